@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class StreamReader;
+
+/// Whole files: the game's content through the engine's search paths, and plain files on the disk.
+namespace FileUtil {
+
+/// Gives the bytes of the file at a relative or absolute path; empty when there is none.
+using ContentReader = std::function<std::string(const std::string& path)>;
+
+/// The engine installs its search paths here. Without a reader, content paths are plain paths on the disk.
+void setContentReader(ContentReader reader);
+
+/// A content file; nothing when it is missing or empty.
+std::optional<std::string> readFileIntoString(const std::string& path);
+/// The same, as a reader that owns the bytes.
+std::unique_ptr<StreamReader> getFileData(const std::string& path);
+
+/// A file on the disk, which may be empty; nothing when it cannot be read.
+std::optional<std::string> readDiskFile(const std::string& path);
+/// Creates a directory and its parents (mode 0770). True when it exists afterwards; false for "" and "/".
+bool makeDirectories(const std::string& path);
+
+}  // namespace FileUtil
