@@ -1,0 +1,16 @@
+#include "support/Paths.h"
+
+std::filesystem::path sourceDirectory()
+{
+    return LOTTAROO_SOURCE_DIR;
+}
+
+std::filesystem::path buildDirectory()
+{
+    return LOTTAROO_BINARY_DIR;
+}
+
+std::filesystem::path contentDirectory()
+{
+    return buildDirectory() / "content";
+}
