@@ -7,21 +7,7 @@ function(lottaroo_find_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A target that only holds the precompiled form of cmake/<header>.
-function(lottaroo_precompiled_header target header)
-    set(source ${PROJECT_BINARY_DIR}/empty.cpp)
-    file(CONFIGURE OUTPUT ${source} CONTENT "")
-    file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/${header} includes REGEX "^#include")
-    list(TRANSFORM includes REPLACE "^#include " "")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/${header})
-    add_library(${target} OBJECT ${source})
-    target_precompile_headers(${target} PRIVATE ${includes})
-    target_link_libraries(${target} PRIVATE PkgConfig::jsoncpp PkgConfig::tinyxml)
-endfunction()
-
-lottaroo_precompiled_header(precompiled Precompiled.h)
-lottaroo_precompiled_header(precompiled_for_tests PrecompiledForTests.h)
-target_link_libraries(precompiled_for_tests PRIVATE GTest::gmock)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 
 # lottaroo_library(<name> <folder> [EXCLUDE regex] [PRECOMPILED target] [PUBLIC libraries] [PRIVATE libraries])
 #
@@ -45,7 +31,7 @@ function(lottaroo_library name folder)
     add_library(lottaroo_${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     target_include_directories(lottaroo_${name} PUBLIC ${root})
     target_link_libraries(lottaroo_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-    target_precompile_headers(lottaroo_${name} REUSE_FROM ${arg_PRECOMPILED})
+    lottaroo_use_precompiled(lottaroo_${name} ${arg_PRECOMPILED})
 endfunction()
 
 # lottaroo_program(<target> <main source> <libraries>...)

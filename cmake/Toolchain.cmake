@@ -17,18 +17,18 @@ add_link_options(-fuse-ld=mold)
 if(LOTTAROO_SANITIZERS)
     add_compile_options(-fsanitize=${LOTTAROO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${LOTTAROO_SANITIZERS})
-    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_compile_options(-D_GLIBCXX_ASSERTIONS)
 endif()
 
 # Thin archives only name their objects, so a changed file does not rewrite a large library.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
-# With paths made relative and no time stamps in the precompiled headers, all checkouts share one cache.
+# With paths made relative, all checkouts share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -fdebug-compilation-dir=.)
+    add_compile_options(-fdebug-compilation-dir=.)
 endif()
