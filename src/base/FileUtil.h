@@ -24,6 +24,8 @@ std::unique_ptr<StreamReader> getFileData(const std::string& path);
 
 /// A file on the disk, which may be empty; nothing when it cannot be read.
 std::optional<std::string> readDiskFile(const std::string& path);
+/// Passes a file on the disk to `consume` without ever holding it whole. False when it cannot be read to its end.
+bool readDiskFileInPieces(const std::string& path, const std::function<void(std::string_view)>& consume);
 /// Creates a directory and its parents (mode 0770). True when it exists afterwards; false for "" and "/".
 bool makeDirectories(const std::string& path);
 
