@@ -1,5 +1,7 @@
 #include "base/IUiInterface.h"
 
+#include "base/IEventDispatcher.h"
+
 IUiInterface& IUiInterface::getInstance()
 {
     static IUiInterface instance;
@@ -15,6 +17,12 @@ void IUiInterface::showInputBox(const std::string& title, const std::string& tex
 void IUiInterface::showMessageBox(const std::string& title, const std::string& message)
 {
     Host::getInstance().showMessageBox(title, message);
+}
+
+void IUiInterface::setScriptCaller(ScriptCaller* caller)
+{
+    m_scripts = caller;
+    IEventDispatcher::setScriptRunner([](IEvent& event, int32_t handler) { getInstance().executeScriptEvent(event, handler); });
 }
 
 int32_t IUiInterface::executeScriptFunc(int32_t handler)

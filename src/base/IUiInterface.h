@@ -28,8 +28,9 @@ public:
                       int32_t maxLength, Host::InputCallback done);
     void showMessageBox(const std::string& title, const std::string& message);
 
-    /// The script engine installs itself here while it lives. Without one the calls below do nothing and give 0.
-    void setScriptCaller(ScriptCaller* caller) { m_scripts = caller; }
+    /// The script engine installs itself here while it lives; event dispatchers then reach their script handlers too.
+    /// Without one the calls below do nothing and give 0.
+    void setScriptCaller(ScriptCaller* caller);
     int32_t executeScriptFunc(int32_t handler);
     int32_t executeScriptFunc1F(int32_t handler, float value);
     int32_t executeScriptEvent(IEvent& event, int32_t handler);
