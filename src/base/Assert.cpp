@@ -5,7 +5,8 @@
 
 void showAssertError(std::source_location where)
 {
-    const std::string place = strformat("%s function:%s line:%d", where.file_name(), where.function_name(), where.line());
+    const std::string place =
+        strformat("%s function:%s line:%d", where.file_name(), where.function_name(), where.line());
     LogUtil::error("%s: %s", kAssertBoxTitle, place);
     Host::getInstance().showMessageBox(kAssertBoxTitle, place);
 }

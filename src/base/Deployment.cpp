@@ -66,7 +66,8 @@ constexpr Endpoint kEndpoints[] = {
     {&Deployment::PLATFORM_LOG_FORMAT2, "tracking",
      "/?game_id=%s&cookie_id=%s&session_id=%s&newbie=0&step=%d&account=%lld&client_type=%s"},
     {&Deployment::FAQ_URL, "support", "/faqs.php?login&gid=%s&signed_key=%s&dev_ver=%s&game_ver=%s"},
-    {&Deployment::BUG_REPORT_URL, "support", "/game/service/%s?signed_key=%s&mobile=1&dev_ver=%s&game_ver=%s&l=en&login"},
+    {&Deployment::BUG_REPORT_URL, "support",
+     "/game/service/%s?signed_key=%s&mobile=1&dev_ver=%s&game_ver=%s&l=en&login"},
     {&Deployment::FORUM_URL, "support", "/game/forum/%s?signed_key=%s"},
     {&Deployment::LIVE_SUPPORT_URL, "support",
      "/game/livechat/%s?signed_key=%s&uid=%s&username=%s&game_info=Game_version%sdev_ver%s"},
@@ -82,7 +83,8 @@ constexpr Endpoint kEndpoints[] = {
     {&Deployment::GET_USER_INFO_URL, "account", "/public/getUserInfoById?m_id=%s"},
     {&Deployment::GOOGLE_PLUS_BIND_VORN_URL, "account",
      "/public/GuestBind3rdByKey?access_key=%s&3rd_access_key=%s&s_type=GooglePlus&m_game_id=%s"},
-    {&Deployment::GUEST_BIND_VORN_URL, "account", "/public/GuestBindVORNAccountByKey?access_key=%s&m_name=%s&m_pass=%s"},
+    {&Deployment::GUEST_BIND_VORN_URL, "account",
+     "/public/GuestBindVORNAccountByKey?access_key=%s&m_name=%s&m_pass=%s"},
     {&Deployment::REQUEST_VORN_ID_FROM_FACEBOOK_ID_URL, "account", "/public/GetMIDBy3rdId?b_id=%s&s_type=Facebook"},
 };
 

@@ -22,7 +22,8 @@ void IUiInterface::showMessageBox(const std::string& title, const std::string& m
 void IUiInterface::setScriptCaller(ScriptCaller* caller)
 {
     m_scripts = caller;
-    IEventDispatcher::setScriptRunner([](IEvent& event, int32_t handler) { getInstance().executeScriptEvent(event, handler); });
+    IEventDispatcher::setScriptRunner(
+        [](IEvent& event, int32_t handler) { getInstance().executeScriptEvent(event, handler); });
 }
 
 int32_t IUiInterface::executeScriptFunc(int32_t handler)

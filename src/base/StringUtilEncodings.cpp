@@ -120,7 +120,8 @@ std::optional<std::string> compressData(std::string_view data)
     std::string packed(kLengthPrefixBytes + size, '\0');
     for (size_t i = 0; i < kLengthPrefixBytes; ++i)
         packed[i] = static_cast<char>(data.size() >> (8 * i));
-    if (compress(reinterpret_cast<Bytef*>(&packed[kLengthPrefixBytes]), &size, asBytes(data).data(), data.size()) != Z_OK)
+    if (compress(reinterpret_cast<Bytef*>(&packed[kLengthPrefixBytes]), &size, asBytes(data).data(), data.size()) !=
+        Z_OK)
         return std::nullopt;
     packed.resize(kLengthPrefixBytes + size);
     return packed;
