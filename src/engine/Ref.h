@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -22,18 +23,23 @@ public:
 protected:
     RefCounted() = default;
 
+    /// Called as the last reference is about to go, while the object is still whole and can be held by others.
+    virtual void onLastReference() {}
+
 private:
     template <class T>
     friend class Ref;
 
-    void addReference() const { ++m_references; }
-    void dropReference() const
+    void addReference() { ++m_references; }
+    void dropReference()
     {
+        if (m_references == 1)
+            onLastReference();
         if (--m_references == 0)
             delete this;
     }
 
-    mutable uint32_t m_references = 1;
+    uint32_t m_references = 1;
 };
 
 /// Keeps a RefCounted object alive. It converts from a raw pointer, so `const Ref self(this)` guards a member function
@@ -88,7 +94,7 @@ public:
     }
 
 private:
-    const RefCounted& counted() const { return *m_object; }
+    RefCounted& counted() const { return const_cast<std::remove_const_t<T>&>(*m_object); }
 
     T* m_object = nullptr;
 };
