@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/loader/LoadingJob.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+/// Runs jobs on the calling thread, one after another, through one libcurl handle.
+class Downloader {
+public:
+    using ProgressHandler = std::function<void(int32_t downloadedBytes, int32_t totalBytes)>;
+
+    struct Result {
+        int32_t code = 0;  ///< See LoadResult.
+        int32_t downloadedBytes = 0;
+        int32_t totalBytes = 0;  ///< What the server announced, or else what arrived.
+        std::string body;        ///< Data jobs only.
+    };
+
+    /// A transfer aborts soon after `stopRequested` turns true.
+    explicit Downloader(const std::atomic<bool>& stopRequested) : m_stopRequested(stopRequested) {}
+
+    /// False when libcurl gave no handle.
+    explicit operator bool() const { return m_curl != nullptr; }
+
+    /// Tries again after a time-out, and after nothing else. A file job that succeeds leaves its file, checked, at the
+    /// job's staging path; one that fails leaves nothing.
+    [[nodiscard]] Result run(const LoadingJob& job, const ProgressHandler& onProgress);
+
+private:
+    Result attempt(const LoadingJob& job, const ProgressHandler& onProgress);
+
+    const std::atomic<bool>& m_stopRequested;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_curl{curl_easy_init(), curl_easy_cleanup};
+};
