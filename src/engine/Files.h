@@ -42,7 +42,7 @@ private:
     std::map<std::string, std::unique_ptr<ZipArchive>, std::less<>> m_packages;
 };
 
-/// Writes the one error line of a file that the engine cannot use: "Cannot load <kind> <path>".
+/// Writes the one log line of a file that the engine cannot use. A relative path is reported as MissingContent.
 void logUnusableFile(std::string_view kind, std::string_view path);
 
 }  // namespace engine

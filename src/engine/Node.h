@@ -72,7 +72,7 @@ public:
     /// Drops the actions, timers and per-frame update of the node and of all below it.
     void cancelWork();
 
-    /// Starts an action beside those already there; it takes its first step in the next frame.
+    /// Starts an action beside those already there; nothing changes before its first step.
     void run(ActionPtr action);
     void stopActions();
     bool hasActions() const;

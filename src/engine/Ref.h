@@ -35,8 +35,11 @@ private:
     {
         if (m_references == 1)
             onLastReference();
-        if (--m_references == 0)
+        // The count stays at 1 during the destructor, which may therefore call members that guard `this`.
+        if (m_references == 1)
             delete this;
+        else
+            --m_references;
     }
 
     uint32_t m_references = 1;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Image.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+/// What has been drawn, the top row first.
+engine::Image screenshot();
+
+/// The drawn pixel at (x, y) from the bottom-left corner, as the engine counts. Image::at() counts from the top.
+engine::Rgba8 pixelAt(int x, int y);
+
+/// Matches a pixel whose red, green and blue are each within `tolerance` of these.
+testing::Matcher<engine::Rgba8> IsColor(int red, int green, int blue, int tolerance = 2);
+
+engine::Image filledImage(int width, int height, engine::Rgba8 color);
+
+/// The bytes of a PNG file that holds the pixels as they are.
+std::string encodePng(const engine::Image& image);
+
+/// Writes a PNG file, and the folders that lead to it.
+bool savePng(const engine::Image& image, const std::filesystem::path& path);
+
+namespace engine {
+void PrintTo(const Rgba8& pixel, std::ostream* out);
+}
