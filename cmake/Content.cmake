@@ -3,6 +3,6 @@
 set(LOTTAROO_CONTENT_DIR ${PROJECT_BINARY_DIR}/content)
 
 add_custom_target(content ALL
-    COMMAND test ! -d tools/content || ${SYSTEM_PYTHON} -B tools/content --source content --out ${LOTTAROO_CONTENT_DIR}
+    COMMAND ${SYSTEM_PYTHON} -B tools/content --source content --out ${LOTTAROO_CONTENT_DIR}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Building the content")

@@ -1,0 +1,70 @@
+"""What every theme has: its background, its emblem and title in the lobby, and for bingo its five balls."""
+
+from kit import *
+
+
+def title(theme):
+    """360 x 150."""
+    words = lettering(theme.name.upper().replace(" ", "\n"), 62, [CREAM, GOLD], darker(theme.color, 0.6), WHITE, arc=14)
+    return canvas(360, 150, words.fitted(360, 150))
+
+
+def poster(theme, width, height, emblem_y):
+    """The emblem between two props, in the theme's landscape, in a gold frame."""
+    frame = panel(width, height, theme.color, radius=34, line=7)
+    window = box(width - 30, height - 30, WHITE, 25).moved(0, -1)
+    side = min(width, height)
+    props = [
+        emoji(glyph, side * 0.27).rotated(14 * lean).shadowed().at(width / 2 + lean * side * 0.3, emblem_y + side * 0.2)
+        for glyph, lean in zip(theme.motif[1:], (-1, 1))
+    ]
+    view = canvas(
+        width,
+        height,
+        theme_scenery(theme, motif=False).scaled(height / 720),
+        rays(side * 1.3, lighter(GOLD, 0.6), opacity=0.55).at(None, emblem_y),
+        glow(side * 0.9, lighter(theme.sky[2], 0.5), 0.8).at(None, emblem_y),
+        emoji(theme.motif[0], side * 0.56).outlined(WHITE, 3.5).shadowed(5, 6).at(None, emblem_y),
+        props,
+        [sparkle(size, GOLD).at(width * x, height * y) for x, y, size in ((0.18, 0.2, 34), (0.84, 0.26, 26))],
+    )
+    return stack(frame, view.clipped(window))
+
+
+def slot_icon(theme):
+    return stack(poster(theme, 240, 240, 96), title(theme).scaled(0.56).at(None, 188))
+
+
+for theme in THEMES.values():
+    with package(f"{theme.folder}_bg"):
+        backdrop(f"{theme.folder}_bg", theme_scenery(theme))
+with package("theme900_bg"):
+    backdrop("theme900_bg", scenery((INDIGO, "#2c3aa8", "#38a4e0"), "clouds", ("⚡", "🔮", "⭐", "✨"), 900))
+with package("theme901_bg"):
+    backdrop("theme901_bg", scenery((INDIGO, VIOLET, "#e04a8c"), "city", ("🎰", "🍒", "🔔", "💎"), 901))
+
+for theme in BINGO_THEMES:
+    with package("lobby_icons"):
+        piece(f"{theme.folder}_title", title(theme))
+        piece(f"{theme.folder}_icon", poster(theme, 340, 380, 165))
+    with package("lobby_icons", atlas="large"):
+        piece(f"{theme.folder}_icon_large", poster(theme, 420, 420, 195))
+    with package(theme.folder, atlas="balls"):
+        for column, (letter, color) in enumerate(COLUMN_COLORS.items(), 1):
+            piece(f"{theme.folder}_icon{column:02d}", ball(112, color, letter=letter))
+
+with package("lobby_icons_slot"):
+    for theme in SLOT_THEMES:
+        piece(f"{theme.folder}_title", title(theme))
+        bitmap_style(f"bs_slots_lobby_icon{theme.id}", slot_icon(theme))
+    for game, (name, like, motif) in {
+        1: ("Lucky Cards", 501, ("🃏", "💰", "🍀")),
+        2: ("Prize Wheel", 1002, ("🎡", "💰", "⭐")),
+        3: ("Find Pairs", 1003, ("🎴", "💎", "🔮")),
+        4: ("Bonus Respin", 1001, ("🎰", "🍒", "🔔")),
+    }.items():
+        look = THEMES[like]
+        piece(f"slots_lobby_icon{game:02d}", slot_icon(Theme(game, name, look.color, look.sky, "stage", motif)))
+    coming = Theme(0, "Coming Soon", VIOLET, (NIGHT, INDIGO, VIOLET), "stage", ("🎁",))
+    piece("slots_lobby_icon_comming_normal", slot_icon(coming))
+    bitmap_style("bs_slots_lobby_icon_comming", "slots_lobby_icon_comming_normal")
