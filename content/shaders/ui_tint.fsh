@@ -1,0 +1,15 @@
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+
+uniform sampler2D u_texture;
+uniform vec4 u_color;  // Not premultiplied.
+
+varying vec2 v_texCoord;
+
+void main()
+{
+    gl_FragColor = texture2D(u_texture, v_texCoord) * vec4(u_color.rgb * u_color.a, u_color.a);
+}

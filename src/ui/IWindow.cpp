@@ -1,0 +1,220 @@
+#include "ui/IWindow.h"
+
+#include "base/Assert.h"
+#include "base/LogUtil.h"
+#include "engine/Node.h"
+#include "ui/resources/UiResMgr.h"
+
+#include <algorithm>
+
+namespace {
+
+void storeMatrix(std::unique_ptr<Matrix>& stored, const std::optional<Matrix>& matrix)
+{
+    if (!matrix)
+        stored.reset();
+    else if (stored)
+        *stored = *matrix;
+    else
+        stored = std::make_unique<Matrix>(*matrix);
+}
+
+}  // namespace
+
+IWindow::IWindow() : m_bgStyle(UiResMgr::getInstance().findGraphicsStyle(UiResMgr::kNullName)) {}
+
+IWindow::~IWindow()
+{
+    // A listener may remove this window or destroy its parent; neither may destroy it a second time.
+    m_ownedByParent = false;
+    dispatchEvent(WindowEvent(WindowEvent::WINDOW_DESTROYED));
+    expireWeakRefs();
+    removeFromParent();
+    IWindow::removeAllChildren();
+    removeAllNodes();
+}
+
+void IWindow::adoptChild(std::unique_ptr<IWindow> child, size_t index)
+{
+    if (!child)
+        return;
+    // A window that was lent here is a child already, and only changes hands.
+    if (child->m_parent == this || GAME_ASSERT(addChild(child.get(), index)))
+        child.release()->m_ownedByParent = true;
+}
+
+bool IWindow::addChild(IWindow* child, size_t index)
+{
+    if (!child || child->m_parent == this)
+        return false;
+    for (const IWindow* ancestor = this; ancestor; ancestor = ancestor->m_parent) {
+        if (ancestor == child)
+            return false;
+    }
+
+    const bool owned = child->m_parent && child->m_parent->takeChild(child).release() != nullptr;
+    m_children.insert(m_children.begin() + static_cast<ptrdiff_t>(std::min(index, m_children.size())), child);
+    child->m_parent = this;
+    child->m_ownedByParent = owned;
+    return true;
+}
+
+std::unique_ptr<IWindow> IWindow::takeChild(IWindow* child)
+{
+    const auto place = std::ranges::find(m_children, child);
+    if (place == m_children.end())
+        return nullptr;
+    m_children.erase(place);
+    child->m_parent = nullptr;
+    std::unique_ptr<IWindow> owned(std::exchange(child->m_ownedByParent, false) ? child : nullptr);
+    onChildRemoved(child);
+    return owned;
+}
+
+bool IWindow::removeChild(IWindow* child)
+{
+    if (!findChild(child))
+        return false;
+    takeChild(child);
+    return true;
+}
+
+bool IWindow::removeAllChildren()
+{
+    if (m_children.empty())
+        return false;
+
+    // All leave before any dies, so that a dying child's listeners see a consistent tree and may even destroy it.
+    const std::vector<IWindow*> children = std::exchange(m_children, {});
+    std::vector<std::unique_ptr<IWindow>> owned;
+    for (IWindow* child : children) {
+        child->m_parent = nullptr;
+        if (std::exchange(child->m_ownedByParent, false))
+            owned.emplace_back(child);
+        onChildRemoved(child);
+    }
+    return true;
+}
+
+void IWindow::removeFromParent()
+{
+    if (m_parent)
+        m_parent->removeChild(this);
+}
+
+bool IWindow::swapChidren(IWindow* a, IWindow* b)
+{
+    if (!findChild(a) || !findChild(b))
+        return false;
+    std::iter_swap(std::ranges::find(m_children, a), std::ranges::find(m_children, b));
+    return true;
+}
+
+bool IWindow::bringToTop()
+{
+    if (!m_parent)
+        return false;
+    auto& siblings = m_parent->m_children;
+    const auto place = std::ranges::find(siblings, this);
+    std::rotate(place, place + 1, siblings.end());
+    return true;
+}
+
+IWindow* IWindow::getChild(int index) const
+{
+    return index >= 0 && index < getNumChildren() ? m_children[static_cast<size_t>(index)] : nullptr;
+}
+
+int IWindow::getChildIndex(const IWindow* child) const
+{
+    const auto place = std::ranges::find(m_children, child);
+    return place == m_children.end() ? -1 : static_cast<int>(place - m_children.begin());
+}
+
+bool IWindow::findChild(const IWindow* child) const
+{
+    return getChildIndex(child) >= 0;
+}
+
+IWindow* IWindow::findChildById(std::string_view id) const
+{
+    const auto place = std::ranges::find(m_children, id, &IWindow::m_id);
+    return place == m_children.end() ? nullptr : *place;
+}
+
+IWindow* IWindow::findChildByPath(std::string_view path) const
+{
+    const size_t slash = path.find('/');
+    IWindow* child = findChildById(path.substr(0, slash));
+    return child && slash != std::string_view::npos ? child->findChildByPath(path.substr(slash + 1)) : child;
+}
+
+void IWindow::keepStandIn(std::unique_ptr<IWindow> standIn, std::string_view path, const std::source_location& caller)
+{
+    LogUtil::error("window \"%s\" has no child \"%s\" of the required class", m_id, std::string(path));
+    showAssertError(caller);
+    // This gives the stand-in's own bound children stand-ins too.
+    m_standIns.emplace_back(std::move(standIn))->postAttachedFromXml();
+}
+
+void IWindow::dispatchBubblingEvent(IEvent& event)
+{
+    for (WeakRef<IWindow> window = this; window;) {
+        const WeakRef<IWindow> parent = window->m_parent;
+        window->dispatchEvent(event);
+        window = parent;
+    }
+}
+
+void IWindow::fetchXmlData(const LayoutXml& xml)
+{
+    if (!m_xmlData)
+        m_xmlData = xml;
+}
+
+void IWindow::setSize(Size size)
+{
+    m_size = size;
+    onSizeChanged();
+}
+
+void IWindow::setScrollPosition(Point scroll)
+{
+    m_scroll = scroll;
+    dispatchEvent(ScrollEvent(ScrollEvent::SCROLL_CHANGE));
+}
+
+Point IWindow::getScreenPosition() const
+{
+    Point position = m_position;
+    for (const IWindow* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
+        position += ancestor->m_position - ancestor->m_scroll;
+    return position;
+}
+
+Point IWindow::getScreenPositionCenter() const
+{
+    return getScreenPosition() + halfOf(m_size);
+}
+
+void IWindow::setTransformMatrix(const std::optional<Matrix>& matrix)
+{
+    storeMatrix(m_transform, matrix);
+}
+
+void IWindow::setColorTransform(const std::optional<Matrix>& matrix)
+{
+    storeMatrix(m_colorTransform, matrix);
+}
+
+IWindow::CLIP_INFO_tag IWindow::getScreenClipInfo() const
+{
+    if (!m_clipRect)
+        return {};
+    return {true, makeRect(getScreenPosition() + m_clipRect->origin(), m_clipRect->size())};
+}
+
+bool IWindow::setBgStyle(std::string_view name)
+{
+    return assignIfChanged(m_bgStyle, UiResMgr::getInstance().findGraphicsStyle(name));
+}

@@ -1,0 +1,379 @@
+#pragma once
+
+#include "base/IEventDispatcher.h"
+#include "engine/Ref.h"
+#include "ui/BitFlags.h"
+#include "ui/Geometry.h"
+#include "ui/UiEvents.h"
+#include "ui/layout/LayoutXml.h"
+#include "ui/resources/IStyle.h"
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+class IGraphicsStyle;
+class IWindowParser;
+
+enum class KEY_CODE { BACK = 1, MENU = 2 };
+
+/// A node of the UI tree: it places, draws and routes input to its children, and can carry engine nodes.
+///
+/// Coordinates are design pixels with y pointing down. A position is the top-left corner in the parent's content space.
+///
+/// A child is either owned (given as a `unique_ptr`, made by `createChild` or by a layout) and dies with its parent, or
+/// lent (given as a plain pointer by whoever keeps owning it) and merely leaves. Any window may be destroyed from
+/// inside its own event handlers and input hooks; hold one that you do not own through `WeakRef`.
+class IWindow : public IEventDispatcher {
+public:
+    /// Reads this class's properties from a layout; a widget with properties of its own names another.
+    using Parser = IWindowParser;
+
+    static constexpr uint32_t WINDOW_STATE_TOUCHED = 1;  ///< Under the finger. Belongs to `UiSystem`.
+    static constexpr uint32_t WINDOW_STATE_VISIBLE = 2;
+    static constexpr uint32_t WINDOW_STATE_ENABLE = 4;   ///< A disabled window draws grey and swallows touches.
+    static constexpr uint32_t WINDOW_STATE_VIRTUAL = 8;  ///< Touches pass through the window and its children.
+    static constexpr uint32_t WINDOW_STATE_TOUCH_WHILE_DISABLED = 32;
+    static constexpr uint32_t WINDOW_STATE_FOCUSED = 64;  ///< Receives typed text. Belongs to `UiSystem`.
+    static constexpr uint32_t WINDOW_STATE_DEFAULT = WINDOW_STATE_VISIBLE | WINDOW_STATE_ENABLE;
+
+    static constexpr uint32_t NODE_LAYER_FLAG_BACK = 1;          ///< Drawn behind the background.
+    static constexpr uint32_t NODE_LAYER_FLAG_FRONT = 2;         ///< Drawn in front of the children.
+    static constexpr uint32_t NODE_LAYER_UPDATE_POSITION = 4;    ///< Follows the window's centre.
+    static constexpr uint32_t NODE_LAYER_NO_RESET_POSITION = 8;  ///< `addNode` leaves it where it is.
+    static constexpr uint32_t NODE_LAYER_LISTEN_UPDATE = 16;     ///< The window calls its `update` every frame...
+    static constexpr uint32_t NODE_LAYER_ZERO_DT = 32;           ///< ...with a time step of 0.
+
+    /// The index that puts a child above all its siblings.
+    static constexpr size_t kOnTop = SIZE_MAX;
+
+    /// Whether a window clips, and to which rectangle of the screen.
+    struct CLIP_INFO_tag {
+        bool clip = false;
+        Rect rect;
+    };
+
+    IWindow();
+    ~IWindow() override;
+    IWindow(const IWindow&) = delete;
+    IWindow& operator=(const IWindow&) = delete;
+
+    // The tree. Later children are drawn on top and hit first.
+
+    /// Makes an owned child on top of the others.
+    template <std::derived_from<IWindow> Window, class... Args>
+    Window* createChild(Args&&... args)
+    {
+        return addChild(std::make_unique<Window>(std::forward<Args>(args)...));
+    }
+
+    /// Takes `child` as an owned child and returns it; null for null.
+    template <std::derived_from<IWindow> Window>
+    Window* addChild(std::unique_ptr<Window> child, size_t index = kOnTop)
+    {
+        Window* window = child.get();
+        adoptChild(std::move(child), index);
+        return window;
+    }
+
+    /// Moves `child` here from wherever it is. If its old parent owned it, this window now does; otherwise it is lent.
+    /// False for null, for a window that is a child already and for this window or one of its ancestors.
+    bool addChild(IWindow* child, size_t index = kOnTop);
+
+    /// Takes `child` out, destroying it if it is owned. False when it is not a child.
+    bool removeChild(IWindow* child);
+    /// `removeChild` for every child; false when there is none.
+    virtual bool removeAllChildren();
+    /// `removeChild` on the parent, if any: an owned window is gone when this returns.
+    void removeFromParent();
+
+    /// Takes `child` out alive and hands over its ownership; null for a lent child and for a stranger.
+    template <std::derived_from<IWindow> Window>
+    [[nodiscard]] std::unique_ptr<Window> detachChild(Window* child)
+    {
+        return std::unique_ptr<Window>(takeChild(child).release() ? child : nullptr);
+    }
+
+    /// Swaps the places of two children; false when either is not a child.
+    bool swapChidren(IWindow* a, IWindow* b);
+    /// Puts this window above its siblings; false without a parent.
+    bool bringToTop();
+
+    [[nodiscard]] IWindow* getParent() const { return m_parent; }
+    /// Copy the list before adding or removing children in a loop over it.
+    [[nodiscard]] const std::vector<IWindow*>& getChildren() const { return m_children; }
+    [[nodiscard]] int getNumChildren() const { return static_cast<int>(m_children.size()); }
+    [[nodiscard]] IWindow* getChild(int index) const;                ///< Null outside the list.
+    [[nodiscard]] int getChildIndex(const IWindow* child) const;     ///< -1 for a stranger.
+    [[nodiscard]] bool findChild(const IWindow* child) const;
+    [[nodiscard]] IWindow* findChildById(std::string_view id) const;  ///< The first direct child with that id.
+
+    /// The window at `path`, ids of direct children joined by '/'; null when there is none or it is not a `Window`.
+    template <std::derived_from<IWindow> Window = IWindow>
+    [[nodiscard]] Window* findChildAs(std::string_view path) const
+    {
+        return dynamic_cast<Window*>(findChildByPath(path));
+    }
+
+    /// `findChildAs` for a child that the layout must have. Never null: a missing child shows the assertion box and is
+    /// replaced by a stand-in that is never drawn, so the caller carries on without checks.
+    template <std::derived_from<IWindow> Window = IWindow>
+    Window* requireChild(std::string_view path, std::source_location caller = std::source_location::current())
+    {
+        if (Window* child = findChildAs<Window>(path))
+            return child;
+        auto standIn = std::make_unique<Window>();
+        Window* window = standIn.get();
+        keepStandIn(std::move(standIn), path, caller);
+        return window;
+    }
+
+    void setId(std::string_view id) { m_id = id; }
+    [[nodiscard]] const std::string& getId() const { return m_id; }
+
+    /// Dispatches `event` from this window and then from each ancestor.
+    void dispatchBubblingEvent(IEvent& event);
+
+    // Layouts
+
+    /// Called when a layout has filled this window and made its children: the place to bind them.
+    virtual bool postAttachedFromXml() { return true; }
+    /// Called just before `postAttachedFromXml` with the element that filled this window. The first one is kept.
+    virtual void fetchXmlData(const LayoutXml& xml);
+    /// What `cloneWindow` builds from; empty for a window that was made in code.
+    [[nodiscard]] const LayoutXml& getXmlData() const { return m_xmlData; }
+
+    // Geometry
+
+    void setPosition(Point position) { m_position = position; }
+    void setPosition(float x, float y) { m_position = {x, y}; }
+    [[nodiscard]] Point getPosition() const { return m_position; }
+
+    /// To react to a new size, override `onSizeChanged`.
+    void setSize(Size size);
+    void setSize(float width, float height) { setSize(Size{width, height}); }
+    [[nodiscard]] Size getSize() const { return m_size; }
+
+    /// How far the content has moved left and up. Raises SCROLL_CHANGE.
+    void setScrollPosition(Point scroll);
+    void setScrollPosition(float x, float y) { setScrollPosition(Point{x, y}); }
+    [[nodiscard]] Point getScrollPosition() const { return m_scroll; }
+
+    /// Shifts the children and nodes where they are drawn, but not where they are hit.
+    void setOffsetPosition(Point offset) { m_offset = offset; }
+    [[nodiscard]] Point getOffsetPosition() const { return m_offset; }
+
+    [[nodiscard]] Point getScreenPosition() const;
+    [[nodiscard]] Point getScreenPositionCenter() const;
+
+    // Look. Scale, rotation and the matrix affect drawing only: hit tests and clips ignore them.
+
+    void setScale(Point scale) { m_scale = scale; }
+    void setScale(float x, float y) { m_scale = {x, y}; }
+    void setScale(float scale) { m_scale = {scale, scale}; }
+    [[nodiscard]] Point getScale() const { return m_scale; }
+
+    /// Radians, counter-clockwise.
+    void setRotation(float rotation) { m_rotation = rotation; }
+    [[nodiscard]] float getRotation() const { return m_rotation; }
+
+    /// The pivot of scale and rotation, in fractions of the size from the top left.
+    void setAchorPoint(Point anchor) { m_anchor = anchor; }
+    [[nodiscard]] Point getAchorPoint() const { return m_anchor; }
+
+    /// Tints the window and its children; a child's own tint replaces it. Returns whether it changed.
+    bool setTintColor(Color tint) { return assignIfChanged(m_tint, tint); }
+    [[nodiscard]] Color getTintColor() const { return m_tint; }
+    /// Sets the tint to white with this alpha. At 0 the window is neither drawn nor given keys, but is still hit.
+    void setAlpha(float alpha) { m_tint = {1, 1, 1, alpha}; }
+    [[nodiscard]] float getAlpha() const { return m_tint.a; }
+
+    /// Applied about the anchor together with scale and rotation.
+    void setTransformMatrix(const std::optional<Matrix>& matrix);
+    [[nodiscard]] const Matrix* getTransformMatrix() const { return m_transform.get(); }
+    /// Multiplies the RGBA of everything that the window and its children draw.
+    void setColorTransform(const std::optional<Matrix>& matrix);
+    [[nodiscard]] const Matrix* getColorTransform() const { return m_colorTransform.get(); }
+
+    /// Clips the window and its children to a rectangle measured from its top left.
+    void setClipRect(const std::optional<Rect>& rect) { m_clipRect = rect; }
+    [[nodiscard]] const std::optional<Rect>& getClipRect() const { return m_clipRect; }
+    [[nodiscard]] virtual CLIP_INFO_tag getScreenClipInfo() const;
+
+    /// Returns whether the style changed. "null", like an unknown name, draws nothing.
+    virtual bool setBgStyle(std::string_view name);
+    [[nodiscard]] const IGraphicsStyle* getBgStyle() const { return m_bgStyle; }
+
+    // State
+
+    /// Sets or clears WINDOW_STATE bits and returns whether any changed.
+    virtual bool setWindowState(uint32_t bits, bool on) { return m_state.set(bits, on); }
+    [[nodiscard]] bool checkWindowState(uint32_t bits) const { return m_state.has(bits); }
+    virtual void setVisible(bool visible) { setWindowState(WINDOW_STATE_VISIBLE, visible); }
+    [[nodiscard]] bool isVisible() const { return checkWindowState(WINDOW_STATE_VISIBLE); }
+    void setEnable(bool enable) { setWindowState(WINDOW_STATE_ENABLE, enable); }
+    [[nodiscard]] bool isEnable() const { return checkWindowState(WINDOW_STATE_ENABLE); }
+    [[nodiscard]] bool isTouched() const { return checkWindowState(WINDOW_STATE_TOUCHED); }
+
+    void setCustomData(int data) { m_customData = data; }
+    [[nodiscard]] int getCustomData() const { return m_customData; }
+    void setCustomDataPtr(void* data) { m_customDataPtr = data; }
+    [[nodiscard]] void* getCustomDataPtr() const { return m_customDataPtr; }
+
+    // Engine nodes. The window holds a reference on each. The functions return false when there was nothing to do.
+
+    /// Attaches `node` with NODE_LAYER flags, at the window's centre plus `offset` (whose y points up).
+    bool addNode(engine::Node* node, uint32_t flags, uint32_t tag = 0, Point offset = {});
+    bool removeNode(engine::Node* node);
+    void removeAllNodes();
+    void removeAllNodesWithTag(uint32_t tag);
+    [[nodiscard]] bool findNode(const engine::Node* node) const;
+    bool setNodeTag(const engine::Node* node, uint32_t tag);
+    /// `onRemoved` runs when the node has left this window, just before the reference on it is dropped.
+    bool setNodeRemoveCb(const engine::Node* node, std::function<void()> onRemoved);
+
+    // Entry points for `UiSystem` and for parents. Points and origins are in the parent's content space.
+
+    /// True on the window's rectangle, edges included, and on children that stick out of it.
+    [[nodiscard]] virtual bool isOnMe(Point point) const;
+    [[nodiscard]] IWindow* findChildUnderPoint(Point point) const;
+    [[nodiscard]] IWindow* findWindowUnderPoint(Point point);
+
+    void systemTouchBegin(Point point);
+    void systemTouchMove(Point point);
+    void systemTouchEnd(Point point);
+    void systemTouchCancelled(Point point);
+    /// Offers the key to this window and then to its children from the top down; true when one handled it.
+    bool systemKeyPressed(KEY_CODE code);
+    void systemChar(const std::string& text);
+    /// `origin` is where the parent's content space begins on the screen.
+    void systemRender(Point origin, IStyle::STATE state);
+
+protected:
+    virtual void onSizeChanged() {}
+    /// `child` has left the list, by whatever way. It may be in its destructor: use it for comparison only.
+    virtual void onChildRemoved(IWindow* /*child*/) {}
+
+    // Drawing, in call order. The window's top left is `origin + getPosition()`.
+    virtual void preRender(Point origin, IStyle::STATE state);
+    virtual void render(Point origin, IStyle::STATE state);
+    virtual void systemRenderChildren(Point origin, IStyle::STATE state);
+    virtual void postRender(Point origin, IStyle::STATE state);
+
+    /// The origin that this window's children are drawn with.
+    [[nodiscard]] Point getChildOrigin(Point origin) const { return origin + m_position + m_offset - m_scroll; }
+    /// Draws the children that `wanted(const IWindow&)` accepts.
+    template <class Predicate>
+    void renderChildrenIf(Point origin, IStyle::STATE state, Predicate wanted)
+    {
+        const Point childOrigin = getChildOrigin(origin);
+        // By index: some windows add or remove children while they are drawn.
+        for (size_t i = 0; i < m_children.size(); ++i) {
+            if (wanted(*m_children[i]))
+                m_children[i]->systemRender(childOrigin, state);
+        }
+    }
+
+    /// Whether the window is visible, takes touches, and its own rectangle holds `point`.
+    [[nodiscard]] bool isOnMyRect(Point point) const;
+
+    /// True when the key is handled.
+    virtual bool onKeyPressed(KEY_CODE /*code*/) { return false; }
+    virtual void onChar(const std::string& /*text*/) {}
+
+    // Touch hooks; points are in this window's content space.
+    // On the way down, for every window passed. False keeps the touch from the children.
+    virtual bool onPreTouchBegin(Point point);
+    virtual bool onPreTouchMove(Point /*point*/) { return true; }
+    virtual bool onPreTouchEnd(Point /*point*/) { return true; }
+    virtual bool onPreTouchCancelled(Point /*point*/) { return true; }
+    // For the target alone.
+    virtual void onTouchBegin(Point /*point*/) {}
+    virtual void onTouchMove(Point /*point*/) {}
+    virtual void onTouchEnd(Point /*point*/) {}
+    virtual void onTouchCancelled(Point /*point*/) {}
+    // On the way up, for the target and each of its ancestors.
+    virtual void onPostTouchBegin(Point /*point*/, IWindow* /*target*/) {}
+    virtual void onPostTouchMove(Point /*point*/, IWindow* /*target*/) {}
+    virtual void onPostTouchEnd(Point point, IWindow* target);
+    virtual void onPostTouchCancelled(Point point, IWindow* target);
+
+    const IGraphicsStyle* m_bgStyle;  ///< Never null.
+
+private:
+    struct TouchPhase;
+
+    struct NODE_INFO_tag {
+        engine::Ref<engine::Node> node;
+        std::function<void()> onRemoved;
+        Point offset;
+        BitFlags flags;
+        uint32_t tag = 0;
+    };
+
+    void adoptChild(std::unique_ptr<IWindow> child, size_t index);
+    std::unique_ptr<IWindow> takeChild(IWindow* child);
+    [[nodiscard]] IWindow* findChildByPath(std::string_view path) const;
+    void keepStandIn(std::unique_ptr<IWindow> standIn, std::string_view path, const std::source_location& caller);
+
+    [[nodiscard]] Point toLocal(Point point) const { return point - m_position + m_scroll; }
+    [[nodiscard]] bool isHittable() const { return isVisible() && !checkWindowState(WINDOW_STATE_VIRTUAL); }
+    [[nodiscard]] bool handlesTouches() const;
+    [[nodiscard]] bool isShown() const { return isVisible() && m_tint.a > 0; }
+    void routeTouch(const TouchPhase& phase, Point point);
+    void receiveTouch(const TouchPhase& phase, Point local);
+    void bubbleTouch(const TouchPhase& phase, Point local);
+
+    /// Pushes the window's matrix and returns true, unless it has none.
+    bool transform(Point origin) const;
+    static void revertTransform();
+    void renderTinted(Point origin, IStyle::STATE state);
+    void renderRecolored(Point origin, IStyle::STATE state);
+    void renderContent(Point origin, IStyle::STATE state);
+
+    NODE_INFO_tag* findNodeInfo(const engine::Node* node);
+    void renderNodes(Point origin, uint32_t layer);
+    void removeNodesIf(const std::function<bool(const NODE_INFO_tag&)>& matches);
+    void onUpdate(const SystemEvent& event);
+
+    Point m_position;
+    Point m_scroll;
+    Point m_offset;
+    Size m_size;
+    Point m_anchor{0.5f, 0.5f};
+    Point m_scale{1, 1};
+    float m_rotation = 0;
+    Color m_tint{1, 1, 1, 1};
+    BitFlags m_state{WINDOW_STATE_DEFAULT};
+    std::optional<Rect> m_clipRect;
+    std::unique_ptr<Matrix> m_transform;
+    std::unique_ptr<Matrix> m_colorTransform;
+
+    IWindow* m_parent = nullptr;
+    bool m_ownedByParent = false;
+    std::vector<IWindow*> m_children;
+    std::vector<NODE_INFO_tag> m_nodes;
+    std::vector<std::unique_ptr<IWindow>> m_standIns;
+
+    std::string m_id;
+    LayoutXml m_xmlData;
+    int m_customData = 0;
+    void* m_customDataPtr = nullptr;
+};
+
+/// A new, parentless `Window` built from the layout element that `prototype` came from. It is as the layout describes
+/// it, whatever has happened to the prototype since. Null when the prototype was not made from a layout.
+template <std::derived_from<IWindow> Window>
+[[nodiscard]] std::unique_ptr<Window> cloneWindow(const Window& prototype)
+{
+    return prototype.getXmlData().template create<Window>();
+}

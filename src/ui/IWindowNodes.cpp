@@ -1,0 +1,121 @@
+#include "ui/IWindow.h"
+
+#include "engine/Graphics.h"
+#include "engine/Node.h"
+#include "ui/CoordinateUtil.h"
+#include "ui/UiSystem.h"
+#include "ui/render/UiRenderer.h"
+
+#include <algorithm>
+
+bool IWindow::addNode(engine::Node* node, uint32_t flags, uint32_t tag, Point offset)
+{
+    if (!node || findNode(node))
+        return false;
+    const NODE_INFO_tag& info = m_nodes.emplace_back(NODE_INFO_tag{node, {}, offset, BitFlags(flags), tag});
+    if (!info.flags.has(NODE_LAYER_NO_RESET_POSITION))
+        node->setPosition(CoordinateUtil::uiPosition2ScenePosition(getScreenPositionCenter()) + offset);
+    if (info.flags.has(NODE_LAYER_LISTEN_UPDATE))
+        UiSystem::getInstance().registerEvent(SystemEvent::HIGH_FREQ_UPDATE, this, &IWindow::onUpdate);
+    return true;
+}
+
+bool IWindow::removeNode(engine::Node* node)
+{
+    if (!findNode(node))
+        return false;
+    removeNodesIf([node](const NODE_INFO_tag& info) { return info.node == node; });
+    return true;
+}
+
+void IWindow::removeAllNodes()
+{
+    removeNodesIf([](const NODE_INFO_tag&) { return true; });
+}
+
+void IWindow::removeAllNodesWithTag(uint32_t tag)
+{
+    removeNodesIf([tag](const NODE_INFO_tag& info) { return info.tag == tag; });
+}
+
+void IWindow::removeNodesIf(const std::function<bool(const NODE_INFO_tag&)>& matches)
+{
+    // The records leave before any callback runs, so a callback may change the list or destroy this window.
+    const auto leaving = std::ranges::stable_partition(m_nodes, std::not_fn(std::cref(matches)));
+    const std::vector<NODE_INFO_tag> removed(std::move_iterator(leaving.begin()), std::move_iterator(leaving.end()));
+    m_nodes.erase(leaving.begin(), leaving.end());
+    for (const NODE_INFO_tag& info : removed) {
+        if (info.onRemoved)
+            info.onRemoved();
+    }
+}
+
+bool IWindow::findNode(const engine::Node* node) const
+{
+    return std::ranges::any_of(m_nodes, [node](const NODE_INFO_tag& info) { return info.node == node; });
+}
+
+IWindow::NODE_INFO_tag* IWindow::findNodeInfo(const engine::Node* node)
+{
+    const auto found = std::ranges::find_if(m_nodes, [node](const NODE_INFO_tag& info) { return info.node == node; });
+    return found == m_nodes.end() ? nullptr : &*found;
+}
+
+bool IWindow::setNodeTag(const engine::Node* node, uint32_t tag)
+{
+    NODE_INFO_tag* info = findNodeInfo(node);
+    if (info)
+        info->tag = tag;
+    return info != nullptr;
+}
+
+bool IWindow::setNodeRemoveCb(const engine::Node* node, std::function<void()> onRemoved)
+{
+    NODE_INFO_tag* info = findNodeInfo(node);
+    if (info)
+        info->onRemoved = std::move(onRemoved);
+    return info != nullptr;
+}
+
+void IWindow::renderNodes(Point origin, uint32_t layer)
+{
+    const Point center = CoordinateUtil::uiPosition2ScenePosition(getChildOrigin(origin) + halfOf(m_size));
+    for (size_t i = 0; i < m_nodes.size(); ++i) {
+        const NODE_INFO_tag& info = m_nodes[i];
+        const engine::Ref<engine::Node> node = info.node;
+        if (info.flags.has(NODE_LAYER_UPDATE_POSITION))
+            node->setPosition(center + info.offset);
+        if (info.flags.has(layer) && node->isVisible()) {
+            UiRenderer::getInstance().flush();
+            node->visit();
+        }
+    }
+    engine::Graphics::getInstance().setBlend(engine::Blend::Premultiplied);
+}
+
+void IWindow::onUpdate(const SystemEvent& event)
+{
+    const auto listens = [](const NODE_INFO_tag& info) { return info.flags.has(NODE_LAYER_LISTEN_UPDATE); };
+    if (std::ranges::none_of(m_nodes, listens)) {
+        UiSystem::getInstance().unregisterEvent(SystemEvent::HIGH_FREQ_UPDATE, this, &IWindow::onUpdate);
+        return;
+    }
+
+    // An update may attach or detach any node, or destroy this window. The copies share one stack, so that a frame
+    // allocates nothing.
+    static std::vector<engine::Ref<engine::Node>> pending;
+    const size_t first = pending.size();
+    for (const NODE_INFO_tag& info : m_nodes)
+        pending.push_back(info.node);
+
+    const Point center = CoordinateUtil::uiPosition2ScenePosition(getScreenPositionCenter());
+    const WeakRef<IWindow> self = this;
+    for (size_t i = first; i < pending.size() && self; ++i) {
+        const NODE_INFO_tag* info = findNodeInfo(pending[i].get());
+        if (info && info->flags.has(NODE_LAYER_UPDATE_POSITION))
+            info->node->setPosition(center + info->offset);
+        if (info && listens(*info))
+            info->node->update(info->flags.has(NODE_LAYER_ZERO_DT) ? 0 : event.dt);
+    }
+    pending.resize(first);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/Texture.h"
+#include "ui/render/Coverage.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+class ShaderProgram;
+}
+
+/// The triangles of one draw call: one texture, one colour matrix. It keeps its memory from use to use.
+class VertexCache {
+public:
+    /// In scene coordinates: design pixels, y up.
+    struct VERTEX_ATTR_tag {
+        Point position;
+        Point uv;
+    };
+
+    static constexpr size_t kMaxQuads = 1024;
+
+    /// Whether an empty cache could hold that many.
+    static constexpr bool fits(size_t vertices, size_t indices)
+    {
+        return vertices <= 4 * kMaxQuads && indices <= 6 * kMaxQuads;
+    }
+
+    /// Readies an empty cache.
+    void begin(engine::Texture& texture, const Matrix& colorMatrix);
+    [[nodiscard]] bool paintsWith(const engine::Texture& texture, const Matrix& colorMatrix) const
+    {
+        return m_texture == &texture && m_colorMatrix == colorMatrix;
+    }
+    [[nodiscard]] bool hasRoomFor(size_t vertices, size_t indices) const
+    {
+        return fits(m_vertexCount + vertices, m_indexCount + indices);
+    }
+    [[nodiscard]] bool needsColorMatrix() const { return m_colorMatrix != Matrix(1); }
+
+    /// `indices` count from the first of `vertices`. There must be room.
+    void addVerts(std::span<const VERTEX_ATTR_tag> vertices, std::span<const uint16_t> indices);
+    [[nodiscard]] Coverage& coverage() { return m_coverage; }
+
+    /// Draws under the engine's current matrix, blend and scissor.
+    void draw(engine::ShaderProgram& program) const;
+    void reset();
+
+private:
+    engine::Ref<engine::Texture> m_texture;
+    Matrix m_colorMatrix{1};
+    Coverage m_coverage;
+    size_t m_vertexCount = 0;
+    size_t m_indexCount = 0;
+    std::vector<VERTEX_ATTR_tag> m_vertices;
+    std::vector<uint16_t> m_indices;
+};
+
+inline void VertexCache::addVerts(std::span<const VERTEX_ATTR_tag> vertices, std::span<const uint16_t> indices)
+{
+    for (const uint16_t index : indices)
+        m_indices[m_indexCount++] = static_cast<uint16_t>(m_vertexCount + index);
+    std::ranges::copy(vertices, m_vertices.data() + m_vertexCount);
+    m_vertexCount += vertices.size();
+}

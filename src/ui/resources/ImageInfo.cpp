@@ -1,0 +1,68 @@
+#include "ui/resources/ImageInfo.h"
+
+#include "base/LogUtil.h"
+#include "base/MissingContent.h"
+#include "base/StringUtil.h"
+#include "base/Xml.h"
+#include "engine/TextureCache.h"
+
+bool ImageInfo::fromXml(const TiXmlElement& element, std::string_view folder)
+{
+    if (!Xml::has(&element, "id") || !Xml::has(&element, "file_name"))
+        return false;
+    m_id = Xml::getString(&element, "id");
+    m_path = StringUtil::getFileFullPath(folder, Xml::getString(&element, "file_name"));
+    m_size = {Xml::getFloat(&element, "width"), Xml::getFloat(&element, "height")};
+    return true;
+}
+
+void ImageInfo::copyFrom(const ImageInfo& other)
+{
+    reset();
+    m_path = other.m_path;
+    m_size = other.m_size;
+}
+
+engine::Texture* ImageInfo::getTexture()
+{
+    if (!m_texture && m_loadingType == LOADING_TYPE::ASYNCHRONOUS) {
+        startLoading();
+        return nullptr;
+    }
+    if (!m_texture)
+        onLoadingImageComplete(engine::TextureCache::getInstance().load(m_path));
+    m_inUse = true;
+    return m_texture.get();
+}
+
+void ImageInfo::startLoading()
+{
+    if (std::exchange(m_loading, true))
+        return;
+    engine::TextureCache::getInstance().loadAsync(m_path, [self = WeakRef(this), path = m_path](const auto& texture) {
+        if (!self)
+            return;
+        self->m_loading = false;
+        // A list may have given the image another file meanwhile.
+        if (self->m_path == path)
+            self->onLoadingImageComplete(texture);
+    });
+}
+
+void ImageInfo::onLoadingImageComplete(const engine::Ref<engine::Texture>& texture)
+{
+    m_texture = texture;
+    if (!m_texture)
+        MissingContent::report("image", m_path);
+}
+
+void ImageInfo::reset()
+{
+    m_inUse = false;
+    if (!m_texture)
+        return;
+    m_texture.reset();
+    engine::TextureCache::getInstance().remove(m_path);
+    LogUtil::debug("free the texture %s", m_path);
+    m_loadingType = LOADING_TYPE::SYNCHRONOUS;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/WeakRef.h"
+#include "engine/Texture.h"
+#include "ui/Geometry.h"
+
+#include <string>
+
+class TiXmlElement;
+
+/// An image file of a piece list. It is loaded when it is first drawn, and again after it has been freed.
+class ImageInfo final : public WeakReferable {
+public:
+    enum class LOADING_TYPE { SYNCHRONOUS, ASYNCHRONOUS };
+
+    /// Reads an "Image" element of the list in `folder`; false without "id" or "file_name".
+    bool fromXml(const TiXmlElement& element, std::string_view folder);
+    /// Frees the texture, and takes over the other's file and size.
+    void copyFrom(const ImageInfo& other);
+
+    [[nodiscard]] const std::string& getId() const { return m_id; }
+    [[nodiscard]] Size getSize() const { return m_size; }
+
+    /// Marks the image as in use. Null when it cannot be loaded, and while it loads in the background.
+    engine::Texture* getTexture();
+    /// Holds until a texture is next freed.
+    void setLoadingType(LOADING_TYPE type) { m_loadingType = type; }
+
+    void setUsing(bool inUse) { m_inUse = inUse; }
+    [[nodiscard]] bool isUsing() const { return m_inUse; }
+    /// Frees the texture.
+    void reset();
+
+private:
+    void startLoading();
+    void onLoadingImageComplete(const engine::Ref<engine::Texture>& texture);
+
+    std::string m_id;
+    std::string m_path;
+    Size m_size;
+    engine::Ref<engine::Texture> m_texture;
+    LOADING_TYPE m_loadingType = LOADING_TYPE::SYNCHRONOUS;
+    bool m_loading = false;
+    bool m_inUse = false;
+};

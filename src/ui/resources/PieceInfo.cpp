@@ -1,0 +1,46 @@
+#include "ui/resources/PieceInfo.h"
+
+#include "base/StringUtil.h"
+#include "ui/render/UiRenderer.h"
+#include "ui/resources/ImageInfo.h"
+
+PieceInfo::PieceInfo(std::string id, ImageInfo& image, const Rect& pixels) : m_id(std::move(id)), m_image(&image)
+{
+    setRegion(pixels, image.getSize());
+}
+
+void PieceInfo::copyFrom(const PieceInfo& other)
+{
+    m_image = other.m_image;
+    m_size = other.m_size;
+    m_uv = other.m_uv;
+}
+
+const std::string& PieceInfo::getImageId() const
+{
+    return m_image ? m_image->getId() : EMPTY_STRING;
+}
+
+engine::Texture* PieceInfo::getTexture()
+{
+    return m_image ? m_image->getTexture() : nullptr;
+}
+
+void PieceInfo::render(Point topLeft, Size size, IStyle::RENDER_EFFECT effect, bool flipX, bool flipY)
+{
+    engine::Texture* texture = getTexture();
+    if (!texture)
+        return;
+    const Rect uv{flipX ? m_uv.maxX() : m_uv.x, flipY ? m_uv.maxY() : m_uv.y, flipX ? -m_uv.width : m_uv.width,
+                  flipY ? -m_uv.height : m_uv.height};
+    UiRenderer::getInstance().drawQuad(*texture, makeRect(topLeft, size), uv, effect);
+}
+
+void PieceInfo::setRegion(const Rect& pixels, Size imageSize)
+{
+    m_size = pixels.size();
+    m_uv = {};
+    if (imageSize.width > 0 && imageSize.height > 0)
+        m_uv = {pixels.x / imageSize.width, pixels.y / imageSize.height, pixels.width / imageSize.width,
+                pixels.height / imageSize.height};
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/IEventDispatcher.h"
+#include "ui/Geometry.h"
+#include "ui/resources/IStyle.h"
+
+#include <string>
+
+namespace engine {
+class Texture;
+}
+class ImageInfo;
+
+/// A named rectangle of an image. One without an image, such as the piece "null", draws nothing. A piece with a
+/// texture of its own overrides `getTexture` and calls `setRegion`.
+class PieceInfo : public IEventDispatcher {
+public:
+    explicit PieceInfo(std::string id) : m_id(std::move(id)) {}
+    /// `pixels` are measured from the image's top left. The image is not owned.
+    PieceInfo(std::string id, ImageInfo& image, const Rect& pixels);
+
+    /// Takes over the other's image and rectangle, and keeps its own id.
+    void copyFrom(const PieceInfo& other);
+
+    [[nodiscard]] const std::string& getId() const { return m_id; }
+    [[nodiscard]] ImageInfo* getImageInfo() const { return m_image; }
+    /// Empty without an image.
+    [[nodiscard]] const std::string& getImageId() const;
+    [[nodiscard]] Size getSize() const { return m_size; }
+    /// The texture coordinates, from the top left.
+    [[nodiscard]] const Rect& getUvRect() const { return m_uv; }
+
+    /// Loads the image when need be; null while there is nothing to draw.
+    virtual engine::Texture* getTexture();
+    /// In design coordinates.
+    virtual void render(Point topLeft, Size size, IStyle::RENDER_EFFECT effect = IStyle::RENDER_EFFECT::NONE,
+                        bool flipX = false, bool flipY = false);
+
+protected:
+    void setRegion(const Rect& pixels, Size imageSize);
+
+private:
+    std::string m_id;
+    ImageInfo* m_image = nullptr;
+    Size m_size;
+    Rect m_uv;
+};

@@ -1,0 +1,66 @@
+#include "ui/widgets/Picture.h"
+
+#include "ui/resources/UiResMgr.h"
+
+#include <algorithm>
+
+namespace {
+
+Size scaledSize(Size piece, Size window, Picture::SCALE_MODE mode)
+{
+    const Size safe{piece.width > 0 ? piece.width : 1, piece.height > 0 ? piece.height : 1};
+    const float scaleX = window.width / safe.width;
+    const float scaleY = window.height / safe.height;
+    const auto scaledBy = [safe](float scale) { return Size{safe.width * scale, safe.height * scale}; };
+
+    switch (mode) {
+    case Picture::SCALE_MODE::FIT_X: return scaledBy(scaleX);
+    case Picture::SCALE_MODE::FIT_Y: return scaledBy(scaleY);
+    case Picture::SCALE_MODE::FIT_XY: return scaledBy(std::min(scaleX, scaleY));
+    case Picture::SCALE_MODE::STRETCH: return window;
+    case Picture::SCALE_MODE::NO_SCALE: break;
+    }
+    return piece;
+}
+
+}  // namespace
+
+Picture::Picture() : m_piece(UiResMgr::getInstance().findPieceInfo(UiResMgr::kNullName)) {}
+
+bool Picture::setPieceInfo(PieceInfo* piece)
+{
+    if (!piece)
+        return false;
+    PieceInfo* previous = getPieceInfo();
+    m_piece = piece;
+    onPieceAssigned(*previous);
+    return piece != previous;
+}
+
+bool Picture::setPieceInfo(std::string_view name)
+{
+    return setPieceInfo(UiResMgr::getInstance().findPieceInfo(name));
+}
+
+PieceInfo* Picture::getPieceInfo() const
+{
+    return m_piece ? m_piece.get() : UiResMgr::getInstance().findPieceInfo(UiResMgr::kNullName);
+}
+
+void Picture::render(Point origin, IStyle::STATE state)
+{
+    IWindow::render(origin, state == IStyle::STATE::DISABLED ? state : IStyle::STATE::NORMAL);
+    renderPiece(getRenderRect(origin, m_scaleMode), state);
+}
+
+Rect Picture::getRenderRect(Point origin, SCALE_MODE mode) const
+{
+    const Size size = scaledSize(getPieceInfo()->getSize(), getSize(), mode);
+    return makeRect(origin + getPosition() + halfOf(getSize()) - halfOf(size), size);
+}
+
+void Picture::renderPiece(const Rect& rect, IStyle::STATE state, bool flipX, bool flipY) const
+{
+    const auto effect = state == IStyle::STATE::DISABLED ? IStyle::RENDER_EFFECT::GREY : IStyle::RENDER_EFFECT::NONE;
+    getPieceInfo()->render(rect.origin(), rect.size(), effect, flipX, flipY);
+}

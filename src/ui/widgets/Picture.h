@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/IWindow.h"
+
+class PictureParser;
+class PieceInfo;
+
+/// Shows one image piece, centred in the window, over the background style.
+class Picture : public IWindow {
+public:
+    using Parser = PictureParser;
+
+    enum class SCALE_MODE {
+        NO_SCALE,  ///< The piece's own size.
+        FIT_X,     ///< As wide as the window, in proportion.
+        FIT_Y,     ///< As high as the window, in proportion.
+        FIT_XY,    ///< As large as fits inside the window, in proportion.
+        STRETCH,   ///< The window's size.
+    };
+
+    Picture();
+
+    /// Returns whether the piece changed; null is refused. To react to a new piece, override `onPieceAssigned`.
+    bool setPieceInfo(PieceInfo* piece);
+    /// "null", like an unknown name, shows nothing.
+    bool setPieceInfo(std::string_view name);
+    /// Never null: the empty piece stands in for one that has been destroyed.
+    [[nodiscard]] PieceInfo* getPieceInfo() const;
+
+    bool setScaleMode(SCALE_MODE mode) { return assignIfChanged(m_scaleMode, mode); }
+    [[nodiscard]] SCALE_MODE getScaleMode() const { return m_scaleMode; }
+
+protected:
+    void render(Point origin, IStyle::STATE state) override;
+
+    /// After every `setPieceInfo` that was not refused; `previous` equals the current piece when nothing changed.
+    virtual void onPieceAssigned(PieceInfo& /*previous*/) {}
+
+    /// Where on the screen the piece goes in `mode`.
+    [[nodiscard]] Rect getRenderRect(Point origin, SCALE_MODE mode) const;
+    /// Draws the piece into `rect`: grey in the disabled state, plain in every other.
+    void renderPiece(const Rect& rect, IStyle::STATE state, bool flipX = false, bool flipY = false) const;
+
+private:
+    WeakRef<PieceInfo> m_piece;
+    SCALE_MODE m_scaleMode = SCALE_MODE::NO_SCALE;
+};

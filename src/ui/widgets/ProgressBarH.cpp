@@ -1,0 +1,53 @@
+#include "ui/widgets/ProgressBarH.h"
+
+#include "ui/UiSystem.h"
+#include "ui/resources/UiResMgr.h"
+#include "ui/widgets/Button.h"
+
+#include <algorithm>
+
+ProgressBarH::ProgressBarH() : m_innerStyle(UiResMgr::getInstance().findGraphicsStyle(Button::kDefaultStyle)) {}
+
+bool ProgressBarH::setProgress(int current, int maximum)
+{
+    m_maximum = maximum;
+    m_current = std::min(current, maximum);
+    m_percent = calculateProgressPercent(static_cast<float>(m_current), static_cast<float>(maximum));
+    return true;
+}
+
+bool ProgressBarH::setInnerStyle(std::string_view name)
+{
+    return assignIfChanged(m_innerStyle, UiResMgr::getInstance().findGraphicsStyle(name));
+}
+
+bool ProgressBarH::setOuterStyle(std::string_view name)
+{
+    return assignIfChanged(m_outerStyle, UiResMgr::getInstance().findGraphicsStyle(name));
+}
+
+float ProgressBarH::calculateProgressPercent(float current, float maximum)
+{
+    return current > 0 && maximum > 0 ? current / maximum : 0;
+}
+
+void ProgressBarH::render(Point origin, IStyle::STATE state)
+{
+    IWindow::render(origin, state);
+    renderFill(origin, state, getSize().width * m_percent);
+}
+
+void ProgressBarH::renderFill(Point origin, IStyle::STATE state, float width) const
+{
+    if (width <= 0)
+        return;
+    const Point topLeft = origin + getPosition();
+    const float height = getSize().height;
+    const float bestWidth = m_innerStyle->getBestSize().width;
+
+    UiSystem& ui = UiSystem::getInstance();
+    const bool clipped = ui.pushClipInfo({width < bestWidth, makeRect(topLeft, {width, height})});
+    m_innerStyle->render(topLeft, {std::max(width, bestWidth), height}, state);
+    if (clipped)
+        ui.popClipInfo();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/IWindow.h"
+
+class ProgressBarHParser;
+
+/// A bar that its inner style fills from the left; the background style is the track.
+class ProgressBarH : public IWindow {
+public:
+    using Parser = ProgressBarHParser;
+
+    ProgressBarH();
+
+    /// `current` is limited to `maximum`.
+    virtual bool setProgress(int current, int maximum);
+    /// The filled fraction, 0 to 1.
+    [[nodiscard]] float getProgressPercent() const { return m_percent; }
+
+    bool setInnerStyle(std::string_view name);
+    [[nodiscard]] const IGraphicsStyle* getInnerStyle() const { return m_innerStyle; }
+    /// Only kept for the caller; it is never drawn.
+    bool setOuterStyle(std::string_view name);
+    [[nodiscard]] const IGraphicsStyle* getOuterStyle() const { return m_outerStyle; }
+
+    /// 0 for a `current` of 0 or less.
+    [[nodiscard]] static float calculateProgressPercent(float current, float maximum);
+
+protected:
+    void render(Point origin, IStyle::STATE state) override;
+    /// Draws the inner style `width` wide. Below the style's best width it is cut off rather than squeezed.
+    void renderFill(Point origin, IStyle::STATE state, float width) const;
+
+    int m_maximum = 100;
+    int m_current = 0;
+    float m_percent = 0;
+
+private:
+    const IGraphicsStyle* m_innerStyle;
+    const IGraphicsStyle* m_outerStyle = nullptr;
+};
