@@ -16,7 +16,8 @@ public:
             m_calls.push_back({delay, target, event_handler::identityOf(handler),
                                std::make_unique<event_handler::Member<Target, Handler>>(target, handler)});
         else
-            m_calls.push_back({delay, target, {}, std::make_unique<event_handler::Closure<Handler>>(std::move(handler))});
+            m_calls.push_back(
+                {delay, target, {}, std::make_unique<event_handler::Closure<Handler>>(std::move(handler))});
     }
 
     /// Drops the target's calls of that handler; without one, all of its calls.

@@ -171,7 +171,8 @@ bool CoordinateUtil::isInScreen(Point point, Size size)
 bool CoordinateUtil::isInClipRect(const IWindow* window, const IWindow* container)
 {
     return window && container &&
-           overlapsArea(window->getPosition() - container->getScrollPosition(), window->getSize(), container->getSize());
+           overlapsArea(window->getPosition() - container->getScrollPosition(), window->getSize(),
+                        container->getSize());
 }
 
 Point CoordinateUtil::getScreenPos(const IWindow* window, const IWindow* reference)

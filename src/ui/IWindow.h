@@ -112,8 +112,8 @@ public:
     /// Copy the list before adding or removing children in a loop over it.
     [[nodiscard]] const std::vector<IWindow*>& getChildren() const { return m_children; }
     [[nodiscard]] int getNumChildren() const { return static_cast<int>(m_children.size()); }
-    [[nodiscard]] IWindow* getChild(int index) const;                ///< Null outside the list.
-    [[nodiscard]] int getChildIndex(const IWindow* child) const;     ///< -1 for a stranger.
+    [[nodiscard]] IWindow* getChild(int index) const;             ///< Null outside the list.
+    [[nodiscard]] int getChildIndex(const IWindow* child) const;  ///< -1 for a stranger.
     [[nodiscard]] bool findChild(const IWindow* child) const;
     [[nodiscard]] IWindow* findChildById(std::string_view id) const;  ///< The first direct child with that id.
 

@@ -41,9 +41,9 @@ void IWindow::removeAllNodesWithTag(uint32_t tag)
 void IWindow::removeNodesIf(const std::function<bool(const NODE_INFO_tag&)>& matches)
 {
     // The records leave before any callback runs, so a callback may change the list or destroy this window.
-    const auto leaving = std::ranges::stable_partition(m_nodes, std::not_fn(std::cref(matches)));
-    const std::vector<NODE_INFO_tag> removed(std::move_iterator(leaving.begin()), std::move_iterator(leaving.end()));
-    m_nodes.erase(leaving.begin(), leaving.end());
+    std::vector<NODE_INFO_tag> removed;
+    std::ranges::copy_if(m_nodes, std::back_inserter(removed), matches);
+    std::erase_if(m_nodes, matches);
     for (const NODE_INFO_tag& info : removed) {
         if (info.onRemoved)
             info.onRemoved();

@@ -92,5 +92,6 @@ void UiSystem::intersectClipRect(Rect& rect, const Rect& other)
         return;
     }
     const Point origin{std::max(rect.x, other.x), std::max(rect.y, other.y)};
-    rect = makeRect(origin, {std::min(rect.maxX(), other.maxX()) - origin.x, std::min(rect.maxY(), other.maxY()) - origin.y});
+    rect = makeRect(origin,
+                    {std::min(rect.maxX(), other.maxX()) - origin.x, std::min(rect.maxY(), other.maxY()) - origin.y});
 }

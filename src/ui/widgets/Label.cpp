@@ -89,8 +89,10 @@ void Label::updateText()
 Point Label::getAlignmentOffset(Size block) const
 {
     const Size size = getSize();
-    return {alignedStart(size.width - block.width, checkLabelState(LABEL_STATE_CENTER), checkLabelState(LABEL_STATE_RIGHT)),
-            alignedStart(size.height - block.height, checkLabelState(LABEL_STATE_MIDDLE), checkLabelState(LABEL_STATE_BOTTOM))};
+    return {
+        alignedStart(size.width - block.width, checkLabelState(LABEL_STATE_CENTER), checkLabelState(LABEL_STATE_RIGHT)),
+        alignedStart(size.height - block.height, checkLabelState(LABEL_STATE_MIDDLE),
+                     checkLabelState(LABEL_STATE_BOTTOM))};
 }
 
 engine::TextStyle Label::getTextStyle() const

@@ -108,7 +108,8 @@ void ScrollContainer::setupTweenAndEase(TweenUtil::TWEEN_TYPE tween, TweenUtil::
 
 void ScrollContainer::systemRenderChildren(Point origin, IStyle::STATE state)
 {
-    renderChildrenIf(origin, state, [this](const IWindow& child) { return CoordinateUtil::isInClipRect(&child, this); });
+    renderChildrenIf(origin, state,
+                     [this](const IWindow& child) { return CoordinateUtil::isInClipRect(&child, this); });
 }
 
 bool ScrollContainer::onPreTouchBegin(Point /*point*/)
@@ -165,14 +166,16 @@ bool ScrollContainer::endTouch(Point travel)
 
 Point ScrollContainer::getMaxScroll() const
 {
-    return {std::max(m_contentSize.width - getSize().width, 0.0f), std::max(m_contentSize.height - getSize().height, 0.0f)};
+    return {std::max(m_contentSize.width - getSize().width, 0.0f),
+            std::max(m_contentSize.height - getSize().height, 0.0f)};
 }
 
 /// Since the touch began, in the directions that are allowed.
 Point ScrollContainer::getFingerTravel() const
 {
     const Point travel = UiSystem::getInstance().getCurrentMousePos() - m_touchStart;
-    return {checkScrollState(SCROLL_STATE_HORIZONTAL) ? travel.x : 0, checkScrollState(SCROLL_STATE_VERTICAL) ? travel.y : 0};
+    return {checkScrollState(SCROLL_STATE_HORIZONTAL) ? travel.x : 0,
+            checkScrollState(SCROLL_STATE_VERTICAL) ? travel.y : 0};
 }
 
 Point ScrollContainer::limitToContent(Point travel) const
@@ -181,8 +184,8 @@ Point ScrollContainer::limitToContent(Point travel) const
         return travel;
     const Point scroll = m_scrollAtTouchStart - travel;
     const Point max = getMaxScroll();
-    return m_scrollAtTouchStart -
-           Point{std::min(std::max(scroll.x, -m_overscrollX), max.x + m_overscrollX), std::clamp(scroll.y, 0.0f, max.y)};
+    return m_scrollAtTouchStart - Point{std::min(std::max(scroll.x, -m_overscrollX), max.x + m_overscrollX),
+                                        std::clamp(scroll.y, 0.0f, max.y)};
 }
 
 void ScrollContainer::adjustScrollPos(Point travel)
@@ -225,10 +228,13 @@ void ScrollContainer::tweenScrollPos(Axis axis, float to)
     if (horizontal)
         m_scrollTargetX = to;
 
-    auto action = std::make_unique<ActionLerp>(this, [this, axis](float value) { setScrollOn(axis, value); }, from, to, m_scrollDuration);
+    auto action = std::make_unique<ActionLerp>(
+        this, [this, axis](float value) { setScrollOn(axis, value); }, from, to, m_scrollDuration);
     action->setupTweenAndEase(m_tween, m_ease);
-    action->registerEvent(ActionEvent::ACTION_STARTED, this, [this] { dispatchEvent(ScrollEvent(ScrollEvent::SCROLL_ACTION_START)); });
-    action->registerEvent(ActionEvent::ACTION_STOPPED, this, [this] { dispatchEvent(ScrollEvent(ScrollEvent::SCROLL_ACTION_STOP)); });
+    action->registerEvent(ActionEvent::ACTION_STARTED, this,
+                          [this] { dispatchEvent(ScrollEvent(ScrollEvent::SCROLL_ACTION_START)); });
+    action->registerEvent(ActionEvent::ACTION_STOPPED, this,
+                          [this] { dispatchEvent(ScrollEvent(ScrollEvent::SCROLL_ACTION_STOP)); });
     glide.run(std::move(action));
 }
 

@@ -18,7 +18,8 @@ public:
     static constexpr uint32_t SCROLL_STATE_PAGING = 4;
     static constexpr uint32_t SCROLL_STATE_LIMIT_TO_CONTENT = 8;  ///< A drag cannot pull the content beyond its ends.
     static constexpr uint32_t SCROLL_STATE_TRACKING = 16;         ///< A touch began here and has not ended.
-    static constexpr uint32_t SCROLL_STATE_DEFAULT = SCROLL_STATE_HORIZONTAL | SCROLL_STATE_VERTICAL | SCROLL_STATE_PAGING;
+    static constexpr uint32_t SCROLL_STATE_DEFAULT =
+        SCROLL_STATE_HORIZONTAL | SCROLL_STATE_VERTICAL | SCROLL_STATE_PAGING;
 
     bool postAttachedFromXml() override;
     bool setWindowState(uint32_t bits, bool on) override;

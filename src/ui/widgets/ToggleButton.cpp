@@ -15,7 +15,8 @@ const IGraphicsStyle* findStyle(std::string_view name)
 
 ToggleButton::ToggleButton()
     : m_checkedStyle(findStyle("bs_slots_settings_btn_chuck")),
-      m_uncheckedStyle(findStyle("bs_slots_settings_btn_unchuck")), m_maskStyle(findStyle(UiResMgr::kNullName))
+      m_uncheckedStyle(findStyle("bs_slots_settings_btn_unchuck")),
+      m_maskStyle(findStyle(UiResMgr::kNullName))
 {
     Label::setLabelState(LABEL_STATE_CENTER, true);
 }
