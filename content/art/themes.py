@@ -5,7 +5,8 @@ from kit import *
 
 def title(theme):
     """360 x 150."""
-    words = lettering(theme.name.upper().replace(" ", "\n"), 62, [CREAM, GOLD], darker(theme.color, 0.6), WHITE, arc=14)
+    lines = theme.name.upper().replace(" ", "\n")
+    words = lettering(lines, 62, [WHITE, GOLD], darker(theme.color, 0.66), lighter(theme.color, 0.25), arc=14)
     return canvas(360, 150, words.fitted(360, 150))
 
 
@@ -14,6 +15,8 @@ def poster(theme, width, height, emblem_y):
     frame = panel(width, height, theme.color, radius=34, line=7)
     window = box(width - 30, height - 30, WHITE, 25).moved(0, -1)
     side = min(width, height)
+    _, middle, low = theme.sky
+    sky, light = (middle, blend(middle, low), low), max(theme.sky, key=lambda color: sum(channels(color)))
     props = [
         emoji(glyph, side * 0.27).rotated(14 * lean).shadowed().at(width / 2 + lean * side * 0.3, emblem_y + side * 0.2)
         for glyph, lean in zip(theme.motif[1:], (-1, 1))
@@ -21,9 +24,9 @@ def poster(theme, width, height, emblem_y):
     view = canvas(
         width,
         height,
-        theme_scenery(theme, motif=False).scaled(height / 720),
-        rays(side * 1.3, lighter(GOLD, 0.6), opacity=0.55).at(None, emblem_y),
-        glow(side * 0.9, lighter(theme.sky[2], 0.5), 0.8).at(None, emblem_y),
+        scenery(sky, theme.landscape, seed=theme.id).scaled(height / 720),
+        glow(side * 1.5, light, 0.9).at(None, emblem_y),
+        rays(side * 1.25, lighter(light, 0.6), opacity=0.7).at(None, emblem_y),
         emoji(theme.motif[0], side * 0.56).outlined(WHITE, 3.5).shadowed(5, 6).at(None, emblem_y),
         props,
         [sparkle(size, GOLD).at(width * x, height * y) for x, y, size in ((0.18, 0.2, 34), (0.84, 0.26, 26))],
@@ -32,7 +35,7 @@ def poster(theme, width, height, emblem_y):
 
 
 def slot_icon(theme):
-    return stack(poster(theme, 240, 240, 96), title(theme).scaled(0.56).at(None, 188))
+    return stack(poster(theme, 240, 240, 96), title(theme).scaled(0.6).at(None, 184))
 
 
 for theme in THEMES.values():
@@ -60,7 +63,7 @@ with package("lobby_icons_slot"):
     for game, (name, like, motif) in {
         1: ("Lucky Cards", 501, ("🃏", "💰", "🍀")),
         2: ("Prize Wheel", 1002, ("🎡", "💰", "⭐")),
-        3: ("Find Pairs", 1003, ("🎴", "💎", "🔮")),
+        3: ("Find Pairs", 1003, ("🔮", "💎", "💎")),
         4: ("Bonus Respin", 1001, ("🎰", "🍒", "🔔")),
     }.items():
         look = THEMES[like]

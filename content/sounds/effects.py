@@ -40,7 +40,7 @@ EFFECTS = {
     "SFX_USE_BOOST_DOUBLE_PAYOUT": mix(RISE, COINS.after(0.25).softer(0.6)),
     "SFX_USE_BOOST_DOUBLE_EXP": mix(RISE, RISE.transposed(12).after(0.28).softer(0.6)),
     "SFX_USE_BOOST_COIN": mix(swish("C5", "C7", 0.25).softer(0.5), COINS.after(0.15)),
-    "SFX_USE_BOOST_AUTO_MARK": mix(*(glide("C4", top, 0.08).after(0.1 * i) for i, top in enumerate(("G5", "C6", "E6")))),
+    "SFX_USE_BOOST_AUTO_MARK": mix(*(glide("C4", "G5", 0.08).transposed(4 * i).after(0.1 * i) for i in range(3))),
     "SFX_ACTIVE_BOOST_COINS": notes("bell", "B6 E7", 0.07, 0.5),
     "SFX_ACTIVE_BOOST_EXP_PAYOUT": notes("bell", "E6 G6 C7", 0.06, 0.5),
     "SFX_SPIN_7_DAY": ticks(30, 0.05, 1.045),

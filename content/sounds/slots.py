@@ -43,7 +43,8 @@ EFFECTS = {
 }
 for number, step in enumerate(CLIMB, 1):
     EFFECTS[f"SFX_BONUS_ICON_{number}"] = notes("bell", "C5+G5 C6", 0.06, 0.55).transposed(step)
-    EFFECTS[f"SFX_WIN_HIGH_CARD_{number}"] = mix(notes("pluck", "C5 E5 G5 E5 C6+G5", 0.08, 0.5).transposed(step), COINS.after(0.4).softer(0.4))
+    flourish = notes("pluck", "C5 E5 G5 E5 C6+G5", 0.08, 0.5).transposed(step)
+    EFFECTS[f"SFX_WIN_HIGH_CARD_{number}"] = mix(flourish, COINS.after(0.4).softer(0.4))
 
 for name, score in QUIET.items():
     sound(name, score, FOLDER, volume=0.5)

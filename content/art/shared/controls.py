@@ -19,8 +19,12 @@ nine_grid("ngs_formal_btn_a17", "btn_blue_small", 18, 0, auto=True)
 for name in ("close", "check", "plus", "minus", "left", "right", "up", "down", "back", "menu", "info", "help"):
     color = {"close": RED, "check": GREEN, "plus": GREEN}.get(name, BLUE)
     bitmap_style(f"bs_btn_{name}", round_button(72, color, symbol(name, 34, WHITE, darker(color, 0.45))))
-for name, glyph in {"settings": "⚙️", "chat": "💬", "home": "🏠"}.items():
-    bitmap_style(f"bs_btn_{name}", round_button(72, PURPLE, emoji(glyph, 40).shadowed(1, 1.5)))
+teeth = [box(7.5, 8, WHITE, 2).rotated(45 * index).moved(*at) for index, at in enumerate(around(8, 13))]
+gear = canvas(36, 36, disc(25, None, WHITE, 7), teeth)
+speech_mark = path(36, 36, "M10 5H26Q33 5 33 12V19Q33 26 26 26H17L9 33V26Q3 25 3 19V12Q3 5 10 5Z")
+house = path(36, 36, "M18 3L33 17H29V31H22V21H14V31H7V17H3Z", WHITE, WHITE, 2)
+for name, face in {"settings": gear, "chat": speech_mark, "home": house}.items():
+    bitmap_style(f"bs_btn_{name}", round_button(72, PURPLE, face.outlined(darker(PURPLE, 0.45), 2)))
 
 nine_grid("ngs_tab_on", tab(64, 60, "#ffbe1f"), 22, 0)
 nine_grid("ngs_tab_off", tab(64, 60, "#6a3fc4"), 22, 0)
@@ -49,5 +53,5 @@ piece("formal_icon_a23", disc(14, INDIGO, "#a48be0", 1.5).padded(5))
 for direction in ("up", "down", "left", "right"):
     piece(f"arrow_{direction}", arrow(72, GOLD, direction))
 
-spinner = [disc(5 + index * 0.6, lighter(GOLD, 0.3)).faded(0.2 + index * 0.08).moved(*at) for index, at in enumerate(around(10, 20))]
+spinner = [disc(5 + 0.6 * i, GOLD).faded(0.28 + 0.08 * i).moved(*at) for i, at in enumerate(around(10, 20))]
 piece("bingo_loading_picture", canvas(54, 56, spinner))

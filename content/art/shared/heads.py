@@ -7,7 +7,7 @@ GROUNDS = (TEAL, GREEN, BLUE, PINK, GOLD, PURPLE, RED)
 
 
 def head(color, face):
-    return tile(104, 104, color, face, rim=CREAM, radius=18)
+    return tile(104, 104, color, face, rim=lighter(GOLD, 0.35), radius=18)
 
 
 for index, animal in enumerate(ANIMALS):

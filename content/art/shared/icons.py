@@ -49,7 +49,7 @@ for name, art in {
     "formal_icon_a70": stack(rosette(SIZE, PINK, points=12), gold_star(58)),
     "formal_icon_a71": symbol("close", SIZE, RED, WHITE),
     "label_n04": emoji("🕷️", 72).outlined(WHITE, 2),
-    "label_n05": emoji("🕸️", 72),
+    "label_n05": emoji("🕸️", 72).silhouette(SILVER).outlined(INDIGO, 1),
     "label_n06": emoji("🔥", 72),
     "icon_ingame_a009": medallion(72, BLUE, chest(50)),
     "icon_ingame_a0180": medallion(72, GREEN, emoji("🐣", 46)),
@@ -68,14 +68,25 @@ for name, art in {
 }.items():
     piece(name, art)
 
-for index, rows in enumerate((2, 3, 3, 4, 4, 5, 5, 5), 1):
-    holder = {3: emoji("💰", 84), 5: chest(100), 7: chest(100, PURPLE, opened=True), 8: chest(100, RED, opened=True)}
-    gems = heap(gem(), 84, rows - 1).moved(16, 22) if index in holder else heap(gem(), 120, rows)
-    piece(f"formal_icon_cash_{index:02d}", canvas(128, 128, index in holder and holder[index].moved(-12, -12) or None, gems))
+
+def hoard(holder, rows):
+    return canvas(128, 128, holder.moved(-12, -12), heap(gem(), 84, rows).moved(18, 22))
+
+
+GEM_OFFERS = [heap(gem(), 120, rows) for rows in (2, 3, 4)] + [
+    hoard(emoji("💰", 92), 2),
+    hoard(chest(100), 3),
+    hoard(chest(100, opened=True), 3),
+    hoard(chest(100, PURPLE, opened=True), 4),
+    hoard(chest(100, RED, opened=True), 5),
+]
+for index, art in enumerate(GEM_OFFERS, 1):
+    piece(f"formal_icon_cash_{index:02d}", canvas(128, 128, art))
 
 
 def medal(color, face=None):
-    tails = [path(26, 44, "M2 2H24V42L13 33L2 42Z", RED, darker(RED, 0.5)).rotated(-a).at(48 + a, 72) for a in (-16, 16)]
+    tail = path(26, 44, "M2 2H24V42L13 33L2 42Z", RED, darker(RED, 0.5))
+    tails = [tail.rotated(-lean).at(48 + lean, 72) for lean in (-16, 16)]
     return canvas(SIZE, SIZE, tails, rosette(76, color, face).at(48, 40))
 
 

@@ -5,8 +5,7 @@ from kit import *
 studs = [
     disc(9, radial(WHITE, GOLD, AMBER, y=0.35), darker(GOLD, 0.5), 1).at(x, y) for x in (33, 167) for y in (32, 166)
 ]
-lining = box(164, 164, None, 21, SAND, 2).moved(0, -1)
-nine_grid("ngs_dialog", stack(panel(200, 200, radius=34, line=8), lining, studs), 52)
+nine_grid("ngs_dialog", stack(panel(200, 200, radius=34, line=8), studs), 52)
 nine_grid("ngs_dialog_dark", stack(panel(200, 200, "#2e1a6b", radius=34, line=8), studs), 52)
 nine_grid("ngs_panel", panel(112, 112, radius=24, line=4), 34)
 nine_grid("ngs_panel_violet", panel(112, 112, "#46238c", radius=24, line=4), 34)
@@ -30,6 +29,8 @@ for side in ("down", "up", "left", "right"):
 for name, color in {"": RED, "_purple": PURPLE, "_blue": BLUE, "_green": GREEN}.items():
     nine_grid(f"ngs_ribbon{name}", ribbon(240, 84, color), 90, 0)
 
-strip = stack(box(32, 76, vertical("#3d1f86", INDIGO)), box(32, 5, metal()).at(None, 73.5))
-nine_grid("ngs_strip_top", canvas(32, 84, box(32, 8, vertical((NIGHT, 0.5), (NIGHT, 0))).at(None, 80), strip.at(None, 38)), 4, (4, 14))
-nine_grid("ngs_strip_bottom", stack(box(32, 76, vertical("#3d1f86", INDIGO)), box(32, 4, metal()).at(None, 2)), 4, (6, 4))
+strip = box(32, 76, vertical("#3d1f86", INDIGO))
+shadow = box(32, 8, vertical((NIGHT, 0.5), (NIGHT, 0)))
+top = canvas(32, 84, strip.at(None, 38), box(32, 5, metal()).at(None, 73.5), shadow.at(None, 80))
+nine_grid("ngs_strip_top", top, 4, (4, 14))
+nine_grid("ngs_strip_bottom", stack(strip, box(32, 4, metal()).at(None, 2)), 4, (6, 4))

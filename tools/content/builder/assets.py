@@ -45,8 +45,8 @@ def _bitmap_font(path, font):
 
 def _pose_attributes(pose, z):
     tint = dict(zip(("red", "green", "blue"), (round(part * 100) for part in channels(pose.tint))))
-    place = {"x": pose.x, "y": pose.y, "z": z, "cX": pose.scale_x, "cY": pose.scale_y, "kX": pose.angle, "kY": pose.angle}
-    return {**place, "alpha": min(max(pose.alpha, 0), 1) * 100, **tint}
+    shape = {"cX": pose.scale_x, "cY": pose.scale_y, "kX": pose.angle, "kY": pose.angle}
+    return {"x": pose.x, "y": pose.y, "z": z, **shape, "alpha": min(max(pose.alpha, 0), 1) * 100, **tint}
 
 
 def _track(name, z, bone, pictures):

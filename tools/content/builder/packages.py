@@ -21,7 +21,8 @@ def _zip(files):
         for path, data in files.items():
             entry = zipfile.ZipInfo(path)  # Dated 1980, so that equal content has an equal MD5.
             entry.external_attr = 0o644 << 16
-            archive.writestr(entry, data, zipfile.ZIP_STORED if path.endswith(_COMPRESSED_ALREADY) else zipfile.ZIP_DEFLATED)
+            entry.compress_type = zipfile.ZIP_STORED if path.endswith(_COMPRESSED_ALREADY) else zipfile.ZIP_DEFLATED
+            archive.writestr(entry, data)
     return buffer.getvalue()
 
 

@@ -43,7 +43,7 @@ def _smoothed(samples, width):
 
 def _spoken(words):
     voice = run("espeak-ng", "-v", "en-us+f3", "-s", "155", "-p", "58", "--stdout", "--stdin", feed=words.encode())
-    polish = "gain -6 highpass 110 treble -4 silence 1 0.005 0.2% reverse silence 1 0.005 0.2% reverse".split()
+    polish = "gain -6 highpass 110 treble -4 silence 1 0.005 0.2% fade 0.01 reverse silence 1 0.005 0.2% reverse".split()
     raw = run("sox", "-R", "-t", "wav", "-", "-t", "f32", "-r", str(RATE), "-c", "1", "-", *polish, feed=voice)
     samples = np.frombuffer(raw, np.float32)
     return samples / np.abs(samples).max() * 1.6

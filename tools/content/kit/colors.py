@@ -47,6 +47,8 @@ def lighter(color, amount=0.3):
 def darker(color, amount=0.3):
     """A shade that gains saturation as it darkens; mixing with black would turn it muddy."""
     hue, saturation, value = colorsys.rgb_to_hsv(*channels(color))
-    if 0.05 < hue < 0.2:  # Dark yellow is olive, so yellows darken towards amber.
-        hue -= (hue - 0.05) * min(amount * 1.3, 1)
-    return _color(colorsys.hsv_to_rgb(hue, min(saturation * (1 + amount * 0.7), 1), value * (1 - amount)))
+    dimming = amount
+    if 0.05 < hue < 0.2:  # Dark yellow is olive, so yellows turn amber before they turn dark.
+        hue -= (hue - 0.05) * min(amount * 1.6, 1)
+        dimming = min(amount**1.5 * 1.3, amount)
+    return _color(colorsys.hsv_to_rgb(hue, min(saturation * (1 + amount * 0.7), 1), value * (1 - dimming)))

@@ -7,7 +7,7 @@ from xml.sax.saxutils import escape
 from PIL import ImageFont
 
 from .art import Art, canvas, define, gradient_stops
-from .colors import GOLD, NIGHT, WHITE, darker, lighter
+from .colors import GOLD, INDIGO, WHITE, channels, darker, lighter
 
 __all__ = ["text", "lettering"]
 
@@ -55,35 +55,47 @@ def _glyphs(words, size, spacing, arc):
 
 
 def _line(words, size, color, outline, rim, arc):
-    edge, depth = size * 0.075, size * 0.06
-    border = edge + (size * 0.055 if rim else 0)
+    """(rim, letters), of one size: the rims of all lines go beneath the letters of all."""
+    edge, depth = size * (0.11 if rim else 0.085), size * 0.06
+    border = size * 0.15 if rim else edge
     glyphs, width, drop = _glyphs(words, size, size * 0.025, arc)
     span = f'gradientUnits="userSpaceOnUse" x1="0" x2="0" y1="{-size * _CAP_HEIGHT:g}" y2="0"'
-    shades = (lighter(color, 0.85), (lighter(color, 0.3), 1, 0.42), (color, 1, 0.55), darker(color, 0.12))
+    shades = (lighter(color, 0.85), (lighter(color, 0.35), 1, 0.42), (color, 1, 0.55), darker(color, 0.14))
+    face = define("linearGradient", span, gradient_stops(shades))
+    width += 2 * (border + size * 0.06)
 
-    def layer(paint, spread, dy):
-        stroke = f'stroke="{paint}" stroke-width="{2 * spread:g}"' if spread else ""
-        return f'<g fill="{paint}" {stroke} transform="translate(0 {dy:g})">{glyphs}</g>'
+    def layers(*passes):
+        body = "".join(
+            f'<g fill="{paint}" stroke="{paint}" stroke-width="{2 * spread:g}" '
+            f'transform="translate({width / 2:g} {border + size * 0.92 + dy:g})">{glyphs}</g>'
+            for paint, spread, dy in passes
+        )
+        return Art(width, size * 1.22 + 2 * border + drop, body)
 
-    body = "".join(layer(rim, border, dy) for dy in (depth, 0)) if rim else ""
-    body += layer(darker(outline, 0.3), edge, depth) + layer(outline, edge, 0)
-    body += layer(darker(color, 0.35), 0, size * 0.025)
-    body += layer(define("linearGradient", span, gradient_stops(shades)), 0, 0)
-    width += 2 * (border + size * 0.08)
-    height = size * 1.24 + 2 * border + drop
-    baseline = border + size * 0.93
-    art = Art(width, height, f'<g transform="translate({width / 2:g} {baseline:g})">{body}</g>')
-    return art.shadowed(size * 0.03, size * 0.03, 0.4, NIGHT)
+    weight = size * 0.012
+    sides = (darker(outline, 0.3), edge, depth), (outline, edge, 0), (darker(color, 0.35), weight, size * 0.025)
+    return rim and layers((rim, border, depth), (rim, border, 0)), layers(*sides, (face, weight, 0))
+
+
+def _outline_for(color):
+    """White, cream and silver have no hue worth darkening."""
+    return INDIGO if min(channels(color)) > 0.75 else darker(color, 0.62)
 
 
 def lettering(words, size, color=GOLD, outline=None, rim=None, arc=0):
     """Display type: a gradient face on a thick, raised outline, and a second outline when `rim` is a colour.
 
-    `arc` bends each line by that many degrees. Lines are separated by "\\n"; `color` may be a list, one for each line.
+    `arc` bends each line by that many degrees. Lines are parted by "\\n"; `color` may be a list, one for each line.
     """
     texts = words.split("\n")
     colors = [color] * len(texts) if isinstance(color, str) else color
-    lines = [_line(t, size, c, outline or darker(c, 0.62), rim, arc) for t, c in zip(texts, colors)]
-    pitch = size * 1.02
-    placed = [line.at(None, index * pitch + line.height / 2) for index, line in enumerate(lines)]
-    return canvas(max(line.width for line in lines), (len(lines) - 1) * pitch + lines[-1].height, placed)
+    lines = [_line(t, size, c, outline or _outline_for(c), rim, arc) for t, c in zip(texts, colors)]
+    pitch = size * 0.98
+    placed = [
+        layer.at(None, index * pitch + layer.height / 2)
+        for layers in zip(*lines)
+        for index, layer in enumerate(layers)
+        if layer
+    ]
+    width, height = max(layer.width for layer in placed), (len(lines) - 1) * pitch + placed[-1].height
+    return canvas(width, height, placed).shadowed(size * 0.03, size * 0.03, 0.4)

@@ -1,11 +1,11 @@
-"""Key frames, bones, and ready-made motions for clips. Times are seconds; x and y are from the clip's origin, y down."""
+"""Key frames, bones, and ready-made motions for clips. Times are seconds; x and y are from the origin, y down."""
 
 import math
 import random
 from dataclasses import dataclass, replace
 
 from .art import Art, canvas, flatten, horizontal
-from .colors import GOLD, WHITE
+from .colors import GOLD, WHITE, blend
 from .shapes import box, halo, sparkle
 
 __all__ = [
@@ -57,7 +57,7 @@ class Pose:
     def towards(self, other, amount, frame):
         numbers = ("x", "y", "scale_x", "scale_y", "angle", "alpha")
         mixed = {n: getattr(self, n) + (getattr(other, n) - getattr(self, n)) * amount for n in numbers}
-        return replace(self, frame=frame, **mixed)
+        return replace(self, frame=frame, tint=blend(self.tint, other.tint, amount), **mixed)
 
 
 @dataclass(frozen=True)

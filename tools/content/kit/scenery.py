@@ -133,9 +133,8 @@ def _fair(sky, chance):
     iron, spokes = blend(sky[1], sky[2], 0.55), around(14, 170)
     frame = "".join(f"M190 190l{dx:.0f} {dy:.0f}" for dx, dy in spokes) + "M110 480L190 190L270 480"
     lamps = [stack(glow(46, GOLD, 0.8), disc(8, lighter(GOLD, 0.6))).moved(*place) for place in spokes]
-    yield stack(path(380, 380, frame, None, iron, 4), disc(344, None, iron, 6), disc(220, None, iron, 3), lamps).at(
-        1090, 350
-    )
+    wheel = stack(path(380, 380, frame, None, iron, 4), disc(344, None, iron, 6), disc(220, None, iron, 3), lamps)
+    yield wheel.at(1090, 350)
     yield _hills(sky, chance)
     for start in (-40, 640):
         yield path(_W, _H, f"M{start} 20q340 190 680 0", None, lighter(sky[1], 0.2), 2)
@@ -150,11 +149,8 @@ _LANDSCAPES = {
     "sea": _sea, "reef": _reef, "space": _space, "stage": _stage, "fair": _fair, None: lambda sky, chance: (),
 }  # fmt: skip
 
-# x, y, size, degrees, opacity: large along the lower corners, small and faint higher up, the middle left free.
-_MOTIF_PLACES = (
-    (105, 610, 170, -6, 0.95), (1180, 620, 150, 8, 0.95), (250, 665, 92, 10, 0.9), (1040, 672, 84, -10, 0.9),
-    (85, 250, 80, -14, 0.5), (1205, 175, 72, 14, 0.45),
-)  # fmt: skip
+# x, y, size and degrees: in the lower corners, which the screens leave free.
+_MOTIF_PLACES = ((100, 612, 160, -6), (1184, 620, 146, 8), (236, 664, 88, 10), (1054, 668, 84, -10))
 
 
 def scenery(sky=(INDIGO, VIOLET, "#a548b8"), landscape=None, motif=(), seed=1):
@@ -169,8 +165,8 @@ def scenery(sky=(INDIGO, VIOLET, "#a548b8"), landscape=None, motif=(), seed=1):
         return [make().at(chance.uniform(0, _W), chance.uniform(0, lowest)) for _ in range(count)]
 
     props = [
-        emoji(motif[index % len(motif)], size).rotated(angle).shadowed(6, 6).faded(opacity).at(x, y)
-        for index, (x, y, size, angle, opacity) in enumerate(_MOTIF_PLACES if motif else ())
+        emoji(glyph, size).rotated(angle).glowing(light, 14, 0.45).at(x, y)
+        for glyph, (x, y, size, angle) in zip(motif, _MOTIF_PLACES)
     ]
     return stack(
         box(_W, _H, vertical(sky[0], (sky[1], 1, 0.45), (sky[2], 1, 0.82))),
@@ -180,8 +176,8 @@ def scenery(sky=(INDIGO, VIOLET, "#a548b8"), landscape=None, motif=(), seed=1):
         scattered(9, lambda: sparkle(chance.uniform(14, 30), light).faded(0.8), 420),
         _LANDSCAPES[landscape](sky, chance),
         scattered(16, lambda: disc(chance.uniform(24, 90), radial((light, 0.1), (light, 0.13, 0.85), (light, 0))), _H),
-        props,
         box(_W, _H, radial((NIGHT, 0, 0.5), (NIGHT, 0.5), radius=0.78)),
+        props,
     )
 
 

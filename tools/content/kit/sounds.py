@@ -41,7 +41,8 @@ def notes(voice, melody, step=0.09, length=0.4):
     The voices are bell, marimba, pluck, piano, flute, brass, pad, bass, wood, kick and shaker.
     """
     entries = [(index, entry) for index, entry in enumerate(melody.split()) if entry != "."]
-    return Score(tuple(Note(voice, i * step, length, _pitch(name)) for i, entry in entries for name in entry.split("+")))
+    pitches = [(index, _pitch(name)) for index, entry in entries for name in entry.split("+")]
+    return Score(tuple(Note(voice, index * step, length, pitch) for index, pitch in pitches))
 
 
 def swish(first, last, length=0.3):
@@ -62,7 +63,7 @@ def mix(*scores):
 
 
 def _melody(chance, chords):
-    """(quaver, quavers, scale degree) of a theme: each phrase repeats one rhythm and comes to rest in its fourth bar."""
+    """(quaver, quavers, scale degree) of each note. A phrase repeats one rhythm and rests in its fourth bar."""
     degree = 4
     for bar, chord in enumerate(chords):
         if bar % 4 == 0:

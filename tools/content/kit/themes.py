@@ -22,12 +22,12 @@ class Theme:
 
 
 _ALL = (
-    Theme(1, "Lucky Carnival", PURPLE, (INDIGO, VIOLET, "#d9589f"), "fair", ("🎪", "🎈", "🎠", "🍭", "🎡")),
-    Theme(501, "Scratch Fever", PINK, ("#2a0c3f", "#8a1f74", "#f56a8e"), "stage", ("🎟️", "🍀", "💰", "🎁", "⭐")),
+    Theme(1, "Lucky Carnival", PURPLE, (INDIGO, VIOLET, "#d9589f"), "fair", ("🎪", "🎈", "🎠", "🍭", "🍿")),
+    Theme(501, "Scratch Fever", PINK, ("#2a0c3f", "#8a1f74", "#f56a8e"), "stage", ("🍀", "🎫", "💰", "🎁", "⭐")),
     Theme(502, "Bingo Duel", RED, ("#1c0b33", "#701a48", "#f0693c"), "peaks", ("⚔️", "🛡️", "🏆", "🏰", "👑")),
     Theme(801, "Mega Galaxy", BLUE, ("#070a30", "#1f2a8c", "#6a48d8"), "space", ("🚀", "🪐", "🛸", "🌟", "🌍")),
     Theme(802, "Candy Nine", PINK, ("#3a1466", "#a23aa8", "#ff9db4"), "clouds", ("🧁", "🍬", "🍩", "🍭", "🍦")),
-    Theme(803, "Treasure Cove", ORANGE, ("#0d1c4a", "#1d5f96", "#ffb060"), "sea", ("🏴‍☠️", "🦜", "💰", "🏝️", "⛵")),
+    Theme(803, "Treasure Cove", ORANGE, ("#0d2258", "#1583b8", "#7fe6d4"), "sea", ("🦜", "🏴‍☠️", "💰", "🏝️", "⚓")),
     Theme(804, "Easter Garden", GREEN, ("#143a78", "#2f8fc0", "#b6ecb0"), "hills", ("🐰", "🐣", "🌷", "🌼", "🦋")),
     Theme(805, "Saving Fish", TEAL, ("#17a5c4", "#0e5c9e", "#0a2058"), "reef", ("🐠", "🐙", "🐚", "🦀", "🐬")),
     Theme(806, "Jackpot City", GOLD, ("#140a30", "#4a1670", "#e8703a"), "city", ("👑", "💰", "💎", "🎲", "🔔")),
