@@ -1,6 +1,7 @@
 #include "base/Md5.h"
 
 #include "base/FileUtil.h"
+#include "base/Hex.h"
 #include "base/StringUtil.h"
 
 #include <openssl/evp.h>
@@ -42,9 +43,5 @@ std::string Md5::finish()
     std::array<uint8_t, 16> digest{};
     EVP_DigestFinal_ex(m_context.get(), digest.data(), nullptr);
     EVP_DigestInit_ex(m_context.get(), nullptr, nullptr);
-
-    std::string text;
-    for (const uint8_t byte : digest)
-        text += strformat("%02x", byte);
-    return text;
+    return toHex(digest);
 }

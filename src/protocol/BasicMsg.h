@@ -32,7 +32,7 @@ public:
     template <class... Values>
     static Derived of(Values&&... values)
     {
-        const auto assign = [&](auto&... targets) {
+        const auto assign = [&](auto&&... targets) {
             static_assert(sizeof...(targets) == sizeof...(Values), "give one value for each field");
             ((targets = std::forward<Values>(values)), ...);
         };

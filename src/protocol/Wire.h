@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The vocabulary of a `fields` list. Numbers, enumerations, strings, `std::array`s and records with a `fields` list
@@ -101,11 +102,15 @@ struct FixedText {
     std::string& text;
     int32_t size;
     int32_t maxRead = size;
+
+    void operator=(std::string_view newText) { text = newText; }
 };
 
 /// A 64-bit number as a string of its decimal digits.
 struct Decimal {
     int64_t& value;
+
+    void operator=(int64_t number) { value = number; }
 };
 
 }  // namespace wire

@@ -31,10 +31,9 @@ std::vector<uint8_t> sampleFrame(uint16_t id, size_t phase)
 TEST(Catalog, HoldsExactlyTheIdsOfTheProtocol)
 {
     std::set<int> expected;
-    const std::pair<int, int> ranges[] = {{1, 2},         {1000, 1011},   {1013, 1013},   {1015, 1141},
-                                          {1143, 1220},   {2001, 2036},   {10011, 10013}, {10015, 10017},
-                                          {10023, 10023}, {10025, 10027}, {10029, 10029}, {10032, 10035},
-                                          {10038, 10054}};
+    const std::pair<int, int> ranges[] = {
+        {1, 2},         {1000, 1011},   {1013, 1013},   {1015, 1141},   {1143, 1220},   {2001, 2036},  {10011, 10013},
+        {10015, 10017}, {10023, 10023}, {10025, 10027}, {10029, 10029}, {10032, 10035}, {10038, 10054}};
     for (const auto& [first, last] : ranges) {
         for (int id = first; id <= last; ++id)
             expected.insert(id);
@@ -88,8 +87,11 @@ TEST(Catalog, CutBodiesAndHugeCountsDecodeToNoMoreThanWasThere)
 TEST(Catalog, SaysWhyBytesAreNoMessage)
 {
     using enum DecodedFrame::Status;
-    const std::pair<const char*, DecodedFrame::Status> cases[] = {
-        {"", Truncated}, {"0400ec", Truncated}, {"0500ec03", Truncated}, {"0300ec03", BadLength}, {"0400f403", UnknownId}};
+    const std::pair<const char*, DecodedFrame::Status> cases[] = {{"", Truncated},
+                                                                  {"0400ec", Truncated},
+                                                                  {"0500ec03", Truncated},
+                                                                  {"0300ec03", BadLength},
+                                                                  {"0400f403", UnknownId}};
     for (const auto& [bytes, status] : cases) {
         const DecodedFrame frame = decodeFrame(*fromHex(bytes));
         EXPECT_EQ(frame.status, status) << bytes;

@@ -151,8 +151,9 @@ TEST(Layout, ConditionalParts)
     play.buffer = {.result = 1, .totalWin = 2, .data = {0xAA, 0, 0xBB}};
     play.findPair = {.result = 1, .index = 2, .remainingSeconds = 3, .percent = 4, .pairValue = 5};
     play.respin = {.wildPosition = -1, .values = {1, 2}, .results = {3, 4, 5}, .icons = {11}};
-    for (const char* body : {"01 01 02 03000000 0100 ffff", "02 01 00 02000000 0300 aa00bb",
-                             "03 01 02 00 0300 0400 05000000", "04 00 ffff 0102 03000000 04000000 05000000 0100 0b", "05"}) {
+    for (const char* body :
+         {"01 01 02 03000000 0100 ffff", "02 01 00 02000000 0300 aa00bb", "03 01 02 00 0300 0400 05000000",
+          "04 00 ffff 0102 03000000 04000000 05000000 0100 0b", "05"}) {
         play.gameType = static_cast<MiniGameType>(fromHex(body)->front());
         expectBody(play, body);
     }
@@ -169,11 +170,8 @@ TEST(Layout, FixedAndCountedBlocks)
     expectBody(play, "02 00 00 00000000 0000");
     EXPECT_THAT(decode<MsgMiniGamePlayAck>("02 00 00 00000000 0104" + repeat("aa", 1025)).buffer.data, IsEmpty());
 
-    MsgGMCmd command;
-    command.command = "abc";
-    expectBody(command, "616263" + repeat("00", 61));
-    command.command = repeat("a", 70);
-    EXPECT_EQ(toHex(encodeFrame(command)), "44000200" + repeat("61", 64));
+    expectBody(MsgGMCmd::of("abc"), "616263" + repeat("00", 61));
+    EXPECT_EQ(toHex(encodeFrame(MsgGMCmd::of(repeat("a", 70)))), "44000200" + repeat("61", 64));
     EXPECT_EQ(decode<MsgGMCmd>(repeat("61", 64)).command, repeat("a", 63));
 
     MsgRankQueryAck board;
@@ -204,9 +202,11 @@ TEST(Layout, Maps)
     EXPECT_THAT(decode<MsgPropBuyAck>("00 0000 0200 03000000 0100 03000000 0200").boosts, ElementsAre(Pair(3, 1)));
     EXPECT_THAT(decode<MsgGatherConfig>("00000000 02000000 03000000 01000000 09000000 03000000 00000000").dropRules,
                 ElementsAre(Pair(3, ElementsAre(9))));
-    EXPECT_THAT(decode<MsgBoxRewardAck>("00000000 02000000 01000000 00000000 05000000 01000000 00000000 06000000").rewards,
-                ElementsAre(_ST_REWARD{RewardType::Coins, 0, 5}));
-    EXPECT_EQ(decode<MsgCollectionRewardInfo>("02" + repeat("03000000 01 01 05000000 00000000", 2)).rewards[3].size(), 2u);
+    EXPECT_THAT(
+        decode<MsgBoxRewardAck>("00000000 02000000 01000000 00000000 05000000 01000000 00000000 06000000").rewards,
+        ElementsAre(_ST_REWARD{RewardType::Coins, 0, 5}));
+    EXPECT_EQ(decode<MsgCollectionRewardInfo>("02" + repeat("03000000 01 01 05000000 00000000", 2)).rewards[3].size(),
+              2u);
 }
 
 TEST(Layout, RecordsInsideWhichTheFrameEnds)
@@ -214,7 +214,8 @@ TEST(Layout, RecordsInsideWhichTheFrameEnds)
     const std::string oneAndABit = "09000000 01000000 02000000 03000000 02000000";
     const _ST_REWARD whole{RewardType::Coins, 2, 3};
     EXPECT_THAT(decode<MsgBingoReward>("00000000" + oneAndABit).rewards, ElementsAre(whole));
-    EXPECT_THAT(decode<MsgInviteVerifyInfo>(oneAndABit).rewards, ElementsAre(whole, _ST_REWARD{RewardType::Cash, 0, 0}));
+    EXPECT_THAT(decode<MsgInviteVerifyInfo>(oneAndABit).rewards,
+                ElementsAre(whole, _ST_REWARD{RewardType::Cash, 0, 0}));
     EXPECT_THAT(decode<MsgRubyGoAck>("00000000" + oneAndABit).rewards,
                 ElementsAre(whole, _ST_REWARD{RewardType::Cash, 2, 3}));
 

@@ -27,7 +27,8 @@ struct IMsgMgrTest : testing::Test {
         manager.initialize();
         watcher.initialize();
         manager.registerEvent(IMsgMgrEvent::DISPATCH_MESSAGE, &watcher, [this](const IMsgMgrEvent& event) {
-            seen.push_back(strformat("%d %d %s", event.info.msgId, static_cast<int>(event.info.source), event.info.digest));
+            seen.push_back(
+                strformat("%d %d %s", event.info.msgId, static_cast<int>(event.info.source), event.info.digest));
         });
     }
     void TearDown() override { manager.terminate(); }
@@ -70,7 +71,9 @@ TEST_F(IMsgMgrTest, AStreamGivesTheSameMessagesHoweverItIsCut)
             ASSERT_TRUE(manager.decodeMsg(chunk, IMsgMgr::MSG_SOURCE_SERVER));
         }
         manager.dispatchMessageQueue();
-        EXPECT_THAT(seen, ElementsAre("1004 1 8ecc6463f5db9f63d75d60238c2ab9f9", "1012 1 2dd23f723aceaf94530b53fd73b1047f", "1015 1 490b7ff2b1fac62217cd65bc398fc12e"));
+        EXPECT_THAT(seen,
+                    ElementsAre("1004 1 8ecc6463f5db9f63d75d60238c2ab9f9", "1012 1 2dd23f723aceaf94530b53fd73b1047f",
+                                "1015 1 490b7ff2b1fac62217cd65bc398fc12e"));
     }
     EXPECT_THAT(watcher.rooms, testing::Each(7));
 

@@ -1,0 +1,81 @@
+#include "Allocations.h"
+#include "base/NullHost.h"
+#include "base/StreamReader.h"
+#include "base/StreamWriter.h"
+#include "game/net/MsgDecoder.h"
+#include "protocol/MsgFrame.h"
+#include "protocol/RoundMessages.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int64_t kMegabyte = 1 << 20;
+
+template <class Step>
+void measureCodec(benchmark::State& state, Step step)
+{
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        const int64_t before = allocationCount();
+        benchmark::DoNotOptimize(step());
+        allocations += allocationCount() - before;
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.SetLabel("target: under 100 ns, no allocation");
+}
+
+void encodeDaubAnswer(benchmark::State& state)
+{
+    const auto message = MsgMarkNumberAck::of(0, 1, 2, 3, 40, 0);
+    StreamWriter out;
+    measureCodec(state, [&] {
+        out.reset();
+        return appendFrame(message, out);
+    });
+}
+BENCHMARK(encodeDaubAnswer);
+
+void decodeDaubAnswer(benchmark::State& state)
+{
+    const auto frame = encodeFrame(MsgMarkNumberAck::of(0, 1, 2, 3, 40, 0));
+    measureCodec(state, [&] {
+        StreamReader reader(std::span(frame).subspan(kFrameHeaderSize));
+        MsgMarkNumberAck message;
+        message.fromStream(reader);
+        return message.experience;
+    });
+}
+BENCHMARK(decodeDaubAnswer);
+
+/// The client's whole decoder, digests and log lines included, on a round's traffic that arrives as one chunk.
+void decodeStream(benchmark::State& state)
+{
+    MsgShowNumber ball;
+    ball.balls = {{.number = 42}};
+    MsgCardInfo cards;
+    cards.cards.resize(4);
+    const auto daub = MsgMarkNumberAck::of(0, 1, 2, 3, 40, 0);
+
+    StreamWriter stream;
+    while (stream.getBufferSize() < state.range() * kMegabyte) {
+        if (!appendFrame(cards, stream) || !appendFrame(ball, stream) || !appendFrame(daub, stream))
+            return state.SkipWithError("cannot frame the sample");
+    }
+
+    NullHost quiet;
+    Host* previous = Host::install(&quiet);
+    for (auto _ : state) {
+        MsgDecoder decoder;
+        std::string digest;
+        for (auto chunk = stream.getBytes(); decoder.decodeMsg(digest, chunk);)
+            chunk = {};
+    }
+    Host::install(previous);
+
+    state.SetBytesProcessed(state.iterations() * stream.getBufferSize());
+    state.SetLabel("target: the time per byte of 64 MB is within 1.2 times that of 1 MB");
+}
+BENCHMARK(decodeStream)->ArgName("MB")->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
+
+}  // namespace
