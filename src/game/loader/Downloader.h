@@ -15,13 +15,6 @@ class Downloader {
 public:
     using ProgressHandler = std::function<void(int32_t downloadedBytes, int32_t totalBytes)>;
 
-    struct Result {
-        int32_t code = 0;  ///< See LoadResult.
-        int32_t downloadedBytes = 0;
-        int32_t totalBytes = 0;  ///< What the server announced, or else what arrived.
-        std::string body;        ///< Data jobs only.
-    };
-
     /// A transfer aborts soon after `stopRequested` turns true.
     explicit Downloader(const std::atomic<bool>& stopRequested) : m_stopRequested(stopRequested) {}
 
@@ -30,10 +23,10 @@ public:
 
     /// Tries again after a time-out, and after nothing else. A file job that succeeds leaves its file, checked, at the
     /// job's staging path; one that fails leaves nothing.
-    [[nodiscard]] Result run(const LoadingJob& job, const ProgressHandler& onProgress);
+    [[nodiscard]] DownloadResult run(const LoadingJob& job, const ProgressHandler& onProgress);
 
 private:
-    Result attempt(const LoadingJob& job, const ProgressHandler& onProgress);
+    DownloadResult attempt(const LoadingJob& job, const ProgressHandler& onProgress);
 
     const std::atomic<bool>& m_stopRequested;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_curl{curl_easy_init(), curl_easy_cleanup};

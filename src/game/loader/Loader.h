@@ -19,7 +19,7 @@ public:
     ~Loader() override;
 
     bool initialize() override { return true; }
-    void terminate() override { reset(); }
+    bool terminate() override { return reset(); }
     /// Drops the queued jobs, aborts the running ones and returns when the last worker has ended.
     bool reset() override;
     /// The first half of reset(), which does not wait: lets several loaders wind down side by side.
@@ -32,7 +32,7 @@ public:
 
     /// Whether a new job would have to wait.
     bool isFullLoaded() const;
-    bool isLoading() const { return m_running > 0; }
+    bool isLoading() const;
     bool isRequestingStop() const { return m_stopRequested; }
 
 protected:
@@ -41,20 +41,22 @@ protected:
 
     /// Counts one more running job; false when the limit is reached.
     bool takeSlot();
-    /// The next job for the holder of a slot. When there is none the slot is given back, in the same locked step, so
-    /// that a job queued at any moment finds either a worker or a free slot.
-    std::optional<LoadingJob> takeJobOrFreeSlot();
-
-    std::atomic<int32_t> m_running = 0;
+    void freeSlots(int32_t count);
+    std::optional<LoadingJob> takeJob();
+    /// Queues the message that ends a job. Any thread.
+    static void postResult(const LoadingJob& job, DownloadResult result);
 
 private:
     void addLoadingInfo(const LoadingJob& job, const LoaderCache::Subscriber& subscribe);
     void loadingThreadFunc();
-    void waitForWorkers();
+    /// Works until the queue is empty. False when libcurl gave no handle.
+    bool runJobs();
+    void waitForWorkers() const;
 
     LoaderCache& m_cache;
     const int32_t m_maxRunning;
     std::atomic<bool> m_stopRequested = false;
-    mutable std::mutex m_mutex;  ///< Guards the jobs.
+    mutable std::mutex m_mutex;  ///< Guards the two members below.
+    int32_t m_running = 0;
     std::deque<LoadingJob> m_jobs;
 };

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 struct MsgLoadingData;
@@ -18,7 +19,7 @@ public:
     using Subscriber = std::function<void(IEventDispatcher& request)>;
 
     bool initialize() override;
-    void terminate() override;
+    bool terminate() override;
     /// Forgets every request and deletes what they had half written. No worker may be running.
     bool reset() override;
 
@@ -38,9 +39,10 @@ public:
 private:
     struct Request {
         LoadingJob job;
-        IEventDispatcher listeners;
+        IEventDispatcher listeners = {};
     };
 
+    std::shared_ptr<Request> findRequest(const std::string& fileId) const;
     void onLoadingFile(const MsgLoadingFile& msg);
     void onLoadingData(const MsgLoadingData& msg);
 

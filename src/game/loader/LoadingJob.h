@@ -19,3 +19,11 @@ struct LoadingJob {
     /// Where the bytes are written. The main thread gives the file its real name once it is whole and checked.
     std::string stagingPath() const { return localPath + ".part"; }
 };
+
+/// How a job ended.
+struct DownloadResult {
+    int32_t code = 0;  ///< See LoadResult.
+    int32_t downloadedBytes = 0;
+    int32_t totalBytes = 0;  ///< What the server announced, or else what arrived.
+    std::string body = {};   ///< Data jobs only.
+};

@@ -10,6 +10,7 @@ struct MsgNativeLoaderResponse;
 class NativeLoader : public Loader {
 public:
     using Loader::Loader;
+    ~NativeLoader() override;
 
     bool initialize() override;
     /// Does not wait: answers that are still to come are ignored.
@@ -18,6 +19,8 @@ public:
 private:
     void startLoadingThread() override;
     void onMsgNativeLoaderResponse(const MsgNativeLoaderResponse& response);
+    void finishRequest(uint32_t requestId, DownloadResult result);
+    void forgetRequests();
 
     uint32_t m_nLatestRequestId = 0;
     std::map<uint32_t, LoadingJob> m_requests;

@@ -42,6 +42,8 @@ public:
 
     /// Whether the loading scene is the current one.
     bool isLoading() const;
+    /// Null before initialize(), or when the scene could not be built.
+    SceneLoading* getScene() const { return m_scene; }
     SCENE_IDS getDestination() const { return m_destination; }
     LOADING_PANEL_TYPE getCurrLoadingPanel() const { return m_panelType; }
     float getLoadingPercent() const { return m_target; }
