@@ -24,7 +24,4 @@ enum class Announce : bool { No, ToHost };
 /// Lets relative paths reach into a downloaded zip. False when it is not on the device or cannot be opened.
 bool mount(const std::string& fileId, Announce announce);
 
-/// Loads a folder's image pieces and its three style lists into the UI. False when any of the four is unusable.
-bool loadUiLists(const std::string& folder);
-
 }  // namespace ThemePackages

@@ -1,0 +1,7 @@
+#include "game/app/Tables.h"
+
+namespace tables {
+
+void loadBaseConfigs() {}
+
+}  // namespace tables

@@ -1,0 +1,34 @@
+#include "game/app/Tables.h"
+
+#include "base/Localization.h"
+#include "game/loader/ExternalFileCacheMgr.h"
+#include "game/loader/LoaderMgr.h"
+#include "game/loader/ThemeResMgr.h"
+#include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/loading/LoadingMgr.h"
+#include "game/net/IMsgMgr.h"
+#include "game/scene/SceneMgr.h"
+#include "game/sound/SoundMgr.h"
+#include "ui/CoordinateUtil.h"
+#include "ui/UiSystem.h"
+
+namespace tables {
+
+void leaveServer() {}
+
+void terminateServices()
+{
+    terminate<LoadingMgr>();
+    terminate<ExternalFileCacheMgr>();
+    terminate<SceneMgr>();
+    terminate<ThemeResMgr>();
+    terminate<CoordinateUtil>();
+    terminate<UiSystem>();
+    terminate<LoaderMgr>();
+    terminate<IMsgMgr>();
+    terminate<Localization>();
+    terminate<SoundMgr>();
+    terminate<GameSettingMgr>();
+}
+
+}  // namespace tables

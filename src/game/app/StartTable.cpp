@@ -1,0 +1,42 @@
+#include "game/app/Tables.h"
+
+#include "game/loader/ExternalFileCacheMgr.h"
+#include "game/loader/LoaderMgr.h"
+#include "game/loader/PatchFileMgr.h"
+#include "game/loader/ThemeResMgr.h"
+#include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/loading/LoadingMgr.h"
+#include "game/net/IMsgMgr.h"
+#include "game/scene/SceneMgr.h"
+#include "game/sound/SoundMgr.h"
+
+namespace tables {
+
+void startResources(Starter& services)
+{
+    services.start<IMsgMgr>();
+    services.start<ExternalFileCacheMgr>();
+    services.start<LoaderMgr>();
+    services.start<PatchFileMgr>();
+    services.start<ThemeResMgr>();
+}
+
+void loadGameConstants() {}
+
+void startBasics(Starter& services)
+{
+    services.start<GameSettingMgr>();
+    services.start<SoundMgr>();
+}
+
+void startDialogs(Starter&) {}
+
+void startFeatures(Starter& services)
+{
+    services.start<SceneMgr>();
+    services.start<LoadingMgr>();
+}
+
+void startOptionalServices() {}
+
+}  // namespace tables

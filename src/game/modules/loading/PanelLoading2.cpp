@@ -1,0 +1,50 @@
+#include "game/modules/loading/PanelLoading2.h"
+
+#include "base/Format.h"
+#include "game/loader/ThemeResMgr.h"
+#include "game/utils/PieceInfoID.h"
+#include "ui/resources/UiResMgr.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Picture.h"
+#include "ui/widgets/ProgressBarH.h"
+
+namespace {
+
+constexpr int32_t kBarSteps = 1000;
+constexpr int32_t kFirstSlotThemeId = 1001;
+constexpr const char* kComingSoonIcon = "slots_lobby_icon_comming_normal";
+
+}  // namespace
+
+bool PanelLoading2::postAttachedFromXml()
+{
+    m_LblStatusInfo = requireChild<Label>("m_LblStatusInfo");
+    m_PbrProgress = requireChild<ProgressBarH>("m_PbrProgress");
+    m_PanelParticle = requireChild<Panel>("m_PanelParticle");
+    m_PicLogo = requireChild<Picture>("m_PicLogo");
+    fitToDevice();
+    ThemeResMgr::getInstance().registerEvent(ThemeResMgrEvent::THEME_RES_DOWNLOAD_START, this,
+                                             &PanelLoading2::onThemeDownloadStart);
+    return true;
+}
+
+void PanelLoading2::onEnterPanel()
+{
+    if (!m_hasGlow)
+        m_hasGlow = true;
+}
+
+void PanelLoading2::updatePercent(float shown, float /*dt*/, const std::string& state)
+{
+    m_LblStatusInfo->setText(state);
+    m_PbrProgress->setProgress(static_cast<int32_t>(shown * kBarSteps), kBarSteps);
+}
+
+void PanelLoading2::onThemeDownloadStart(ThemeResMgrEvent& event)
+{
+    if (event.themeId < 1)
+        return;
+    const int32_t iconId = event.themeId >= kFirstSlotThemeId ? event.themeId : 1;
+    const std::string icon = strformat(PieceInfoID::UNLOCK_SLOT_ID, iconId);
+    m_PicLogo->setPieceInfo(UiResMgr::getInstance().hasPieceInfo(icon) ? icon : kComingSoonIcon);
+}

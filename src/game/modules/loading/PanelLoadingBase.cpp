@@ -1,0 +1,60 @@
+#include "game/modules/loading/PanelLoadingBase.h"
+
+#include "game/modules/loading/LoadingMgr.h"
+#include "ui/CoordinateUtil.h"
+#include "ui/UiEvents.h"
+#include "ui/UiSystem.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kSecondsAtFull = 0.5f;
+
+}  // namespace
+
+void PanelLoadingBase::startLoading()
+{
+    UiSystem& ui = UiSystem::getInstance();
+    if (ui.findRegisterEvent(SystemEvent::HIGH_FREQ_UPDATE, this, &PanelLoadingBase::onUpdate))
+        return;
+    m_shown = 0;
+    m_speedUp = 1;
+    onLoadingStarted();
+    ui.registerEvent(SystemEvent::HIGH_FREQ_UPDATE, this, &PanelLoadingBase::onUpdate);
+}
+
+void PanelLoadingBase::endLoading()
+{
+    stopUpdating();
+    // Not an action: those can be swept away, and the player would be left on this panel.
+    UiSystem::getInstance().scheduleUpdateOnce(kSecondsAtFull, this, &PanelLoadingBase::notifyComplete);
+}
+
+void PanelLoadingBase::fitToDevice()
+{
+    const UiSystem& ui = UiSystem::getInstance();
+    CoordinateUtil::centerWindow(this);
+    requireChild("m_PicBg")->setScale(std::max(ui.getDeviceScreenSize().height / ui.getDesignHeightInDevice(), 1.0f));
+}
+
+void PanelLoadingBase::onUpdate(SystemEvent& event)
+{
+    const LoadingMgr& loading = LoadingMgr::getInstance();
+    m_shown = std::min({m_shown + event.dt * LOADING_SPEED * m_speedUp, loading.getLoadingPercent(), 1.0f});
+    updatePercent(m_shown, event.dt, loading.getLoadingState());
+    if (m_shown >= 1.0f)
+        endLoading();
+}
+
+void PanelLoadingBase::stopUpdating()
+{
+    UiSystem::getInstance().unregisterEvent(SystemEvent::HIGH_FREQ_UPDATE, this);
+}
+
+void PanelLoadingBase::notifyComplete()
+{
+    stopUpdating();
+    onLoadingEnded();
+    dispatchEvent(PanelLoadingEvent(PanelLoadingEvent::LOADING_COMPLETE));
+}

@@ -1,0 +1,12 @@
+#include "game/startup/LoadBasePatchFileATL.h"
+
+#include "game/app/Tables.h"
+#include "ui/resources/UiResMgr.h"
+
+void LoadBasePatchFileATL::startLoading()
+{
+    for (const char* folder : {"lobby_icons", "collection_icons", "lobby_icons_slot"})
+        UiResMgr::getInstance().loadLists(folder);
+    tables::loadBaseConfigs();
+    finishLoading();
+}
