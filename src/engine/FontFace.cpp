@@ -50,8 +50,10 @@ FontFace::FontFace(std::shared_ptr<const std::string> file, FT_FaceRec_* face, f
     : m_file(std::move(file)), m_face(face), m_size(size)
 {
     const float pixelsPerUnit = size / face->units_per_EM;
-    m_ascent = std::round(face->ascender * pixelsPerUnit);
-    m_lineHeight = m_ascent + std::ceil(-face->descender * pixelsPerUnit);
+    m_lineHeight = std::round(face->height * pixelsPerUnit);
+    // The gap between lines is shared out so that capitals and digits look centred in whatever their line is centred
+    // in.
+    m_ascent = std::round(std::max(face->ascender * pixelsPerUnit, (m_lineHeight + size * kCapHeightPerEm) / 2));
     if (italic) {
         const auto fixed = [](float value) { return static_cast<FT_Fixed>(value * kOne16Dot16); };
         FT_Matrix shear{fixed(1), fixed(kSlant), 0, fixed(1)};
