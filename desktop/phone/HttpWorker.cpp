@@ -1,0 +1,88 @@
+#include "phone/HttpWorker.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace desktop {
+namespace {
+
+constexpr long kTimeoutSeconds = 20;
+constexpr size_t kMaxAnswerBytes = 64 * 1024;
+
+size_t collect(char* bytes, size_t, size_t count, void* target)
+{
+    auto& answer = *static_cast<std::string*>(target);
+    return answer.append(bytes, count).size() <= kMaxAnswerBytes ? count : 0;
+}
+
+int abortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<std::atomic<bool>*>(stopping)->load();
+}
+
+std::optional<std::string> transfer(const std::string& url, const std::optional<std::string>& body,
+                                    std::atomic<bool>& stopping)
+{
+    const std::unique_ptr<CURL, void (*)(CURL*)> owner(curl_easy_init(), &curl_easy_cleanup);
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> binary(
+        curl_slist_append(nullptr, "Content-Type: application/octet-stream"), &curl_slist_free_all);
+    CURL* curl = owner.get();
+    std::string answer;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &abortWhenStopping);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
+    if (body) {
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, binary.get());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
+    }
+    if (curl_easy_perform(curl) != CURLE_OK)
+        return std::nullopt;
+    return answer;
+}
+
+}  // namespace
+
+// The library's set-up is counted, so the game's own clean-up does not take it from under these requests.
+HttpWorker::HttpWorker()
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+HttpWorker::~HttpWorker()
+{
+    m_stopping = true;
+    m_requests.clear();
+    curl_global_cleanup();
+}
+
+void HttpWorker::get(std::string url, Callback done)
+{
+    start(std::move(url), std::nullopt, std::move(done));
+}
+
+void HttpWorker::post(std::string url, std::string body, Callback done)
+{
+    start(std::move(url), std::move(body), std::move(done));
+}
+
+void HttpWorker::start(std::string url, std::optional<std::string> body, Callback done)
+{
+    m_requests.remove_if([](const auto& request) { return request.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    m_requests.push_back(std::async(std::launch::async, [=, this] {
+        const auto answer = transfer(url, body, m_stopping);
+        if (!m_stopping)
+            done(answer);
+    }));
+}
+
+}  // namespace desktop
