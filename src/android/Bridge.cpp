@@ -73,12 +73,7 @@ void setViewport(int32_t x, int32_t y, int32_t width, int32_t height)
 
 bool render()
 {
-    if (!director().isLaunched())
-        return false;
-    const bool drawn = director().runFrame();
-    if (!director().isLaunched())
-        Host::getInstance().quit();
-    return drawn;
+    return director().isLaunched() && director().runFrame();
 }
 
 void pause()

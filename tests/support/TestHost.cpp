@@ -1,0 +1,206 @@
+#include "support/TestHost.h"
+
+#include "android/Bridge.h"
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "base/MissingContent.h"
+#include "engine/Graphics.h"
+#include "phone/PhoneServices.h"
+#include "protocol/MsgFrame.h"
+#include "support/Paths.h"
+#include "support/Pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+using lottaroo::TouchPhase;
+
+namespace {
+
+constexpr std::chrono::seconds kStartOfTime{1'750'075'200};  // Monday 16 June 2025, noon UTC.
+
+int framesIn(double seconds)
+{
+    return static_cast<int>(std::lround(seconds / TestHost::kFrameSeconds));
+}
+
+}  // namespace
+
+TestHost::TestHost(Options options)
+    : RecordingHost(options.dataDirectory), m_options(std::move(options)), m_context(m_options.width, m_options.height)
+{
+    if (!Clock::isFrozen())
+        Clock::freeze(kStartOfTime);
+    engine::Graphics::getInstance().setRasterizing(false);
+    MissingContent::setListener([this](std::string_view kind, std::string_view name) {
+        const std::lock_guard lock(m_missingMutex);
+        m_missingContent.insert(strformat("%s %s", kind, name));
+    });
+
+    lottaroo::setDeviceId(m_options.deviceId);
+    lottaroo::setDeviceModel("Test Phone");
+    lottaroo::setVersionName(m_options.versionName);
+    lottaroo::setPackageName("com.vorn.tesku.lottaroo");
+    lottaroo::setAccounts(desktop::PhoneServices::kGoogleAccount);
+}
+
+TestHost::~TestHost()
+{
+    shutDown();
+    MissingContent::setListener({});
+    for (const std::string& content : takeMissingContent())
+        ADD_FAILURE() << "missing " << content;
+}
+
+bool TestHost::launch(const std::filesystem::path& deploymentFile)
+{
+    if (std::string error; !lottaroo::loadDeployment(deploymentFile, error)) {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    if (m_options.answersLocalMessages)
+        m_phone = std::make_unique<desktop::PhoneServices>(deploymentFile, m_options.deviceId, &lottaroo::sendDataToCpp);
+    return lottaroo::init(m_options.width, m_options.height);
+}
+
+void TestHost::shutDown()
+{
+    m_phone.reset();
+    lottaroo::shutDown();
+}
+
+void TestHost::frame(double seconds)
+{
+    Clock::advance(std::chrono::duration<double>(seconds));
+    if (beforeFrame)
+        beforeFrame();
+    render();
+}
+
+void TestHost::runFor(double seconds)
+{
+    for (int i = framesIn(seconds); i > 0; --i)
+        frame();
+}
+
+bool TestHost::runUntil(const std::function<bool()>& condition, double seconds)
+{
+    const auto realDeadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (int framesLeft = framesIn(seconds); !condition(); --framesLeft) {
+        if (framesLeft > 0) {
+            frame();
+        } else if (std::chrono::steady_clock::now() < realDeadline) {
+            // Overtime runs at the real pace, so that the game's own time-outs do not overtake a slow thread.
+            std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+            frame();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TestHost::touchDown(float x, float y)
+{
+    lottaroo::touch(TouchPhase::Began, 0, x, y);
+}
+
+void TestHost::touchMove(float x, float y)
+{
+    lottaroo::touch(TouchPhase::Moved, 0, x, y);
+}
+
+void TestHost::touchUp(float x, float y)
+{
+    lottaroo::touch(TouchPhase::Ended, 0, x, y);
+}
+
+void TestHost::type(std::string_view text)
+{
+    lottaroo::insertText(text);
+}
+
+void TestHost::pressBack()
+{
+    lottaroo::pressKey(lottaroo::Key::Back);
+    frame();
+}
+
+void TestHost::tap(float x, float y)
+{
+    touchDown(x, y);
+    frame();
+    touchUp(x, y);
+    frame();
+}
+
+void TestHost::drag(float fromX, float fromY, float toX, float toY, double seconds)
+{
+    touchDown(fromX, fromY);
+    const int steps = std::max(1, framesIn(seconds));
+    for (int step = 1; step <= steps; ++step) {
+        frame();
+        const float progress = static_cast<float>(step) / static_cast<float>(steps);
+        touchMove(std::lerp(fromX, toX, progress), std::lerp(fromY, toY, progress));
+    }
+    touchUp(toX, toY);
+    frame();
+}
+
+void TestHost::enterBackground()
+{
+    lottaroo::pause();
+}
+
+void TestHost::enterForeground()
+{
+    lottaroo::resume();
+}
+
+void TestHost::loseContext()
+{
+    m_context.loseAndRecreate();
+    lottaroo::init(m_options.width, m_options.height);
+}
+
+void TestHost::send(const IMsg& message)
+{
+    lottaroo::sendDataToCpp(encodeFrame(message));
+}
+
+void TestHost::draw()
+{
+    engine::Graphics::getInstance().setRasterizing(true);
+    render();
+    engine::Graphics::getInstance().setRasterizing(false);
+}
+
+void TestHost::saveScreenshot(const std::string& name)
+{
+    draw();
+    const std::filesystem::path path =
+        name.ends_with(".png") ? std::filesystem::path(name) : sourceDirectory() / "build/screenshots" / (name + ".png");
+    EXPECT_TRUE(savePng(screenshot(), path)) << path;
+}
+
+std::vector<std::string> TestHost::takeMissingContent()
+{
+    const std::lock_guard lock(m_missingMutex);
+    const auto missing = std::exchange(m_missingContent, {});
+    return {missing.begin(), missing.end()};
+}
+
+void TestHost::sendLocalFrame(std::span<const uint8_t> frame)
+{
+    RecordingHost::sendLocalFrame(frame);
+    if (m_phone)
+        m_phone->receive(frame);
+}
+
+void TestHost::render()
+{
+    lottaroo::render();
+    EXPECT_EQ(engine::Graphics::getInstance().takeError(), 0u) << "GL error";
+}
