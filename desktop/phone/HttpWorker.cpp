@@ -77,7 +77,8 @@ void HttpWorker::post(std::string url, std::string body, Callback done)
 
 void HttpWorker::start(std::string url, std::optional<std::string> body, Callback done)
 {
-    m_requests.remove_if([](const auto& request) { return request.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    m_requests.remove_if(
+        [](const auto& request) { return request.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     m_requests.push_back(std::async(std::launch::async, [=, this] {
         const auto answer = transfer(url, body, m_stopping);
         if (!m_stopping)

@@ -77,4 +77,4 @@ void sendDataToCpp(std::span<const uint8_t> frame);
 /// Queues the message, then dispatches the whole queue.
 void invokeMsg(std::span<const uint8_t> frame);
 
-}  // namespace lottaroo
+}  // namespace LOTTAROO_EXPORT lottaroo

@@ -21,8 +21,8 @@ bool isAudible(const RecordedAudio::Voice& voice)
 
 int RecordedAudio::timesPlayed(std::string_view part) const
 {
-    return static_cast<int>(
-        std::ranges::count_if(m_voices, [&](const Voice& voice) { return voice.name.find(part) != std::string::npos; }));
+    return static_cast<int>(std::ranges::count_if(
+        m_voices, [&](const Voice& voice) { return voice.name.find(part) != std::string::npos; }));
 }
 
 std::vector<std::string> RecordedAudio::audible() const

@@ -105,7 +105,8 @@ void RecordingHost::sendLocalFrame(std::span<const uint8_t> frame)
     m_messages.push_back(std::move(decoded.message));
 }
 
-void RecordingHost::pushNotification(const std::string& text, const std::string& title, int64_t delayMs, int32_t maxNotify)
+void RecordingHost::pushNotification(const std::string& text, const std::string& title, int64_t delayMs,
+                                     int32_t maxNotify)
 {
     pushedNotifications.push_back({text, title, delayMs, maxNotify});
 }

@@ -9,8 +9,6 @@
 #include <mutex>
 #include <vector>
 
-
-
 /// A host that only remembers what it was asked, installed for as long as it lives. It needs no GL and starts nothing.
 ///
 /// An "Assert error" box that the test has not taken with `takeAssertErrors` fails the test when the host goes.
@@ -71,7 +69,8 @@ public:
     void showInputDialog(const InputDialogRequest& request, InputCallback done) override;
     void setKeyboardVisible(bool visible) override { keyboardVisible = visible; }
     void sendLocalFrame(std::span<const uint8_t> frame) override;
-    void pushNotification(const std::string& text, const std::string& title, int64_t delayMs, int32_t maxNotify) override;
+    void pushNotification(const std::string& text, const std::string& title, int64_t delayMs,
+                          int32_t maxNotify) override;
     void deleteNotification(const std::string& text, const std::string& title, int64_t delayMs) override;
     RecordedAudio& audio() override { return m_audio; }
     std::optional<std::string> protect(std::string_view secret) override;

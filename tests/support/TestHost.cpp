@@ -61,7 +61,8 @@ bool TestHost::launch(const std::filesystem::path& deploymentFile)
         return false;
     }
     if (m_options.answersLocalMessages)
-        m_phone = std::make_unique<desktop::PhoneServices>(deploymentFile, m_options.deviceId, &lottaroo::sendDataToCpp);
+        m_phone =
+            std::make_unique<desktop::PhoneServices>(deploymentFile, m_options.deviceId, &lottaroo::sendDataToCpp);
     return lottaroo::init(m_options.width, m_options.height);
 }
 
@@ -180,8 +181,9 @@ void TestHost::draw()
 void TestHost::saveScreenshot(const std::string& name)
 {
     draw();
-    const std::filesystem::path path =
-        name.ends_with(".png") ? std::filesystem::path(name) : sourceDirectory() / "build/screenshots" / (name + ".png");
+    const std::filesystem::path path = name.ends_with(".png")
+                                           ? std::filesystem::path(name)
+                                           : sourceDirectory() / "build/screenshots" / (name + ".png");
     EXPECT_TRUE(savePng(screenshot(), path)) << path;
 }
 

@@ -26,7 +26,8 @@ std::string memorySummary(const ISystemUtil& system)
 {
     const int64_t total = system.getTotalPhysicsMemory();
     const int64_t available = system.getFreePhysicsMemory();
-    return StringBuilder(locateGetTranslation("Total phy:#0kb Free phy:#1kb Used phy:#2kb App Used Phy:#3kb App HWM Phy:#4kb"))
+    return StringBuilder(
+               locateGetTranslation("Total phy:#0kb Free phy:#1kb Used phy:#2kb App Used Phy:#3kb App HWM Phy:#4kb"))
         .add(total)
         .add(available)
         .add(total - available)
@@ -166,9 +167,8 @@ Response SendRequest(const Request& request, std::string_view data)
 bool CheckParameters(const Fields& fields)
 {
     const auto isAllowed = [](uint8_t byte) { return byte >= 0x20 && byte <= 0x7F && byte != '"'; };
-    return std::ranges::all_of(fields, [&](const auto& field) {
-        return !field.first.empty() && std::ranges::all_of(field.first, isAllowed);
-    });
+    return std::ranges::all_of(
+        fields, [&](const auto& field) { return !field.first.empty() && std::ranges::all_of(field.first, isAllowed); });
 }
 
 }  // namespace HTTPUpload

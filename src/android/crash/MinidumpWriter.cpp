@@ -197,7 +197,8 @@ Location writeSystem(DumpFile& file)
 {
     utsname kernel{};
     uname(&kernel);
-    return file.append(System{.architecture = Registers::kArchitecture, .descriptionOffset = file.appendText(kernel.release)});
+    return file.append(
+        System{.architecture = Registers::kArchitecture, .descriptionOffset = file.appendText(kernel.release)});
 }
 
 }  // namespace

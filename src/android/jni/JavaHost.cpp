@@ -31,9 +31,18 @@ public:
         return static_cast<VoiceId>(StaticMethod(kAudio, "play", "(IZF)I").callForInt(clip, loop, volume));
     }
     void stop(VoiceId voice) override { StaticMethod(kAudio, "stop", "(I)V").call(voice); }
-    void setPaused(VoiceId voice, bool paused) override { StaticMethod(kAudio, "setPaused", "(IZ)V").call(voice, paused); }
-    void setVolume(VoiceId voice, float volume) override { StaticMethod(kAudio, "setVolume", "(IF)V").call(voice, volume); }
-    bool isPlaying(VoiceId voice) const override { return StaticMethod(kAudio, "isPlaying", "(I)I").callForInt(voice) != 0; }
+    void setPaused(VoiceId voice, bool paused) override
+    {
+        StaticMethod(kAudio, "setPaused", "(IZ)V").call(voice, paused);
+    }
+    void setVolume(VoiceId voice, float volume) override
+    {
+        StaticMethod(kAudio, "setVolume", "(IF)V").call(voice, volume);
+    }
+    bool isPlaying(VoiceId voice) const override
+    {
+        return StaticMethod(kAudio, "isPlaying", "(I)I").callForInt(voice) != 0;
+    }
 };
 
 }  // namespace
@@ -48,7 +57,8 @@ JavaHost& JavaHost::getInstance()
 void JavaHost::setDirectories(const HostDirectories& directories)
 {
     const auto withSlash = [](const std::string& path) { return StringUtil::formatDir(path) + '/'; };
-    m_directories = {withSlash(directories.assets), withSlash(directories.externalFiles), withSlash(directories.settings)};
+    m_directories = {withSlash(directories.assets), withSlash(directories.externalFiles),
+                     withSlash(directories.settings)};
 }
 
 void JavaHost::finishInputDialog(const std::optional<std::string>& text)
@@ -93,7 +103,8 @@ void JavaHost::sendLocalFrame(std::span<const uint8_t> frame)
 
 void JavaHost::pushNotification(const std::string& text, const std::string& title, int64_t delayMs, int32_t maxNotify)
 {
-    StaticMethod(kActivity, "pushMessage", "(Ljava/lang/String;Ljava/lang/String;JI)V").call(text, title, delayMs, maxNotify);
+    StaticMethod(kActivity, "pushMessage", "(Ljava/lang/String;Ljava/lang/String;JI)V")
+        .call(text, title, delayMs, maxNotify);
 }
 
 void JavaHost::deleteNotification(const std::string& text, const std::string& title, int64_t delayMs)

@@ -19,7 +19,8 @@ public:
     void showInputDialog(const InputDialogRequest& request, InputCallback done) override;
     void setKeyboardVisible(bool visible) override;
     void sendLocalFrame(std::span<const uint8_t> frame) override;
-    void pushNotification(const std::string& text, const std::string& title, int64_t delayMs, int32_t maxNotify) override;
+    void pushNotification(const std::string& text, const std::string& title, int64_t delayMs,
+                          int32_t maxNotify) override;
     void deleteNotification(const std::string& text, const std::string& title, int64_t delayMs) override;
     AudioOutput& audio() override;
     std::optional<std::string> protect(std::string_view secret) override;

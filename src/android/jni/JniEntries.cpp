@@ -98,17 +98,19 @@ JNIEXPORT void DATA_LAYER(setAccounts)(JNIEnv* env, jclass, jstring text)
     passText(env, text, &lottaroo::setAccounts);
 }
 
-JNIEXPORT void GAME_SURFACE(setDirectories)(JNIEnv* env, jclass, jstring assets, jstring externalFiles, jstring settings)
+JNIEXPORT void GAME_SURFACE(setDirectories)(JNIEnv* env, jclass, jstring assets, jstring externalFiles,
+                                            jstring settings)
 {
     const auto path = [env](jstring text) { return java::textOf(env, text).value_or(""); };
- JavaHost::getInstance().setDirectories({path(assets), path(externalFiles), path(settings)});
+    JavaHost::getInstance().setDirectories({path(assets), path(externalFiles), path(settings)});
 }
 
 /// Gives null, or what is wrong with the file.
 JNIEXPORT jstring GAME_SURFACE(loadDeployment)(JNIEnv* env, jclass, jstring path)
 {
     std::string error;
- return lottaroo::loadDeployment(java::textOf(env, path).value_or(""), error) ? nullptr : java::makeString(env, error);
+    return lottaroo::loadDeployment(java::textOf(env, path).value_or(""), error) ? nullptr
+                                                                                 : java::makeString(env, error);
 }
 
 JNIEXPORT jboolean GAME_SURFACE(init)(JNIEnv*, jclass, jint width, jint height)
