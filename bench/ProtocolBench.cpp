@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int64_t kMegabyte = 1 << 20;
@@ -48,8 +50,8 @@ void decodeDaubAnswer(benchmark::State& state)
 }
 BENCHMARK(decodeDaubAnswer);
 
-/// The client's whole decoder, digests and log lines included, on a round's traffic that arrives as one chunk.
-void decodeStream(benchmark::State& state)
+/// The client's whole decoder, digests and log lines included, on a round's traffic.
+void decodeStream(benchmark::State& state, size_t chunkSize)
 {
     MsgShowNumber ball;
     ball.balls = {{.number = 42}};
@@ -68,14 +70,19 @@ void decodeStream(benchmark::State& state)
     for (auto _ : state) {
         MsgDecoder decoder;
         std::string digest;
-        for (auto chunk = stream.getBytes(); decoder.decodeMsg(digest, chunk);)
-            chunk = {};
+        for (auto rest = stream.getBytes(); !rest.empty();) {
+            auto chunk = rest.first(std::min(chunkSize, rest.size()));
+            rest = rest.subspan(chunk.size());
+            while (decoder.decodeMsg(digest, chunk))
+                chunk = {};
+        }
     }
     Host::install(previous);
 
     state.SetBytesProcessed(state.iterations() * stream.getBufferSize());
     state.SetLabel("target: the time per byte of 64 MB is within 1.2 times that of 1 MB");
 }
-BENCHMARK(decodeStream)->ArgName("MB")->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decodeStream, asReceived, 1024)->ArgName("MB")->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decodeStream, allAtOnce, SIZE_MAX)->ArgName("MB")->Arg(1)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace
