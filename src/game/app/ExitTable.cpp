@@ -4,8 +4,10 @@
 #include "game/loader/ExternalFileCacheMgr.h"
 #include "game/loader/LoaderMgr.h"
 #include "game/loader/ThemeResMgr.h"
+#include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/loading/LoadingMgr.h"
+#include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
@@ -18,6 +20,7 @@ void leaveServer() {}
 
 void terminateServices()
 {
+    terminate<PanelCommonTip>();
     terminate<LoadingMgr>();
     terminate<ExternalFileCacheMgr>();
     terminate<SceneMgr>();
@@ -28,6 +31,7 @@ void terminateServices()
     terminate<IMsgMgr>();
     terminate<Localization>();
     terminate<SoundMgr>();
+    terminate<MsgBoxMgr>();
     terminate<GameSettingMgr>();
 }
 

@@ -1,8 +1,24 @@
 #include "game/app/Tables.h"
 
+#include "game/custom_controls/BgScrollContainer.h"
 #include "game/custom_controls/ClipPanel.h"
+#include "game/custom_controls/ClipProgressBarSummary.h"
+#include "game/custom_controls/DynamicallyScrollContainer.h"
+#include "game/custom_controls/FlipPicture.h"
 #include "game/custom_controls/LabelLoading.h"
+#include "game/custom_controls/LoadingPicture.h"
+#include "game/custom_controls/PanelNumber.h"
+#include "game/custom_controls/PanelPagePoints.h"
+#include "game/custom_controls/PanelVernier.h"
+#include "game/custom_controls/PictureCoin.h"
+#include "game/custom_controls/PictureCountTip.h"
+#include "game/custom_controls/PictureMirror.h"
+#include "game/custom_controls/PictureUnlockFlag.h"
+#include "game/custom_controls/ProgressBarExp.h"
+#include "game/custom_controls/ProgressBarSummary.h"
 #include "game/custom_controls/ProgressHighLightBar.h"
+#include "game/custom_controls/ThemeBgPicture.h"
+#include "game/custom_controls/TouchableButton.h"
 #include "game/modules/in_game/PictureShine.h"
 #include "ui/layout/UiParser.h"
 #include "ui/layout/WidgetParsers.h"
@@ -15,6 +31,22 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<LabelLoading>("LabelLoading");
     parsers.addParser<PictureShine>("PictureShine");
     parsers.addParser<ProgressHighLightBar>("ProgressHighLightBar");
+    parsers.addParser<BgScrollContainer>("BgScrollContainer");
+    parsers.addParser<ClipProgressBarSummary>("ClipProgressBarSummary");
+    parsers.addParser<DynamicallyScrollContainer>("DynamicallyScrollContainer");
+    parsers.addParser<FlipPicture>("FlipPicture");
+    parsers.addParser<LoadingPicture>("LoadingPicture");
+    parsers.addParser<PanelNumber>("PanelNumber");
+    parsers.addParser<PanelPagePoints>("PanelPagePoints");
+    parsers.addParser<PanelVernier>("PanelVernier");
+    parsers.addParser<PictureCoin>("PictureCoin");
+    parsers.addParser<PictureCountTip>("PictureCountTip");
+    parsers.addParser<PictureMirror>("PictureMirror");
+    parsers.addParser<PictureUnlockFlag>("PictureUnlockFlag");
+    parsers.addParser<ProgressBarExp>("ProgressBarExp");
+    parsers.addParser<ProgressBarSummary>("ProgressBarSummary");
+    parsers.addParser<ThemeBgPicture>("ThemeBgPicture");
+    parsers.addParser<TouchableButton>("TouchableButton");
 }
 
 }  // namespace tables

@@ -3,6 +3,7 @@
 #include "game/loader/LoaderMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/net/IMsgMgr.h"
 #include "ui/UiSystem.h"
 
@@ -14,6 +15,7 @@ void resetServices()
     reset<UiSystem>();
     reset<IMsgMgr>();
     reset<ThemeResMgr>();
+    reset<MsgBoxMgr>();
     reset<LoaderMgr>();
 }
 

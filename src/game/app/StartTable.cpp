@@ -4,8 +4,10 @@
 #include "game/loader/LoaderMgr.h"
 #include "game/loader/PatchFileMgr.h"
 #include "game/loader/ThemeResMgr.h"
+#include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/loading/LoadingMgr.h"
+#include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
@@ -27,9 +29,13 @@ void startBasics(Starter& services)
 {
     services.start<GameSettingMgr>();
     services.start<SoundMgr>();
+    services.start<MsgBoxMgr>();
 }
 
-void startDialogs(Starter&) {}
+void startDialogs(Starter& services)
+{
+    services.start<PanelCommonTip>();
+}
 
 void startFeatures(Starter& services)
 {

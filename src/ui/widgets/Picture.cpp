@@ -49,8 +49,13 @@ PieceInfo* Picture::getPieceInfo() const
 
 void Picture::render(Point origin, IStyle::STATE state)
 {
-    IWindow::render(origin, state == IStyle::STATE::DISABLED ? state : IStyle::STATE::NORMAL);
+    renderBg(origin, state);
     renderPiece(getRenderRect(origin, m_scaleMode), state);
+}
+
+void Picture::renderBg(Point origin, IStyle::STATE state)
+{
+    IWindow::render(origin, state == IStyle::STATE::DISABLED ? state : IStyle::STATE::NORMAL);
 }
 
 Rect Picture::getRenderRect(Point origin, SCALE_MODE mode) const

@@ -36,6 +36,8 @@ protected:
     /// After every `setPieceInfo` that was not refused; `previous` equals the current piece when nothing changed.
     virtual void onPieceAssigned(PieceInfo& /*previous*/) {}
 
+    /// Draws the background style, which does not show a press.
+    void renderBg(Point origin, IStyle::STATE state);
     /// Where on the screen the piece goes in `mode`.
     [[nodiscard]] Rect getRenderRect(Point origin, SCALE_MODE mode) const;
     /// Draws the piece into `rect`: grey in the disabled state, plain in every other.

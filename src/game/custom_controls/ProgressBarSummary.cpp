@@ -1,0 +1,106 @@
+#include "game/custom_controls/ProgressBarSummary.h"
+
+#include "ui/UiSystem.h"
+#include "ui/action/Actions.h"
+#include "ui/widgets/Picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kPixelsPerSecond = 80;
+
+}  // namespace
+
+bool ProgressBarSummary::setProgress(int current, int total)
+{
+    if (m_hasValue && m_maximum != 0 && m_maximum < total)
+        m_levelUpPending = true;
+    ProgressBarH::setProgress(current, total);
+    m_target = getSize().width * m_percent;
+    m_hasValue = true;
+    m_mayWrap = total != 0;
+    m_nodeId = countNodesPassed();
+    onInternalUpdateExp(m_shown);
+    UiSystem::getInstance().unscheduleUpdate(this, &ProgressBarSummary::updateNextNode);
+    updateNextNode();
+    return true;
+}
+
+void ProgressBarSummary::setSpecificProgress(int current, int total)
+{
+    ProgressBarH::setProgress(current, total);
+    m_target = getSize().width * m_percent;
+    m_hasValue = true;
+    onInternalUpdateExp(m_target);
+}
+
+void ProgressBarSummary::setNodeCount(int count)
+{
+    m_nodeCount = std::max(count, 1);
+}
+
+void ProgressBarSummary::setPicMask(Picture* mask)
+{
+    if (mask)
+        mask->setVisible(false);
+}
+
+void ProgressBarSummary::onInternalUpdateExp(float shownWidth)
+{
+    m_shown = shownWidth;
+    m_percent = calculateProgressPercent(shownWidth, getSize().width);
+}
+
+float ProgressBarSummary::nodeEnd(int node) const
+{
+    const float width = getSize().width;
+    return node >= m_nodeCount ? width : width * static_cast<float>(node) / static_cast<float>(m_nodeCount);
+}
+
+int ProgressBarSummary::countNodesPassed() const
+{
+    int passed = 0;
+    while (passed < m_nodeCount && nodeEnd(passed + 1) <= m_shown)
+        ++passed;
+    return passed;
+}
+
+void ProgressBarSummary::updateNextNode()
+{
+    m_step.cancel();
+    const float nextNode = nodeEnd(countNodesPassed() + 1);
+    if (m_levelUpPending)
+        glideTo(nextNode);
+    else if (m_target != m_shown)
+        glideTo(std::min(nextNode, m_target));
+    else
+        dispatchEvent(ProgressBarExpEvent(ProgressBarExpEvent::EVENT_ACTION_END));
+}
+
+void ProgressBarSummary::glideTo(float width)
+{
+    const float time = std::abs(width - m_shown) / kPixelsPerSecond;
+    ActionPtr step = act::eased(TweenUtil::TWEEN_TYPE_QUARTIC, TweenUtil::EASE_IN,
+                                act::lerp(this, &ProgressBarSummary::onInternalUpdateExp, m_shown, width, time));
+    step->setActionFlag(IAction::FLAG_PROTECTED, true);
+    step->registerEvent(ActionEvent::ACTION_STOPPED, this, &ProgressBarSummary::onStepEnd);
+    m_step.run(std::move(step));
+}
+
+void ProgressBarSummary::onStepEnd()
+{
+    while (m_nodeId < countNodesPassed())
+        dispatchEvent(ProgressBarExpEvent(ProgressBarExpEvent::EVENT_REACH_NODE, ++m_nodeId));
+
+    if (m_shown >= getSize().width) {
+        m_levelUpPending = false;
+        if (std::exchange(m_mayWrap, false)) {
+            m_nodeId = 0;
+            onInternalUpdateExp(0);
+            dispatchEvent(ProgressBarExpEvent(ProgressBarExpEvent::EVENT_LEVEL_UP));
+        }
+    }
+    UiSystem::getInstance().scheduleUpdateOnce(0, this, &ProgressBarSummary::updateNextNode);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/action/ActionHandle.h"
+#include "ui/widgets/Button.h"
+
+/// A button that shrinks while it is held, and raises BUTTON_TOUCHED when the finger comes down.
+class TouchableButton : public Button {
+public:
+    bool setWindowState(uint32_t bits, bool on) override;
+
+protected:
+    void onTouchBegin(Point point) override;
+    void onTouchMove(Point point) override;
+    void onTouchEnd(Point point) override;
+    void onTouchCancelled(Point point) override;
+
+private:
+    void setPressed(bool pressed);
+
+    bool m_pressed = false;
+    ActionHandle m_scaling{this};
+};

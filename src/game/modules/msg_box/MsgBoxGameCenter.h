@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/modules/msg_box/MsgBoxBase.h"
+
+/// A fixed notice about signing in with Game Center. All of it is in its layout.
+class MsgBoxGameCenter : public MsgBoxBase, public SharedWindow<MsgBoxGameCenter> {
+public:
+    MsgBoxGameCenter() : MsgBoxBase("ui/huds/1280x720/MsgBoxGameCenter.xml") {}
+};
