@@ -4,8 +4,8 @@
 
 void VertexCache::begin(engine::Texture& texture, const Matrix& colorMatrix)
 {
-    m_vertices.resize(4 * kMaxQuads);
-    m_indices.resize(6 * kMaxQuads);
+    m_vertices.resize(kMaxVertices);
+    m_indices.resize(kMaxIndices);
     m_texture = &texture;
     m_colorMatrix = colorMatrix;
 }

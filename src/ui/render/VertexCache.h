@@ -20,12 +20,14 @@ public:
         Point uv;
     };
 
-    static constexpr size_t kMaxQuads = 1024;
+    /// Room for 1024 quads, or 256 grids of three by three.
+    static constexpr size_t kMaxVertices = 4096;
+    static constexpr size_t kMaxIndices = 256 * 54;
 
     /// Whether an empty cache could hold that many.
     static constexpr bool fits(size_t vertices, size_t indices)
     {
-        return vertices <= 4 * kMaxQuads && indices <= 6 * kMaxQuads;
+        return vertices <= kMaxVertices && indices <= kMaxIndices;
     }
 
     /// Readies an empty cache.

@@ -32,7 +32,7 @@ bool ScrollContainer::setWindowState(uint32_t bits, bool on)
     const bool changed = IWindow::setWindowState(bits, on);
     // A disabled container hears no release, and would hold on to every touch for good.
     if (changed && m_scrolling && !isEnable() && !checkWindowState(WINDOW_STATE_TOUCH_WHILE_DISABLED))
-        endTouch({});
+        endTouch(getFingerTravel());
     return changed;
 }
 
