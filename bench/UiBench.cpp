@@ -18,7 +18,8 @@ void fillScreen(IWindow& screen, int64_t windows)
         auto* picture = screen.createChild<Picture>();
         picture->setPieceInfo("head1");
         picture->setScaleMode(Picture::SCALE_MODE::FIT_XY);
-        picture->setPosition(Point{static_cast<float>(cell % kColumns), static_cast<float>(cell / kColumns)} * kCellSize);
+        picture->setPosition(Point{static_cast<float>(cell % kColumns), static_cast<float>(cell / kColumns)} *
+                             kCellSize);
         picture->setSize(kCellSize, kCellSize);
 
         auto* label = picture->createChild<Label>();
@@ -49,7 +50,8 @@ void uiFrame(benchmark::State& state, bool rasterizing)
     const auto allocations = static_cast<double>(allocationCount() - allocationsBefore);
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
     state.counters["draws"] = graphics.drawCallCount();
-    state.counters["glyphs"] = static_cast<double>(engine::TextRenderer::getInstance().rasterizedGlyphCount() - glyphsBefore);
+    state.counters["glyphs"] =
+        static_cast<double>(engine::TextRenderer::getInstance().rasterizedGlyphCount() - glyphsBefore);
     graphics.setRasterizing(true);
 }
 

@@ -12,7 +12,8 @@ public:
     /// Records each such event of `source` as `name`, or without one as its id.
     void listen(IEventDispatcher* source, std::string_view id, std::string_view name = {})
     {
-        source->registerEvent(id, this, [this, entry = std::string(name.empty() ? id : name)] { m_heard.push_back(entry); });
+        source->registerEvent(id, this,
+                              [this, entry = std::string(name.empty() ? id : name)] { m_heard.push_back(entry); });
     }
 
     /// The events recorded since the last call.

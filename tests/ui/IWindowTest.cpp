@@ -107,8 +107,8 @@ TEST_F(WindowInput, HitTesting)
     screen->setId("screen");
     root->setScale(3);
     const std::pair<Point, const char*> cases[] = {
-        {{110, 110}, "under"}, {{145, 110}, "over"}, {{305, 105}, "outside"}, {{200, 200}, "root"},
-        {{201, 200}, "screen"}, {{105, 165}, "root"}, {{135, 165}, "root"},   {{165, 165}, "off"},
+        {{110, 110}, "under"},  {{145, 110}, "over"}, {{305, 105}, "outside"}, {{200, 200}, "root"},
+        {{201, 200}, "screen"}, {{105, 165}, "root"}, {{135, 165}, "root"},    {{165, 165}, "off"},
     };
     for (const auto& [point, id] : cases)
         EXPECT_EQ(ui.findWindowUnderPoint(point)->getId(), id) << point.x << "," << point.y;
@@ -135,7 +135,8 @@ TEST_F(WindowInput, OnlyTheButtonUnderTheFingerAtReleaseClicks)
 TEST_F(WindowInput, ADisabledWindowSwallowsTouchesUnlessItAsksForThem)
 {
     listen(load(R"(<Button width="100" height="100"/>)"), ButtonEvent::BUTTON_CLICKED, "beneath");
-    auto* cover = load(R"(<Panel width="100" height="100"><enable>false</enable><Button width="99" height="99"/></Panel>)");
+    auto* cover =
+        load(R"(<Panel width="100" height="100"><enable>false</enable><Button width="99" height="99"/></Panel>)");
     listen(cover->getChild(0), ButtonEvent::BUTTON_CLICKED, "inside");
     listen(cover, TouchEvent::TOUCH_EVENT_END);
     listen(cover, TouchEvent::TOUCH_EVENT_POST_END, "cover");
@@ -151,9 +152,9 @@ TEST_F(WindowInput, ADisabledWindowSwallowsTouchesUnlessItAsksForThem)
 
 TEST_F(WindowInput, AnyHandlerOnTheWayMayDestroyTheWindows)
 {
-    for (const std::string_view id : {TouchEvent::TOUCH_EVENT_PRE_BEGIN, TouchEvent::TOUCH_EVENT_BEGIN,
-                                      TouchEvent::TOUCH_EVENT_END, ButtonEvent::BUTTON_CLICKED,
-                                      TouchEvent::TOUCH_EVENT_POST_END}) {
+    for (const std::string_view id :
+         {TouchEvent::TOUCH_EVENT_PRE_BEGIN, TouchEvent::TOUCH_EVENT_BEGIN, TouchEvent::TOUCH_EVENT_END,
+          ButtonEvent::BUTTON_CLICKED, TouchEvent::TOUCH_EVENT_POST_END}) {
         IWindow* panel = load(R"(<Panel><Button width="100" height="100"/></Panel>)");
         panel->getChild(0)->registerEvent(id, this, [panel] { panel->removeFromParent(); });
         tap({50, 50});

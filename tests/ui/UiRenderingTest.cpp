@@ -51,9 +51,9 @@ struct Rendering : UiTest {
 
     void definePieces(const std::string& images, const std::string& pieces)
     {
-        ASSERT_TRUE(resources.parseImagePieceFromXml(
-            host.dataDirectory().string(),
-            "<List><ImageList>" + images + "</ImageList><PieceList>" + pieces + "</PieceList></List>"));
+        ASSERT_TRUE(resources.parseImagePieceFromXml(host.dataDirectory().string(),
+                                                     "<List><ImageList>" + images + "</ImageList><PieceList>" + pieces +
+                                                         "</PieceList></List>"));
     }
 
     /// Draws, and gives the box round all pixels that are not black.
@@ -130,9 +130,13 @@ TEST_F(Rendering, GridBordersKeepTheirPixelsAndBitmapsFlip)
 TEST_F(Rendering, APictureIsCentredAtTheSizeOfItsScaleMode)
 {
     using enum Picture::SCALE_MODE;
-    auto* picture = load<Picture>(R"(<Picture x="100" y="100" width="200" height="100"><piece_id>fill</piece_id></Picture>)");
-    const std::pair<Picture::SCALE_MODE, Rect> cases[] = {{NO_SCALE, {194, 144, 12, 12}}, {FIT_X, {100, 50, 200, 200}},
-        {FIT_Y, {150, 100, 100, 100}}, {FIT_XY, {150, 100, 100, 100}}, {STRETCH, {100, 100, 200, 100}}};
+    auto* picture =
+        load<Picture>(R"(<Picture x="100" y="100" width="200" height="100"><piece_id>fill</piece_id></Picture>)");
+    const std::pair<Picture::SCALE_MODE, Rect> cases[] = {{NO_SCALE, {194, 144, 12, 12}},
+                                                          {FIT_X, {100, 50, 200, 200}},
+                                                          {FIT_Y, {150, 100, 100, 100}},
+                                                          {FIT_XY, {150, 100, 100, 100}},
+                                                          {STRETCH, {100, 100, 200, 100}}};
     for (const auto& [mode, rect] : cases) {
         picture->setScaleMode(mode);
         EXPECT_EQ(inked(), rect) << static_cast<int>(mode);
@@ -164,7 +168,8 @@ TEST_F(Rendering, NestedClipsLeaveTheirOverlap)
 
 TEST_F(Rendering, ANearlyEmptyBarIsCutOffAndNotSqueezed)
 {
-    auto* bar = load<ProgressBarH>(R"(<ProgressBarH width="100" height="40"><inner_style>grid</inner_style></ProgressBarH>)");
+    auto* bar =
+        load<ProgressBarH>(R"(<ProgressBarH width="100" height="40"><inner_style>grid</inner_style></ProgressBarH>)");
     bar->setProgress(10, 100);
     EXPECT_EQ(inked(), (Rect{0, 0, 10, 40}));
     EXPECT_THAT(pixel({9, 20}), kBrown);
@@ -328,8 +333,10 @@ TEST_F(Rendering, BadListsAreRefusedAndBadRecordsSkipped)
                  R"(<Piece/><Piece id="a" image_id="a" x="0" y="0" width="1" height="1"/><Piece id="b" image_id="art"/>
                     <Piece id="lost" image_id="lost" x="0" y="0" width="1" height="1"/>)");
     EXPECT_FALSE(resources.hasPieceInfo("a") || resources.hasPieceInfo("b"));
-    EXPECT_TRUE(resources.parseBitmapStyleFromXml(R"(<L><BitmapStyle/><BitmapStyle id="b"><normal/></BitmapStyle></L>)"));
-    EXPECT_TRUE(resources.parseNineGridStyleFromXml(R"(<L><NineGridStyle id="n"><normal piece_id="fill"/></NineGridStyle></L>)"));
+    EXPECT_TRUE(
+        resources.parseBitmapStyleFromXml(R"(<L><BitmapStyle/><BitmapStyle id="b"><normal/></BitmapStyle></L>)"));
+    EXPECT_TRUE(resources.parseNineGridStyleFromXml(
+        R"(<L><NineGridStyle id="n"><normal piece_id="fill"/></NineGridStyle></L>)"));
     load(R"(<Panel style="b"><Picture style="n"><piece_id>lost</piece_id></Picture></Panel>)");
     draw();
     EXPECT_THAT(takeMissingContent(), ElementsAre("style b", "style n", testing::EndsWith("lost.png")));

@@ -59,7 +59,8 @@ TEST(UiDevice, ASmallDeviceScalesTouchesAndClips)
 
     rig.load(R"(<Panel width="1280" height="720" style="cs_White"/>)")->setClipRect(Rect{100, 200, 100, 100});
     rig.draw();
-    for (const auto& [point, level] : {std::pair{Point{100, 200}, 255}, {{198, 298}, 255}, {{98, 200}, 0}, {{198, 300}, 0}})
+    for (const auto& [point, level] :
+         {std::pair{Point{100, 200}, 255}, {{198, 298}, 255}, {{98, 200}, 0}, {{198, 300}, 0}})
         EXPECT_THAT(rig.pixel(point), IsColor(level, level, level)) << point.x << "," << point.y;
 }
 

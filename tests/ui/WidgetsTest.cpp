@@ -75,12 +75,15 @@ TEST_F(Widgets, ATabBarShowsThePanelOfTheSelectedTab)
           </TabBar><Panel id="late"/></Panel>)");
     auto* bar = root->requireChild<TabBar>("bar");
     const auto tab = [bar](int index) { return dynamic_cast<TabButton*>(bar->getChild(index)); };
-    const auto shown = [root] { return std::pair{root->requireChild("a")->isVisible(), root->requireChild("b")->isVisible()}; };
+    const auto shown = [root] {
+        return std::pair{root->requireChild("a")->isVisible(), root->requireChild("b")->isVisible()};
+    };
     listen(bar, TabBarEvent::TAB_CHANGED);
 
     EXPECT_TRUE(tab(1)->getCheckState());
     EXPECT_EQ(tab(2)->getText(), "C");
-    EXPECT_THAT((std::array{tab(0)->getCheckedStyle()->getId(), tab(1)->getCheckedStyle()->getId(), tab(2)->getCheckedStyle()->getId()}),
+    EXPECT_THAT((std::array{tab(0)->getCheckedStyle()->getId(), tab(1)->getCheckedStyle()->getId(),
+                            tab(2)->getCheckedStyle()->getId()}),
                 ElementsAre("cs_White", "bs_btn_default", "cs_gray"));
 
     tap({50, 25});
