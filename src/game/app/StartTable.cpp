@@ -11,6 +11,7 @@
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
+#include "game/utils/GameDefine.h"
 
 namespace tables {
 
@@ -23,7 +24,10 @@ void startResources(Starter& services)
     services.start<ThemeResMgr>();
 }
 
-void loadGameConstants() {}
+void loadGameConstants()
+{
+    GameDefine::initialize("config/line_offset.xml");
+}
 
 void startBasics(Starter& services)
 {
