@@ -1,13 +1,14 @@
 #include "game/modules/loading/LoadingATL.h"
 
 #include "engine/ParticleSystem.h"
+#include "game/utils/GameDefine.h"
 #include "ui/IWindow.h"
 #include "ui/action/Actions.h"
 #include "ui/timeline/TimeLines.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 30;
+constexpr float kFrame = GameDefine::SWF_FRAME_TIME;
 constexpr float TIME_LIGHT_DELAY = 8 * kFrame;
 constexpr float TIME_LIGHT_FADE_IN = 4 * kFrame;
 constexpr float TIME_LIGHT_SCALE = 4 * kFrame;
