@@ -7,6 +7,7 @@
 #include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/loading/LoadingMgr.h"
+#include "game/modules/login/AccountMgr.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
@@ -16,7 +17,10 @@
 
 namespace tables {
 
-void leaveServer() {}
+void leaveServer()
+{
+    terminate<AccountMgr>();
+}
 
 void terminateServices()
 {

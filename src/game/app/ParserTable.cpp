@@ -27,14 +27,12 @@ namespace tables {
 
 void addWindowParsers(UiParser& parsers)
 {
-    parsers.addParser<ClipPanel>("ClipPanel");
-    parsers.addParser<LabelLoading>("LabelLoading");
-    parsers.addParser<PictureShine>("PictureShine");
-    parsers.addParser<ProgressHighLightBar>("ProgressHighLightBar");
     parsers.addParser<BgScrollContainer>("BgScrollContainer");
+    parsers.addParser<ClipPanel>("ClipPanel");
     parsers.addParser<ClipProgressBarSummary>("ClipProgressBarSummary");
     parsers.addParser<DynamicallyScrollContainer>("DynamicallyScrollContainer");
     parsers.addParser<FlipPicture>("FlipPicture");
+    parsers.addParser<LabelLoading>("LabelLoading");
     parsers.addParser<LoadingPicture>("LoadingPicture");
     parsers.addParser<PanelNumber>("PanelNumber");
     parsers.addParser<PanelPagePoints>("PanelPagePoints");
@@ -42,9 +40,11 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PictureCoin>("PictureCoin");
     parsers.addParser<PictureCountTip>("PictureCountTip");
     parsers.addParser<PictureMirror>("PictureMirror");
+    parsers.addParser<PictureShine>("PictureShine");
     parsers.addParser<PictureUnlockFlag>("PictureUnlockFlag");
     parsers.addParser<ProgressBarExp>("ProgressBarExp");
     parsers.addParser<ProgressBarSummary>("ProgressBarSummary");
+    parsers.addParser<ProgressHighLightBar>("ProgressHighLightBar");
     parsers.addParser<ThemeBgPicture>("ThemeBgPicture");
     parsers.addParser<TouchableButton>("TouchableButton");
 }

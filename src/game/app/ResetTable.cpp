@@ -3,6 +3,7 @@
 #include "game/loader/LoaderMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/login/AccountMgr.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/net/IMsgMgr.h"
 #include "ui/UiSystem.h"
@@ -15,6 +16,7 @@ void resetServices()
     reset<UiSystem>();
     reset<IMsgMgr>();
     reset<ThemeResMgr>();
+    reset<AccountMgr>();
     reset<MsgBoxMgr>();
     reset<LoaderMgr>();
 }

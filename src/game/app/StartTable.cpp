@@ -7,6 +7,7 @@
 #include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/loading/LoadingMgr.h"
+#include "game/modules/login/AccountMgr.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
@@ -45,6 +46,7 @@ void startFeatures(Starter& services)
 {
     services.start<SceneMgr>();
     services.start<LoadingMgr>();
+    services.start<AccountMgr>();
 }
 
 void startOptionalServices() {}

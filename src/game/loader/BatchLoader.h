@@ -31,9 +31,9 @@ public:
     bool addFile(const std::string& fileId, const std::string& url);
 
     /// The same, and `listener` hears how this one file ended.
-    template <typename Listener>
+    template <typename Listener, typename Owner>
     bool addFile(const std::string& fileId, const std::string& url, Listener* listener,
-                 void (Listener::*onSuccess)(BatchLoaderEvent&), void (Listener::*onFailed)(BatchLoaderEvent&))
+                 void (Owner::*onSuccess)(BatchLoaderEvent&), void (Owner::*onFailed)(BatchLoaderEvent&))
     {
         if (!addFile(fileId, url))
             return false;

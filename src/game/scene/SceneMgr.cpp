@@ -10,11 +10,12 @@
 
 SceneMgr& SceneMgr::getInstance()
 {
-    static SceneMgr instance;
+    static SceneMgr instance(tables::createScene);
     return instance;
 }
 
-SceneMgr::SceneMgr() = default;
+SceneMgr::SceneMgr(SceneFactory createScene) : m_createScene(std::move(createScene)) {}
+
 SceneMgr::~SceneMgr() = default;
 
 bool SceneMgr::initialize()
@@ -35,7 +36,7 @@ IScreen* SceneMgr::getScene(SCENE_IDS id)
 {
     if (const auto cached = m_scenes.find(id); cached != m_scenes.end())
         return cached->second.get();
-    std::unique_ptr<IScreen> scene = tables::createScene(id);
+    std::unique_ptr<IScreen> scene = m_createScene(id);
     if (!scene)
         return nullptr;
     if (!scene->initialize()) {

@@ -3,6 +3,7 @@
 #include "base/IEventDispatcher.h"
 #include "game/scene/SceneIds.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,7 +26,11 @@ public:
 /// Sub-scenes are stacked over the current scene and do not change the current scene id.
 class SceneMgr : public IEventDispatcher {
 public:
+    /// Makes the scene of an id; null when there is none.
+    using SceneFactory = std::function<std::unique_ptr<IScreen>(SCENE_IDS)>;
+
     static SceneMgr& getInstance();
+    explicit SceneMgr(SceneFactory createScene);
     ~SceneMgr() override;
 
     bool initialize();
@@ -49,13 +54,12 @@ public:
     bool popSubScene();
 
 private:
-    SceneMgr();
-
     bool isStacked(SCENE_IDS id) const;
     IScreen* showFrontScene();
     void exitTopSubScene();
     void updateParticleScreen();
 
+    SceneFactory m_createScene;
     std::map<SCENE_IDS, std::unique_ptr<IScreen>> m_scenes;
     std::vector<SCENE_IDS> m_subScenes;  ///< The last is on top.
     SCENE_IDS m_currSceneId = SCENE_IDS::LOADING;

@@ -7,7 +7,7 @@
 
 class JsonValue;
 class LoadDataEvent;
-struct MsgBoxEvent;
+class MsgBoxEvent;
 
 /// Fetches the login servers' addresses, and with them the news of maintenance or of a newer client. It ends only
 /// when the game may go on; until then it holds the player in a message box.

@@ -1,0 +1,144 @@
+#include "LoaderFixture.h"
+
+#include "base/Deployment.h"
+#include "base/FileUtil.h"
+#include "base/Format.h"
+#include "base/Md5.h"
+#include "game/loader/ExternalFileCacheMgr.h"
+#include "game/loader/PatchFileMgr.h"
+#include "game/net/IMsgMgr.h"
+
+#include <httplib.h>
+
+#include <latch>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+struct LoaderFixture::WebServer {
+    WebServer()
+    {
+        http.Get(".*",
+                 [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
+        base = strformat("http://127.0.0.1:%d", http.bind_to_any_port("127.0.0.1"));
+        thread = std::jthread([this] { http.listen_after_bind(); });
+        while (!http.is_running())
+            std::this_thread::yield();
+    }
+
+    ~WebServer()
+    {
+        testOver.count_down();
+        http.stop();
+    }
+
+    void answer(const httplib::Request& request, httplib::Response& response)
+    {
+        const std::scoped_lock lock(mutex);
+        ++requests[request.path];
+        const Page page = pages.contains(request.path) ? pages[request.path] : Page{.status = 404};
+        response.status = page.status;
+        if (!page.redirect.empty()) {
+            response.set_redirect(page.redirect);
+        } else if (!page.cutShort && !page.stalls) {
+            response.set_content(page.body, "text/plain");
+        } else {
+            response.set_content_provider(page.body.size(), "text/plain", [this, page](size_t, size_t, auto& sink) {
+                sink.write(page.body.data(), page.body.size() / 2);
+                if (page.stalls)
+                    testOver.wait();
+                return false;
+            });
+        }
+    }
+
+    std::string base;
+    std::mutex mutex;
+    std::map<std::string, Page> pages;
+    std::map<std::string, int> requests;
+    std::latch testOver{1};
+    httplib::Server http;
+    std::jthread thread;
+};
+
+LoaderFixture::LoaderFixture() : m_server(std::make_unique<WebServer>())
+{
+    Deployment settings;
+    settings.RESOURCE_SERVER = m_server->base + "/android/";
+    Deployment::install(settings);
+    FileUtil::makeDirectories(host.directories().externalFiles);
+    IMsgMgr::getInstance().initialize();
+    ExternalFileCacheMgr::getInstance().initialize();
+    loader.initialize();
+    PatchFileMgr::getInstance().initialize();
+}
+
+LoaderFixture::~LoaderFixture()
+{
+    loader.terminate();
+    IMsgMgr::getInstance().terminate();
+}
+
+void LoaderFixture::onFile(LoadFileEvent& event)
+{
+    (event.getId() == LoadFileEvent::LOAD_FILE_COMPLETE ? completions : progress).push_back(event);
+}
+
+std::string LoaderFixture::serve(const std::string& path, Page page)
+{
+    const std::scoped_lock lock(m_server->mutex);
+    m_server->pages[path] = std::move(page);
+    return m_server->base + path;
+}
+
+int LoaderFixture::timesRequested(const std::string& path) const
+{
+    const std::scoped_lock lock(m_server->mutex);
+    return m_server->requests[path];
+}
+
+void LoaderFixture::publish(const std::map<std::string, std::string>& files)
+{
+    std::string patches;
+    for (const auto& [fileId, bytes] : files) {
+        serve("/android/v1/" + fileId, {bytes});
+        patches += strformat(R"(<Patch md5="%s" file_id="%s" size="%d"/>)", Md5::of(bytes), fileId, bytes.size());
+    }
+    ASSERT_TRUE(PatchFileMgr::getInstance().initRemotePatchFileList(R"(<Root><PatchList redir="v1">)" + patches +
+                                                                    "</PatchList></Root>"));
+}
+
+int32_t LoaderFixture::download(const std::string& fileId)
+{
+    completions.clear();
+    loader.loadFile(fileId, PatchFileMgr::getInstance().getRemoteFileUrl(fileId).value(), this, &LoaderFixture::onFile);
+    waitUntil([&] { return !completions.empty(); });
+    return completions.at(0).resultCode;
+}
+
+void LoaderFixture::waitUntil(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!condition()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(1ms);
+        IMsgMgr::getInstance().dispatchMessageQueue();
+    }
+}
+
+std::string LoaderFixture::onDevice(const std::string& fileId)
+{
+    return FileUtil::readDiskFile(LoaderCache::getFileLocalPath(fileId)).value_or("(missing)");
+}
+
+std::vector<std::string> LoaderFixture::filesOnDevice()
+{
+    const std::filesystem::path folder = LoaderCache::getFileLocalPath("");
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files.push_back(entry.path().lexically_relative(folder));
+    }
+    std::ranges::sort(files);
+    return files;
+}

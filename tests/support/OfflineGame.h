@@ -1,0 +1,9 @@
+#pragma once
+
+#include "support/TestHost.h"
+
+/// The game with all its services started, resting on the loading scene: it has no server, and no start-up running.
+class OfflineGame : public TestHost {
+public:
+    explicit OfflineGame(Options options = {});
+};
