@@ -13,9 +13,22 @@ struct MsgGMCmd final : ServerMsg<MsgGMCmd, 2> {
 
 /// An analytics record. It has no answer.
 struct MsgLog final : ServerMsg<MsgLog, 1070> {
-    /// 1 enter room, 2 bind account, 3 mini game, 4 guide, 5 star, 6 buy cards, 7 boost, 8 bingo, 9 card reward, 10
-    /// round flow, 100 ruby shop.
-    uint8_t eventType = 0;
+    /// The feature that the record is about.
+    enum class EVENT_TYPE : uint8_t {
+        EnterRoom = 1,
+        BindAccount = 2,
+        MiniGame = 3,
+        NewbieGuide = 4,
+        FreeStar = 5,
+        BuyCards = 6,
+        UseBoost = 7,
+        Bingo = 8,
+        CardReward = 9,
+        RoundFlow = 10,
+        RubyShop = 100,
+    };
+
+    EVENT_TYPE eventType{};
     uint32_t loginPlatform = 0;
     uint32_t step = 0;
     uint8_t detail1 = 0;

@@ -1,0 +1,23 @@
+#include "server/Feature.h"
+#include "server/features/Accounts.h"
+#include "server/features/Levels.h"
+#include "server/features/Lobby.h"
+#include "server/features/Notices.h"
+#include "server/features/Role.h"
+#include "server/features/WebServices.h"
+
+namespace server {
+
+// Features hear of logins, ticks and events in this order. The client must have its record and the room list before
+// anything else.
+void addFeatures(World& world)
+{
+    world.add<Accounts>();
+    world.add<WebServices>();
+    world.add<Role>();
+    world.add<Levels>();
+    world.add<Lobby>();
+    world.add<Notices>();
+}
+
+}  // namespace server

@@ -1,0 +1,112 @@
+#include "server/features/WebServices.h"
+
+#include "base/AtomicFile.h"
+#include "base/FileUtil.h"
+#include "base/StringUtil.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view kResourceRoot = "/android/";
+constexpr std::string_view kBasePlaceholder = "{base}";
+constexpr const char* kDumpField = "UpLoadFile";
+
+bool staysInItsFolder(const std::filesystem::path& relative)
+{
+    return relative.is_relative() && std::ranges::count(relative, "..") == 0 &&
+           relative.native().find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+WebServices::WebServices(World& world) : Feature(world), m_settings(world.rules().read<Settings>("webServices"))
+{
+    route(strformat("/appconf/%u/server_config", world.gameId()), &WebServices::serverList);
+    route(strformat("/appconf/%u/bulletin_config", world.gameId()), &WebServices::bulletins);
+    route("/app-install/client-api.php", &WebServices::promotion);
+    route("/event/", &WebServices::news);
+    route("/", &WebServices::tracking);
+    route("/game-api/dump_log.php", &WebServices::crashReport);
+
+    // The client takes whatever is below the resource root for a patch, so pictures have addresses outside it.
+    for (const char* folder : {"/android/*", "/photos/*", "/posters/*"})
+        route(folder, &WebServices::file);
+}
+
+HttpResponse WebServices::serverList(const HttpRequest&)
+{
+    const Endpoints& endpoints = world().endpoints();
+    Json::Value reply;
+    reply["Update"] = toJson(m_settings.update);
+    reply["Server"][0]["Status"] = "1";
+    reply["Server"][0]["LoginServer"] = strformat("%s:%d", endpoints.address, endpoints.loginPort);
+    return HttpResponse::json(reply);
+}
+
+HttpResponse WebServices::bulletins(const HttpRequest&)
+{
+    Json::Value reply;
+    reply["bulletin"] = Json::arrayValue;
+    for (const Texts& bulletin : m_settings.bulletins)
+        reply["bulletin"].append(toJson(bulletin));
+    return HttpResponse::json(reply);
+}
+
+HttpResponse WebServices::promotion(const HttpRequest&)
+{
+    Json::Value reply;
+    reply["error"] = m_settings.promotion.empty() ? 1 : 0;
+    reply["result"] = toJson(m_settings.promotion);
+    return HttpResponse::json(reply);
+}
+
+HttpResponse WebServices::news(const HttpRequest&)
+{
+    Json::Value reply;
+    reply["list"] = StringUtil::joinString(m_settings.newsIds, ",");
+    return HttpResponse::json(reply);
+}
+
+HttpResponse WebServices::tracking(const HttpRequest&)
+{
+    return {.body = "ok"};
+}
+
+HttpResponse WebServices::file(const HttpRequest& request)
+{
+    const std::filesystem::path relative =
+        request.path.substr(request.path.starts_with(kResourceRoot) ? kResourceRoot.size() : 1);
+    const std::filesystem::path path = world().options().contentDir / "cdn" / relative;
+    std::error_code unreadable;
+    if (!staysInItsFolder(relative) || !std::filesystem::is_regular_file(path, unreadable))
+        return HttpResponse::notFound();
+    std::optional<std::string> bytes = FileUtil::readDiskFile(path);
+    return bytes ? HttpResponse{200, std::move(*bytes), "application/octet-stream"} : HttpResponse::notFound();
+}
+
+HttpResponse WebServices::crashReport(const HttpRequest& request)
+{
+    Texts fields = request.values;
+    const auto dump = fields.extract(kDumpField);
+    if (!dump)
+        return HttpResponse::badRequest();
+
+    const std::filesystem::path folder = world().options().dataDir / "crashes";
+    const std::string stem = folder / strformat("%lld-%d", world().unixTime(), ++m_crashReports);
+    const bool kept = FileUtil::makeDirectories(folder) && AtomicFile::write(stem + ".dmp.z", dump.mapped()) &&
+                      AtomicFile::write(stem + ".json", record::write(fields).toStyledString());
+    return kept ? HttpResponse{.body = "ok"} : HttpResponse{500, "The report could not be kept"};
+}
+
+Json::Value WebServices::toJson(const Texts& texts) const
+{
+    Json::Value object(Json::objectValue);
+    for (auto [key, text] : texts) {
+        if (text.starts_with(kBasePlaceholder))
+            text.replace(0, kBasePlaceholder.size(), world().endpoints().httpBase());
+        object[key] = text;
+    }
+    return object;
+}
+
+}  // namespace server

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "server/Feature.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace server {
+
+/// The publisher's plain web services: the server list, bulletins, the promotion, news, tracking, the files of the
+/// content's cdn/ folder, and crash reports, which are kept in crashes/ of the data directory.
+class WebServices final : public Feature {
+public:
+    explicit WebServices(World& world);
+
+private:
+    /// Handed to the client as it stands, but that "{base}" at the start of a text becomes this server's address.
+    using Texts = std::map<std::string, std::string>;
+
+    struct Settings {
+        Texts update;
+        std::vector<Texts> bulletins;
+        Texts promotion;
+        std::vector<std::string> newsIds;
+
+        void fields(auto& io)
+        {
+            io("update", update)("bulletins", bulletins)("promotion", promotion)("newsIds", newsIds);
+        }
+    };
+
+    HttpResponse serverList(const HttpRequest& request);
+    HttpResponse bulletins(const HttpRequest& request);
+    HttpResponse promotion(const HttpRequest& request);
+    HttpResponse news(const HttpRequest& request);
+    HttpResponse tracking(const HttpRequest& request);
+    HttpResponse file(const HttpRequest& request);
+    HttpResponse crashReport(const HttpRequest& request);
+
+    Json::Value toJson(const Texts& texts) const;
+
+    Settings m_settings;
+    int32_t m_crashReports = 0;
+};
+
+}  // namespace server

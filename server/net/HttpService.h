@@ -1,0 +1,46 @@
+#pragma once
+
+#include "server/net/HttpListener.h"
+
+#include <list>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace server {
+
+class World;
+
+/// Answers the listener's calls from the features' routes, unless a test has said otherwise.
+class HttpService {
+public:
+    HttpService(World& world, std::function<void()> onCall);
+    ~HttpService();
+
+    HttpListener& listener() { return m_listener; }
+
+    /// Works out the answers to the calls that have come; `flush` sends them.
+    void handleInput();
+    void flush();
+
+    /// From now on the paths that contain `pathPart` get `response`, or are kept waiting when there is none.
+    void setOverride(const std::string& pathPart, std::optional<HttpResponse> response);
+    void clearOverride(const std::string& pathPart);
+    /// The calls that are kept waiting.
+    size_t stalledCount() const { return m_waiting.size(); }
+
+    /// Told of each request as it comes.
+    std::function<void(const HttpRequest&)> onRequest;
+
+private:
+    std::optional<HttpResponse> respond(const HttpRequest& request);
+
+    World& m_world;
+    HttpListener m_listener;
+    std::map<std::string, std::optional<HttpResponse>> m_overrides;
+    std::list<HttpCall> m_waiting;
+    std::vector<std::pair<HttpCall, HttpResponse>> m_answered;
+};
+
+}  // namespace server

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/modules/login/IPlatformLoginHandler.h"
+
+struct MsgGooglePlusLoginResponse;
+struct MsgPlatformLoginResponse;
+
+/// Signs in with one of the device's Google accounts: the player chooses it, and the host obtains its token.
+class GooglePlatformLoginHandler final : public IPlatformLoginHandler {
+public:
+    GooglePlatformLoginHandler() : IPlatformLoginHandler(LOGIN_PLATFORM::GOOGLE_PLUS) {}
+
+    bool initialize() override;
+
+    // The chooser's three answers.
+    void onAccountChosen(const std::string& name);
+    void onGuestChosen();
+    void onCancelled();
+
+private:
+    bool beginAttempt() override;
+    bool showChooser();
+    void onGooglePlusLoginResponse(const MsgGooglePlusLoginResponse& response);
+    void onOtherPlatformLoginResponse(const MsgPlatformLoginResponse& response);
+    void onIdReply(LoadDataEvent& event);
+    void logAndFail(RESULT result, const char* text);
+};
