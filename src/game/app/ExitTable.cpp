@@ -1,6 +1,8 @@
 #include "game/app/Tables.h"
 
 #include "base/Localization.h"
+#include "game/custom_controls/PictureLightSweep.h"
+#include "game/effects/ParticleObjectPools.h"
 #include "game/loader/ExternalFileCacheMgr.h"
 #include "game/loader/LoaderMgr.h"
 #include "game/loader/ThemeResMgr.h"
@@ -25,6 +27,7 @@ void leaveServer()
 void terminateServices()
 {
     terminate<PanelCommonTip>();
+    terminate<PictureLightSweep>();
     terminate<LoadingMgr>();
     terminate<ExternalFileCacheMgr>();
     terminate<SceneMgr>();
@@ -37,6 +40,7 @@ void terminateServices()
     terminate<SoundMgr>();
     terminate<MsgBoxMgr>();
     terminate<GameSettingMgr>();
+    terminate<ParticleObjectPools>();
 }
 
 }  // namespace tables

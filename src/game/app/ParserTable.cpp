@@ -5,13 +5,16 @@
 #include "game/custom_controls/ClipProgressBarSummary.h"
 #include "game/custom_controls/DynamicallyScrollContainer.h"
 #include "game/custom_controls/FlipPicture.h"
+#include "game/custom_controls/LabelBMFont.h"
 #include "game/custom_controls/LabelLoading.h"
 #include "game/custom_controls/LoadingPicture.h"
+#include "game/custom_controls/PanelMaskParticle.h"
 #include "game/custom_controls/PanelNumber.h"
 #include "game/custom_controls/PanelPagePoints.h"
 #include "game/custom_controls/PanelVernier.h"
 #include "game/custom_controls/PictureCoin.h"
 #include "game/custom_controls/PictureCountTip.h"
+#include "game/custom_controls/PictureLightSweep.h"
 #include "game/custom_controls/PictureMirror.h"
 #include "game/custom_controls/PictureUnlockFlag.h"
 #include "game/custom_controls/ProgressBarExp.h"
@@ -33,6 +36,9 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<DynamicallyScrollContainer>("DynamicallyScrollContainer");
     parsers.addParser<FlipPicture>("FlipPicture");
     parsers.addParser<LabelLoading>("LabelLoading");
+    parsers.addParser<LabelBMFont>("LabelBMFont");
+    parsers.addParser<PanelMaskParticle>("PanelMaskParticle");
+    parsers.addParser<PictureLightSweep>("PictureLightSweep");
     parsers.addParser<LoadingPicture>("LoadingPicture");
     parsers.addParser<PanelNumber>("PanelNumber");
     parsers.addParser<PanelPagePoints>("PanelPagePoints");

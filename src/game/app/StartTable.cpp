@@ -1,5 +1,6 @@
 #include "game/app/Tables.h"
 
+#include "game/custom_controls/PictureLightSweep.h"
 #include "game/loader/ExternalFileCacheMgr.h"
 #include "game/loader/LoaderMgr.h"
 #include "game/loader/PatchFileMgr.h"
@@ -40,6 +41,7 @@ void startBasics(Starter& services)
 void startDialogs(Starter& services)
 {
     services.start<PanelCommonTip>();
+    services.start<PictureLightSweep>();
 }
 
 void startFeatures(Starter& services)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/Panel.h"
+
+/// The full-screen layer of the win celebrations. Its child "m_PanelMask" dims the screen and swallows touches.
+class PanelMaskParticle : public Panel {
+public:
+    bool postAttachedFromXml() override;
+
+    IWindow* getPanelMask() const { return m_PanelMask; }
+    /// While the mask is hidden touches pass through the whole panel.
+    void setMaskVisible(bool visible);
+    /// 0 is the border of the slot machines, 1 the plain dimming; any other style changes nothing.
+    void setMaskStyle(int style);
+
+private:
+    IWindow* m_PanelMask = nullptr;
+};
