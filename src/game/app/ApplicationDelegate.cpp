@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "engine/Director.h"
 #include "game/app/Lottaroo.h"
+#include "game/modules/login/HandlerLogin.h"
 #include "game/sound/SoundMgr.h"
 
 namespace {
@@ -42,6 +43,7 @@ void ApplicationDelegate::onEnterBackground()
 {
     engine::Director::getInstance().stopFrameLoop();
     SoundMgr::getInstance().suspend();
+    HandlerLogin::getInstance().setAutoConnect(true);
 }
 
 void ApplicationDelegate::onEnterForeground()

@@ -5,12 +5,23 @@
 #include "game/effects/ParticleObjectPools.h"
 #include "game/loader/ExternalFileCacheMgr.h"
 #include "game/loader/LoaderMgr.h"
+#include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/loading/LoadingMgr.h"
+#include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/login/AccountMgr.h"
+#include "game/modules/login/HandlerLogin.h"
+#include "game/modules/login/HandlerPlatformLogin.h"
+#include "game/modules/login/ServerListMgr.h"
+#include "game/modules/mise/HandlerDiagnosis.h"
+#include "game/modules/mise/HandlerMise.h"
+#include "game/modules/mise/NotificationMgr.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/role/HandlerHead.h"
+#include "game/modules/role/HandlerOtherUserInfo.h"
+#include "game/modules/role/HandlerRole.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
@@ -21,6 +32,7 @@ namespace tables {
 
 void leaveServer()
 {
+    HandlerMise::getInstance().sendDownlineMsg();
     terminate<AccountMgr>();
 }
 
@@ -41,6 +53,17 @@ void terminateServices()
     terminate<MsgBoxMgr>();
     terminate<GameSettingMgr>();
     terminate<ParticleObjectPools>();
+    terminate<PreLoadingMgr>();
+    terminate<NotificationMgr>();
+    terminate<HandlerLogin>();
+    terminate<HandlerLobby>();
+    terminate<HandlerPlatformLogin>();
+    terminate<HandlerRole>();
+    terminate<HandlerMise>();
+    terminate<HandlerDiagnosis>();
+    terminate<HandlerOtherUserInfo>();
+    terminate<HandlerHead>();
+    terminate<ServerListMgr>();
 }
 
 }  // namespace tables

@@ -7,6 +7,7 @@
 #include "game/app/LayerMain.h"
 #include "game/app/Tables.h"
 #include "game/modules/loading/LoadingMgr.h"
+#include "game/modules/mise/HandlerMise.h"
 #include "game/platform/ISystemUtil.h"
 #include "game/startup/StartupATLs.h"
 #include "game/utils/PieceInfoID.h"
@@ -106,6 +107,7 @@ void Lottaroo::restartGame(LOGIN_PLATFORM platform, int32_t loginFlags)
     LoadingMgr& loading = LoadingMgr::getInstance();
     loading.setLoadingPercent(LoadingMgr::LOADING_PERCENT_START_GAME, "Checking Update ...");
     loading.startLoading(SCENE_IDS::LOADING, LOADING_PANEL_TYPE::STARTUP);
+    HandlerMise::getInstance().platformLog(HandlerMise::LOGIN_LOG_ID::GAME_START);
     RootTimeLine::getInstance().addSubTimeLine(engine::makeRef<StartupATLs>(platform, loginFlags));
 }
 

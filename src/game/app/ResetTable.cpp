@@ -1,10 +1,20 @@
 #include "game/app/Tables.h"
 
 #include "game/loader/LoaderMgr.h"
+#include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/login/AccountMgr.h"
+#include "game/modules/login/HandlerLogin.h"
+#include "game/modules/login/HandlerPlatformLogin.h"
+#include "game/modules/login/ServerListMgr.h"
+#include "game/modules/mise/HandlerDiagnosis.h"
+#include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/role/HandlerHead.h"
+#include "game/modules/role/HandlerOtherUserInfo.h"
+#include "game/modules/role/HandlerRole.h"
 #include "game/net/IMsgMgr.h"
 #include "ui/UiSystem.h"
 
@@ -12,10 +22,20 @@ namespace tables {
 
 void resetServices()
 {
+    reset<HandlerPlatformLogin>();
+    reset<HandlerLogin>();
+    reset<HandlerLobby>();
+    reset<HandlerRole>();
+    reset<HandlerMise>();
+    reset<HandlerDiagnosis>();
+    reset<HandlerOtherUserInfo>();
+    reset<HandlerHead>();
     reset<GameSettingMgr>();
     reset<UiSystem>();
     reset<IMsgMgr>();
+    reset<PreLoadingMgr>();
     reset<ThemeResMgr>();
+    reset<ServerListMgr>();
     reset<AccountMgr>();
     reset<MsgBoxMgr>();
     reset<LoaderMgr>();

@@ -4,12 +4,23 @@
 #include "game/loader/ExternalFileCacheMgr.h"
 #include "game/loader/LoaderMgr.h"
 #include "game/loader/PatchFileMgr.h"
+#include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/loading/LoadingMgr.h"
+#include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/login/AccountMgr.h"
+#include "game/modules/login/HandlerLogin.h"
+#include "game/modules/login/HandlerPlatformLogin.h"
+#include "game/modules/login/ServerListMgr.h"
+#include "game/modules/mise/HandlerDiagnosis.h"
+#include "game/modules/mise/HandlerMise.h"
+#include "game/modules/mise/NotificationMgr.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/role/HandlerHead.h"
+#include "game/modules/role/HandlerOtherUserInfo.h"
+#include "game/modules/role/HandlerRole.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
@@ -24,6 +35,7 @@ void startResources(Starter& services)
     services.start<LoaderMgr>();
     services.start<PatchFileMgr>();
     services.start<ThemeResMgr>();
+    services.start<ServerListMgr>();
 }
 
 void loadGameConstants()
@@ -48,9 +60,21 @@ void startFeatures(Starter& services)
 {
     services.start<SceneMgr>();
     services.start<LoadingMgr>();
+    services.start<PreLoadingMgr>();
+    services.start<HandlerPlatformLogin>();
+    services.start<HandlerLogin>();
+    services.start<HandlerLobby>();
+    services.start<HandlerRole>();
+    services.start<HandlerMise>();
+    services.start<HandlerDiagnosis>();
+    services.start<HandlerOtherUserInfo>();
+    services.start<HandlerHead>();
     services.start<AccountMgr>();
 }
 
-void startOptionalServices() {}
+void startOptionalServices()
+{
+    NotificationMgr::getInstance().initialize();
+}
 
 }  // namespace tables

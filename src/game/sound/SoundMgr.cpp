@@ -4,6 +4,7 @@
 #include "base/MissingContent.h"
 #include "game/loader/ThemePackages.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/lobby/HandlerLobby.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundAdaptor.h"
 #include "ui/IWindow.h"
@@ -210,7 +211,7 @@ void SoundMgr::initSlotBaseSound()
 
 const SoundInfo* SoundMgr::getSoundInfo(std::string_view type) const
 {
-    return getSoundInfo(type, kBuiltInThemeResId);
+    return getSoundInfo(type, HandlerLobby::getInstance().getThemeResId(getCurrThemeId()));
 }
 
 const SoundInfo* SoundMgr::getSoundInfo(std::string_view type, int32_t themeResId) const

@@ -4,6 +4,7 @@
 #include "game/loader/LoaderMgr.h"
 #include "game/loader/PatchFileMgr.h"
 #include "game/modules/loading/LoadingMgr.h"
+#include "game/modules/mise/HandlerMise.h"
 
 void LoadPatchFileListATL::startLoading()
 {
@@ -18,5 +19,6 @@ void LoadPatchFileListATL::onAnswer(LoadDataEvent& answer)
     finishLoading();
     if (!answer.isSuccess())
         return;
+    HandlerMise::getInstance().platformLog(HandlerMise::LOGIN_LOG_ID::PATCH_LIST_RECEIVED);
     PatchFileMgr::getInstance().initRemotePatchFileList(answer.data);
 }

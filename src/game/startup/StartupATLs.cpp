@@ -3,9 +3,16 @@
 #include "base/LogUtil.h"
 #include "game/modules/loading/AddLoadingATL.h"
 #include "game/modules/loading/SceneLoading.h"
+#include "game/modules/lobby/HandlerLobbyThemesInitATL.h"
+#include "game/modules/login/HandlerLoginATL.h"
+#include "game/modules/login/HandlerPlatformLoginATL.h"
+#include "game/modules/role/HandlerRoleInfoInitializeATL.h"
+#include "game/startup/LoadAdsInfoATL.h"
 #include "game/startup/LoadBasePatchFileATL.h"
 #include "game/startup/LoadPatchFileListATL.h"
+#include "game/startup/LoadServerListATL.h"
 #include "game/startup/LoadVornRecommendATL.h"
+#include "game/startup/StartGameEndATL.h"
 
 using engine::makeRef;
 
@@ -23,13 +30,22 @@ engine::Ref<TimeLine> createLogoStep()
 
 }  // namespace
 
-StartupATLs::StartupATLs(LOGIN_PLATFORM, int32_t) : TimeLine("StartupATLs")
+StartupATLs::StartupATLs(LOGIN_PLATFORM platform, int32_t loginFlags) : TimeLine("StartupATLs")
 {
-    addSubTimeLine(createLogoStep());
+    TimeLine* logo = addSubTimeLine(createLogoStep());
+    TimeLine* serverList = addSubTimeLine(makeRef<LoadServerListATL>(), logo);
 
+    addSubTimeLine(makeRef<LoadAdsInfoATL>());
     addSubTimeLine(makeRef<LoadVornRecommendATL>());
     addSubTimeLine(makeRef<LoadPatchFileListATL>());
     addSubTimeLine(makeRef<LoadBasePatchFileATL>());
+
+    constexpr int32_t kStepFlags = HandlerPlatformLoginATL::CANCEL_IS_FAILURE | HandlerPlatformLoginATL::SHOW_PROGRESS;
+    addSubTimeLine(makeRef<HandlerPlatformLoginATL>(platform, loginFlags, kStepFlags), serverList);
+    then(makeRef<HandlerLoginATL>("HandlerLoginATL"));
+    then(makeRef<HandlerRoleInfoInitializeATL>("HandlerRoleInfoInitializeATL"));
+    then(makeRef<HandlerLobbyThemesInitATL>("HandlerLobbyThemesInitATL"));
+    then(makeRef<StartGameEndATL>());
 }
 
 void StartupATLs::logDuration() const

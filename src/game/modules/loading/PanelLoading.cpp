@@ -9,6 +9,8 @@
 #include "game/custom_controls/LabelLoading.h"
 #include "game/custom_controls/ProgressHighLightBar.h"
 #include "game/modules/in_game/PictureShine.h"
+#include "game/modules/login/AccountMgr.h"
+#include "game/modules/login/HandlerLogin.h"
 #include "game/platform/ISystemUtil.h"
 #include "protocol/LocalMessages.h"
 #include "ui/CoordinateUtil.h"
@@ -73,7 +75,7 @@ void PanelLoading::updatePercent(float shown, float dt, const std::string& state
     if (shown >= 1.0f)
         m_LblMsg->setText(locateGetTranslation("Loading..."));
     else
-        m_LblMsg->update(locateGetTranslation("Loading"), dt);
+        m_LblMsg->update(locateGetTranslation(HandlerLogin::getInstance().isReloading() ? "Reloading" : "Loading"), dt);
 }
 
 void PanelLoading::onLoadingEnded()
@@ -94,7 +96,9 @@ bool PanelLoading::onKeyPressed(KEY_CODE code)
 void PanelLoading::onBtnLiveChatClicked()
 {
     ISystemUtil& system = ISystemUtil::getInstance();
-    const std::string url = Url::format(deployment().LIVE_SUPPORT_URL, deployment().GAME_ID, "", 0, 0,
-                                        system.getVersionName(), system.getDeviceModel());
+    const auto& account = AccountMgr::getInstance().getCurrentAccount();
+    const std::string url =
+        Url::format(deployment().LIVE_SUPPORT_URL, deployment().GAME_ID, account.token, account.vornId, account.vornId,
+                    system.getVersionName(), system.getDeviceModel());
     system.sendLocalMessage(MsgStartActivity::of(url));
 }

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "game/loader/ThemeResMgr.h"
+#include "game/modules/lobby/HandlerLobby.h"
 #include "game/utils/PieceInfoID.h"
 #include "ui/resources/UiResMgr.h"
 #include "ui/widgets/Label.h"
@@ -44,7 +45,9 @@ void PanelLoading2::onThemeDownloadStart(ThemeResMgrEvent& event)
 {
     if (event.themeId < 1)
         return;
-    const int32_t iconId = event.themeId >= kFirstSlotThemeId ? event.themeId : 1;
+    const int32_t iconId = event.themeId >= kFirstSlotThemeId
+                               ? event.themeId
+                               : HandlerLobby::getInstance().findMiniGameIdByThemeResId(event.themeId);
     const std::string icon = strformat(PieceInfoID::UNLOCK_SLOT_ID, iconId);
     m_PicLogo->setPieceInfo(UiResMgr::getInstance().hasPieceInfo(icon) ? icon : kComingSoonIcon);
 }
