@@ -52,8 +52,8 @@ void terminateServices()
     terminate<SoundMgr>();
     terminate<MsgBoxMgr>();
     terminate<GameSettingMgr>();
-    terminate<ParticleObjectPools>();
     terminate<PreLoadingMgr>();
+    terminate<ParticleObjectPools>();
     terminate<NotificationMgr>();
     terminate<HandlerLogin>();
     terminate<HandlerLobby>();

@@ -52,8 +52,8 @@ void startBasics(Starter& services)
 
 void startDialogs(Starter& services)
 {
-    services.start<PanelCommonTip>();
     services.start<PictureLightSweep>();
+    services.start<PanelCommonTip>();
 }
 
 void startFeatures(Starter& services)

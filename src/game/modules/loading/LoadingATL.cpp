@@ -1,6 +1,7 @@
 #include "game/modules/loading/LoadingATL.h"
 
 #include "engine/ParticleSystem.h"
+#include "game/effects/MovieClipATL.h"
 #include "game/utils/GameDefine.h"
 #include "ui/IWindow.h"
 #include "ui/action/Actions.h"
@@ -29,7 +30,7 @@ void startFountain(IWindow& panel, bool mirrored)
     panel.setScale(mirrored ? -1 : 1, 1);
     panel.setRotation(mirrored ? kFountainTilt : -kFountainTilt);
     if (const auto stars = engine::ParticleSystem::fromFile("particles/loading.plist"))
-        panel.addNode(stars.get(), IWindow::NODE_LAYER_FLAG_FRONT | IWindow::NODE_LAYER_LISTEN_UPDATE);
+        panel.addNode(stars.get(), Effect::kCentred);
 }
 
 void stopFountain(IWindow& panel)
@@ -70,7 +71,7 @@ LoadingATL::LoadingATL(const INFO_tag& info) : TimeLine("LoadingATL"), m_info(in
     logo->registerEvent(TimeLineEvent::TIME_LINE_STOP, this, [this] { m_info.picture->setVisible(true); });
     addSubTimeLine(createFountains(info.fountains[2], info.fountains[3]), nullptr, kFirstFountainDelay);
     addSubTimeLine(createFountains(info.fountains[0], info.fountains[1]), nullptr, kSecondFountainDelay);
-    addSubTimeLine(createClip("movie_clips/xingxing.plist", kForever), logo, kTwinkleDelay);
+    addSubTimeLine(createClip("movie_clips/xingxing.plist", MovieClipParticle::kEndless), logo, kTwinkleDelay);
 }
 
 engine::Ref<TimeLine> LoadingATL::createLightBlast()
@@ -101,7 +102,7 @@ engine::Ref<TimeLine> LoadingATL::createFountains(IWindow* left, IWindow* right)
     return step;
 }
 
-engine::Ref<TimeLine> LoadingATL::createClip(const char* file, int32_t) const
+engine::Ref<TimeLine> LoadingATL::createClip(const char* file, int32_t loops) const
 {
-    return atl::group(file);
+    return MovieClipATL::createATL({.file = file, .host = m_info.stage, .loops = loops});
 }

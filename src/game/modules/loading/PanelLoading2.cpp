@@ -1,6 +1,7 @@
 #include "game/modules/loading/PanelLoading2.h"
 
 #include "base/Format.h"
+#include "game/effects/LobbyThemeParticle.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/utils/PieceInfoID.h"
@@ -32,7 +33,8 @@ bool PanelLoading2::postAttachedFromXml()
 void PanelLoading2::onEnterPanel()
 {
     if (!m_hasGlow)
-        m_hasGlow = true;
+        m_hasGlow = m_PanelParticle->addNode(LobbyThemeParticle::create().get(),
+                                             NODE_LAYER_FLAG_FRONT | NODE_LAYER_LISTEN_UPDATE);
 }
 
 void PanelLoading2::updatePercent(float shown, float /*dt*/, const std::string& state)
