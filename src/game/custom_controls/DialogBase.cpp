@@ -1,7 +1,9 @@
 #include "game/custom_controls/DialogBase.h"
 
 #include "base/LogUtil.h"
+#include "game/effects/MovieClipParticle.h"
 #include "game/sound/SoundMgr.h"
+#include "game/utils/GameDefine.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/UiSystem.h"
 #include "ui/action/Actions.h"
@@ -10,14 +12,17 @@
 
 namespace {
 
-constexpr float kFadeTime = 5.0f / 30;
-constexpr float kSettleTime = 1.0f / 30;
+constexpr float kFadeTime = 5 * GameDefine::SWF_FRAME_TIME;
+constexpr float kSettleTime = GameDefine::SWF_FRAME_TIME;
 
 }  // namespace
 
 DialogBase::DialogBase(std::string layoutPath, uint32_t mask) : m_layoutPath(std::move(layoutPath)), m_mask(mask) {}
 
-DialogBase::~DialogBase() = default;
+DialogBase::~DialogBase()
+{
+    hideLoadingParticle();
+}
 
 bool DialogBase::show()
 {
@@ -130,4 +135,24 @@ void DialogBase::hideCloseBtn()
 void DialogBase::alignDialog()
 {
     CoordinateUtil::centerWindow(this);
+}
+
+void DialogBase::showLoadingParticle(IWindow* host)
+{
+    if (!host || m_loadingClip)
+        return;
+    m_loadingClip = MovieClipParticle::create("movie_clips/jiazai.xml");
+    if (!m_loadingClip)
+        return;
+    m_loadingClip->bindToWindow(host);
+    m_loadingClip->play(0, true, MovieClipParticle::kEndless);
+}
+
+void DialogBase::hideLoadingParticle()
+{
+    if (!m_loadingClip)
+        return;
+    m_loadingClip->stop();
+    m_loadingClip->bindToWindow(nullptr);
+    m_loadingClip = nullptr;
 }

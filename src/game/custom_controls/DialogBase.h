@@ -85,4 +85,5 @@ private:
     bool m_loadStarted = false;
     bool m_shown = false;
     ActionHandle m_animation{this};
+    engine::Ref<MovieClipParticle> m_loadingClip;
 };

@@ -1,0 +1,50 @@
+#include "game/custom_controls/ProgressBarExp.h"
+#include "game/custom_controls/ProgressBarSummary.h"
+#include "support/ControlsTest.h"
+
+namespace {
+
+TEST_F(ControlsTest, TheExperienceBarGlidesAndGoesRoundForANewLevel)
+{
+    auto* bar = load<ProgressBarExp>(R"(<ProgressBarExp width="200" height="24"/>)");
+    bar->setProgress(30, 100);
+    EXPECT_FLOAT_EQ(bar->getShownWidth(), 60);
+    bar->setProgress(50, 100);
+    runFor(0.25f);
+    EXPECT_NEAR(bar->getShownWidth(), 80, 2);
+
+    bar->setProgress(12, 120);
+    for (const float turningPoint : {200.0f, 0.0f, 20.0f}) {
+        runFor(2);
+        EXPECT_FLOAT_EQ(bar->getShownWidth(), turningPoint);
+        draw();
+    }
+}
+
+TEST_F(ControlsTest, TheSummaryBarReportsEachNodeAndWrapsAtMostOnce)
+{
+    const struct {
+        int nodes, from, to, total;
+        const char* events;
+    } cases[] = {
+        {4, 0, 65, 100, "1 2 end"}, {4, 60, 60, 200, "3 4 level 1 end"}, {4, 60, 100, 100, "3 4 level 1 2 3 4 end"},
+        {4, 60, 10, 100, "end"},    {7, 0, 99, 100, "1 2 3 4 5 6 end"},  {0, 0, 50, 100, "end"},
+    };
+    for (const auto& each : cases) {
+        auto* bar = load<ProgressBarSummary>(R"(<ProgressBarSummary width="200" height="24"/>)");
+        std::string events;
+        bar->registerEvent(ProgressBarExpEvent::EVENT_REACH_NODE, this,
+                           [&](const ProgressBarExpEvent& event) { events += std::to_string(event.nodeId) + ' '; });
+        bar->registerEvent(ProgressBarExpEvent::EVENT_LEVEL_UP, this, [&] { events += "level "; });
+        bar->registerEvent(ProgressBarExpEvent::EVENT_ACTION_END, this, [&] { events += "end"; });
+        bar->setNodeCount(each.nodes);
+        bar->setSpecificProgress(each.from, 100);
+        bar->setProgress(each.to, each.total);
+        runFor(8);
+        EXPECT_EQ(events, each.events);
+        EXPECT_FLOAT_EQ(bar->getProgressPercent(), static_cast<float>(each.to) / static_cast<float>(each.total));
+        bar->removeFromParent();
+    }
+}
+
+}  // namespace

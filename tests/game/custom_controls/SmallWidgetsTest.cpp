@@ -1,0 +1,88 @@
+#include "game/custom_controls/FlipPicture.h"
+#include "game/custom_controls/PanelNumber.h"
+#include "game/custom_controls/PictureCoin.h"
+#include "game/custom_controls/PictureCountTip.h"
+#include "game/custom_controls/PictureMirror.h"
+#include "game/custom_controls/TouchableButton.h"
+#include "support/ControlsTest.h"
+#include "ui/resources/PieceInfo.h"
+
+namespace {
+
+TEST_F(ControlsTest, ATouchableButtonIsSmallOnlyWhileTheFingerIsOnIt)
+{
+    auto* button = load<TouchableButton>(R"(<TouchableButton width="100" height="100"/>)");
+    press({50, 50});
+    runFor(0.2f);
+    EXPECT_FLOAT_EQ(button->getScale().x, 0.85f);
+    moveTo({300, 50});
+    runFor(0.2f);
+    EXPECT_FLOAT_EQ(button->getScale().x, 1);
+
+    button->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [&] { button->removeFromParent(); });
+    tap(button);
+    EXPECT_EQ(screen->getNumChildren(), 0);
+}
+
+TEST_F(ControlsTest, ANumberIsCentredDigitPictures)
+{
+    auto* number = load<PanelNumber>(R"(<PanelNumber><Picture id="m_PicShine"/><Panel id="m_PanelNumber" width="120">
+        <Picture id="m_PicNumber0" width="40"/><Picture id="m_PicNumber1"/><Picture id="m_PicNumber2"/>
+        </Panel></PanelNumber>)");
+    for (const auto& [value, expected] :
+         {std::pair{105, "05@80 10@40 01@0 "}, {7, "07@40 "}, {20, "10@60 02@20 "}, {1234, "04@100 03@60 02@20 "}}) {
+        number->setValue(value);
+        std::string shown;
+        for (IWindow* digit : number->findChildById("m_PanelNumber")->getChildren()) {
+            const std::string& piece = static_cast<Picture*>(digit)->getPieceInfo()->getId();
+            if (digit->isVisible())
+                shown += piece.substr(piece.size() - 2) + '@' + std::to_string(int(digit->getPosition().x)) + ' ';
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST_F(ControlsTest, ABadgeHidesAtZeroAndExclaimsAboveTen)
+{
+    auto* badge = load<PictureCountTip>(R"(<PictureCountTip><Label id="m_LblCount"/></PictureCountTip>)");
+    for (const auto& [count, expected] : {std::pair{10, "10"}, {11, "!"}, {0, ""}}) {
+        badge->setCount(count);
+        EXPECT_EQ(badge->isVisible() ? badge->findChildAs<Label>("m_LblCount")->getText() : "", expected);
+    }
+}
+
+TEST_F(ControlsTest, ACoinPopsAtMostTenTimesASecond)
+{
+    auto* coin = load<PictureCoin>(R"(<PictureCoin width="48" height="48"/>)");
+    for (int frame = 0; frame < 10; ++frame) {
+        coin->hint();
+        step();
+    }
+    EXPECT_EQ(timesPlayed("SFX_COINS_ENLARGE"), 2);
+}
+
+TEST_F(ControlsTest, AFlipShowsTheBackHalfWayAndEndsAsItBegan)
+{
+    auto* picture = load<FlipPicture>("<FlipPicture/>");
+    picture->flipFront2Back2Front(0.25f);
+    runFor(0.5f);
+    EXPECT_FLOAT_EQ(picture->getRotation(), 3.14f);
+    runFor(1);
+    EXPECT_EQ(picture->getRotation(), 0);
+    EXPECT_EQ(picture->getScale().x, 1);
+}
+
+TEST_F(ControlsTest, AMirrorPictureIsSymmetrical)
+{
+    const float width = load<PictureMirror>("<PictureMirror><piece_id>icon_key</piece_id></PictureMirror>")
+                            ->getPieceInfo()
+                            ->getSize()
+                            .width;
+    draw();
+    for (float x = 10; x < width; x += 10) {
+        const engine::Rgba8 left = pixel({x, 40});
+        EXPECT_THAT(pixel({2 * width - 1 - x, 40}), IsColor(left.r, left.g, left.b));
+    }
+}
+
+}  // namespace
