@@ -30,6 +30,14 @@ bool openSilentDevice()
     return openDevice();
 }
 
+/// Music too is decoded at once: its loops are short, and the mixer has only one stream.
+Mix_Chunk* decode(std::span<const uint8_t> file)
+{
+    // Closed here, since the mixer forgets to when it does not know the format.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
+    return Mix_LoadWAV_RW(source.get(), SDL_FALSE);
+}
+
 int mixerVolume(float volume)
 {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
@@ -58,9 +66,7 @@ SdlAudio::~SdlAudio()
 
 AudioOutput::ClipId SdlAudio::loadClip(const std::string& name, std::span<const uint8_t> file, ClipKind)
 {
-    // Music too is decoded at once: its loops are short, and the mixer has only one stream.
-    Mix_Chunk* chunk =
-        m_open ? Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1) : nullptr;
+    Mix_Chunk* chunk = m_open ? decode(file) : nullptr;
     if (!chunk) {
         LogUtil::debug("cannot decode %s: %s", name, Mix_GetError());
         return 0;

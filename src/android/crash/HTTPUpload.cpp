@@ -7,6 +7,7 @@
 #include "base/LogUtil.h"
 #include "base/StringBuilder.h"
 #include "base/StringUtil.h"
+#include "game/modules/login/AccountMgr.h"
 #include "game/platform/ISystemUtil.h"
 
 #include <curl/curl.h>
@@ -47,6 +48,7 @@ Fields reportFields()
         {"SvnVersion", deployment().FULL_VERSION_STRING},
         {"DeviceId", system.getDeviceId()},
         {"ProName", "QV"},
+        {"VornAccount", StringUtil::int642str(AccountMgr::getInstance().getCurrentAccount().vornId)},
         {"Param2", memorySummary(system)},
     };
     if (const auto logs = StringUtil::compressData(LogUtil::getInstance().getLogs()))
