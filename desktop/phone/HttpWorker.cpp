@@ -21,12 +21,9 @@ int abortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_o
     return static_cast<std::atomic<bool>*>(stopping)->load();
 }
 
-std::optional<std::string> transfer(const std::string& url, const std::optional<std::string>& body,
-                                    std::atomic<bool>& stopping)
+std::optional<std::string> transfer(const std::string& url, std::atomic<bool>& stopping)
 {
     const std::unique_ptr<CURL, void (*)(CURL*)> owner(curl_easy_init(), &curl_easy_cleanup);
-    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> binary(
-        curl_slist_append(nullptr, "Content-Type: application/octet-stream"), &curl_slist_free_all);
     CURL* curl = owner.get();
     std::string answer;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -40,11 +37,6 @@ std::optional<std::string> transfer(const std::string& url, const std::optional<
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &abortWhenStopping);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
-    if (body) {
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, binary.get());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
-    }
     if (curl_easy_perform(curl) != CURLE_OK)
         return std::nullopt;
     return answer;
@@ -67,20 +59,10 @@ HttpWorker::~HttpWorker()
 
 void HttpWorker::get(std::string url, Callback done)
 {
-    start(std::move(url), std::nullopt, std::move(done));
-}
-
-void HttpWorker::post(std::string url, std::string body, Callback done)
-{
-    start(std::move(url), std::move(body), std::move(done));
-}
-
-void HttpWorker::start(std::string url, std::optional<std::string> body, Callback done)
-{
     m_requests.remove_if(
         [](const auto& request) { return request.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     m_requests.push_back(std::async(std::launch::async, [=, this] {
-        const auto answer = transfer(url, body, m_stopping);
+        const auto answer = transfer(url, m_stopping);
         if (!m_stopping)
             done(answer);
     }));

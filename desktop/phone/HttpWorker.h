@@ -19,11 +19,8 @@ public:
     ~HttpWorker();
 
     void get(std::string url, Callback done);
-    void post(std::string url, std::string body, Callback done);
 
 private:
-    void start(std::string url, std::optional<std::string> body, Callback done);
-
     std::atomic<bool> m_stopping = false;
     std::list<std::future<void>> m_requests;
 };

@@ -47,7 +47,7 @@ bool PhoneServices::answer(const IMsg& message)
 {
     switch (message.getMsgId()) {
     case MsgBillingRequest::kId: purchase(as<MsgBillingRequest>(message)); return true;
-    case MsgSetHeadIcon::kId: uploadHead(as<MsgSetHeadIcon>(message)); return true;
+    case MsgSetHeadIcon::kId: send(MsgSetHeadIconRet::of(false)); return true;  // No service takes pictures.
     case MsgNativeLoaderRequest::kId: fetch(as<MsgNativeLoaderRequest>(message)); return true;
     case MsgApplePlatformLogin::kId: signInWithGameCenter(); return true;
     case MsgGetTargetAppInfo::kId: send(MsgGetTargetAppInfoResponse::of(kNotInstalled)); return true;
@@ -87,13 +87,6 @@ void PhoneServices::purchase(const MsgBillingRequest& request)
                    send(body ? MsgBillingResponse::of(kSucceeded, "")
                              : MsgBillingResponse::of(kPurchaseFailed, "The store could not complete the purchase."));
                });
-}
-
-void PhoneServices::uploadHead(const MsgSetHeadIcon& request)
-{
-    m_http.post(m_accountService + Url::format("/sandbox/head?access_key=%s", request.token),
-                std::string(asText(request.image)),
-                [this](const auto& body) { send(MsgSetHeadIconRet::of(body.has_value())); });
 }
 
 void PhoneServices::fetch(const MsgNativeLoaderRequest& request)

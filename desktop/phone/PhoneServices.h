@@ -8,7 +8,6 @@
 class IMsg;
 struct MsgBillingRequest;
 struct MsgNativeLoaderRequest;
-struct MsgSetHeadIcon;
 
 namespace desktop {
 
@@ -36,7 +35,6 @@ private:
     bool answer(const IMsg& message);
     bool takeNote(const IMsg& message);
     void purchase(const MsgBillingRequest& request);
-    void uploadHead(const MsgSetHeadIcon& request);
     void fetch(const MsgNativeLoaderRequest& request);
     void signInWithGameCenter();
     void send(const IMsg& message) const;

@@ -3,7 +3,6 @@
 #include "desktop/SdlAudio.h"
 #include "desktop/overlay/Dialog.h"
 
-#include <SDL.h>
 #include <gmock/gmock.h>
 
 using namespace desktop;
@@ -20,10 +19,6 @@ std::variant<Options, int> parse(std::vector<const char*> arguments)
 /// One second of silence: 8-bit mono at 8000 Hz.
 const std::string kWave = "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s +
                           std::string(8000, '\x80');
-
-struct DesktopAudio : testing::Test {
-    ~DesktopAudio() override { SDL_Quit(); }
-};
 
 }  // namespace
 
@@ -71,7 +66,7 @@ TEST(DesktopDialog, DeliversOnlyAConfirmedText)
     EXPECT_THAT(delivered, testing::ElementsAre("hi!"));
 }
 
-TEST_F(DesktopAudio, AVoiceThatIsOverCannotTouchTheNextOnItsChannel)
+TEST(DesktopAudio, AVoiceThatIsOverCannotTouchTheNextOnItsChannel)
 {
     SdlAudio audio(true);
     EXPECT_EQ(audio.loadClip("noise", asBytes("not a sound"), AudioOutput::ClipKind::Sample), 0u);
