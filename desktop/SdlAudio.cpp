@@ -34,7 +34,8 @@ bool openSilentDevice()
 Mix_Chunk* decode(std::span<const uint8_t> file)
 {
     // Closed here, since the mixer forgets to when it does not know the format.
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(
+        SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
     return Mix_LoadWAV_RW(source.get(), SDL_FALSE);
 }
 

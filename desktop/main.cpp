@@ -11,6 +11,12 @@
 // Present only in a build with the leak checker.
 extern "C" [[gnu::weak]] void __lsan_do_leak_check();
 
+// SDL loses a buffer of that library's on a machine with no message bus.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so";
+}
+
 namespace {
 
 using namespace desktop;

@@ -44,11 +44,12 @@ class CrashReport : public testing::Test {
 protected:
     CrashReport()
     {
-        m_server.Post("/game-api/dump_log.php", [this](const auto&, auto& response, const httplib::ContentReader& read) {
-            read([this](const httplib::MultipartFormData& part) { return names.push_back(part.name), true; },
-                 [this](const char* bytes, size_t size) { return parts[names.back()].append(bytes, size), true; });
-            response.status = status;
-        });
+        m_server.Post(
+            "/game-api/dump_log.php", [this](const auto&, auto& response, const httplib::ContentReader& read) {
+                read([this](const httplib::MultipartFormData& part) { return names.push_back(part.name), true; },
+                     [this](const char* bytes, size_t size) { return parts[names.back()].append(bytes, size), true; });
+                response.status = status;
+            });
         const std::string base = strformat("http://127.0.0.1:%d", m_server.bind_to_any_port("127.0.0.1"));
         std::string error;
         EXPECT_TRUE(lottaroo::loadDeployment(writeDeploymentFile(host.dataDirectory(), base), error));
@@ -89,7 +90,9 @@ protected:
         EXPECT_TRUE(AtomicFile::write(dump, StringUtil::uncompressData(parts["UpLoadFile"]).value_or("")));
         const std::string program = std::filesystem::read_symlink("/proc/self/exe");
         return runCommand(strformat("lldb --batch --no-lldbinit -O 'settings set target.preload-symbols false' "
-                                    "--core '%s' -o 'bt 2' '%s'", dump, program)).output;
+                                    "--core '%s' -o 'bt 2' '%s'",
+                                    dump, program))
+            .output;
     }
 
     RecordingHost host;
@@ -108,8 +111,9 @@ TEST_F(CrashReport, UploadsADumpInWhichADebuggerFindsTheCrash)
 {
     EXPECT_EQ(crashChild(&writeThroughWildPointer), SIGSEGV);
 
-    EXPECT_THAT(names, testing::ElementsAre("DeviceId", "DeviceMode", "DevicePlatform", "GameId", "Param2", "Param3",
-                                            "ProName", "SvnVersion", "VersionName", "VornAccount", "UpLoadFile", "end"));
+    EXPECT_THAT(names,
+                testing::ElementsAre("DeviceId", "DeviceMode", "DevicePlatform", "GameId", "Param2", "Param3",
+                                     "ProName", "SvnVersion", "VersionName", "VornAccount", "UpLoadFile", "end"));
     EXPECT_EQ(parts["ProName"], "QV");
     EXPECT_THAT(parts["Param2"], ContainsRegex("^Total phy:[1-9][0-9]*kb Free phy:"));
     EXPECT_THAT(StringUtil::uncompressData(base64_decode(parts["Param3"])), Optional(HasSubstr("last words\n")));

@@ -25,7 +25,10 @@ std::string libraryPath()
 bool runActivity(const std::filesystem::path& data)
 {
     std::vector<std::string> settings = {
-        "-Xcheck:jni", "-Xint", "-XX:+UseSerialGC", "-XX:-UsePerfData",
+        "-Xcheck:jni",
+        "-Xint",
+        "-XX:+UseSerialGC",
+        "-XX:-UsePerfData",
         "-Djava.class.path=" + data.string(),
         "-Dlibrary=" + libraryPath(),
         "-Ddata=" + data.string(),
@@ -54,19 +57,21 @@ TEST(Jni, TheGameRunsInARealVirtualMachine)
 {
     const RecordingHost files;
     writeDeploymentFile(files.dataDirectory());
-    const auto compiled = runCommand(strformat("cd '%s/tests/android/java' && %s/bin/javac -encoding UTF-8 -d '%s' $(find . -name '*.java')",
-                                               sourceDirectory().string(), kJdk, files.dataDirectory().string()));
+    const auto compiled = runCommand(
+        strformat("cd '%s/tests/android/java' && %s/bin/javac -encoding UTF-8 -d '%s' $(find . -name '*.java')",
+                  sourceDirectory().string(), kJdk, files.dataDirectory().string()));
     ASSERT_EQ(compiled.status, 0) << compiled.output;
 
     // In a child that ends at once: a virtual machine cannot be unloaded, and would be reported as leaked.
-    EXPECT_EXIT(std::thread([&] { _exit(runActivity(files.dataDirectory()) ? 0 : 1); }).join(), testing::ExitedWithCode(0),
-                testing::HasSubstr("3/lottaroo: create scene"));
+    EXPECT_EXIT(std::thread([&] { _exit(runActivity(files.dataDirectory()) ? 0 : 1); }).join(),
+                testing::ExitedWithCode(0), testing::HasSubstr("3/lottaroo: create scene"));
 }
 
 TEST(Jni, TheLibraryExportsNothingOfTheGame)
 {
     const auto symbols = runCommand(strformat("nm -DC --defined-only --format=just-symbols '%s'", libraryPath()));
-    EXPECT_THAT(StringUtil::splitString(symbols.output, "\n"),
-                AllOf(testing::IsSupersetOf({"dumpSvnVersion", "lottaroo::render()"}),
-                      Each(testing::MatchesRegex("JNI_OnLoad|dumpSvnVersion|Java_com_vorn_tesku_lottaroo_.*|lottaroo::.*"))));
+    EXPECT_THAT(
+        StringUtil::splitString(symbols.output, "\n"),
+        AllOf(testing::IsSupersetOf({"dumpSvnVersion", "lottaroo::render()"}),
+              Each(testing::MatchesRegex("JNI_OnLoad|dumpSvnVersion|Java_com_vorn_tesku_lottaroo_.*|lottaroo::.*"))));
 }

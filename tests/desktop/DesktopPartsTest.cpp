@@ -17,8 +17,9 @@ std::variant<Options, int> parse(std::vector<const char*> arguments)
 }
 
 /// One second of silence: 8-bit mono at 8000 Hz.
-const std::string kWave = "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s +
-                          std::string(8000, '\x80');
+const std::string kWave =
+    "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s +
+    std::string(8000, '\x80');
 
 }  // namespace
 
