@@ -24,7 +24,7 @@ def coins(path, angle, speed, count=20):
 
 
 def stars(path, angle, speed, color):
-    fountain(path, sparkle(64), 90, 52, angle, speed, color=color, end_color=GOLD, end_alpha=0.3)
+    fountain(path, sparkle(64), 90, 52, angle, speed, color=color, end_color=GOLD, end_alpha=0.7, additive=False)
 
 
 stars("particles/star", (90, 40), 900, WHITE)

@@ -30,7 +30,12 @@ clip(
 
 clip(
     "movie_clips/bingostar_1",
-    bone(sparkle(200, GOLD), key(0, scale=0), key(0.25, ease_out, scale=1, angle=45), key(0.5, scale=0, angle=90)),
+    bone(
+        sparkle(200, GOLD),
+        key(0, scale=0, angle=-30),
+        key(0.25, smooth, scale=1, angle=0),
+        key(0.5, smooth, scale=0, angle=30),
+    ),
 )
 
 
@@ -40,7 +45,8 @@ def go_bingo(seconds=2):
     for index, (letter, color) in enumerate(COLUMN_COLORS.items()):
         start = 0.15 + 0.07 * index
         drop = [key(start, x=(index - 2) * 168, y=-480, angle=-50), key(start + 0.55, bounce, y=76, angle=0)]
-        leave = [key(seconds - 0.55 + 0.05 * index), key(seconds - 0.2 + 0.05 * index, ease_in, y=-60, scale=0.3, alpha=0)]
+        takeoff = seconds - 0.55 + 0.05 * index
+        leave = [key(takeoff), key(takeoff + 0.35, ease_in, y=-60, scale=0.3, alpha=0)]
         balls.append(bone(ball(164, color, letter), drop, leave))
     confetti = burst(CONFETTI + [gold_star(44)], count=32, radius=560, seconds=1.3, fall=140)
     return [delayed(0.5, confetti), balls, delayed(0, pop(lettering("GO!", 170, rim=WHITE), seconds), y=-108)]
@@ -60,10 +66,11 @@ clip(
 def rocket():
     """Drawn upright with its nozzle at the centre, then laid over by the 70 degrees that the game turns it back."""
     edge = darker(RED, 0.6)
+    fins = "M90 68Q66 86 68 118L92 102ZM130 68Q154 86 152 118L128 102Z"
     hull = "M110 8C136 32 140 70 130 104H90C80 70 84 32 110 8Z"
     return canvas(
         220, 220,
-        path(220, 220, "M90 68Q66 86 68 118L92 102ZM130 68Q154 86 152 118L128 102Z", vertical(RED, darker(RED, 0.3)), edge, 3),
+        path(220, 220, fins, vertical(RED, darker(RED, 0.3)), edge, 3),
         box(32, 14, metal(), 3, edge, 2).at(110, 107),
         path(220, 220, hull, horizontal(SILVER, WHITE, darker(SILVER, 0.2)), edge, 3),
         path(220, 220, "M110 8Q123 20 129 37Q110 43 91 37Q97 20 110 8Z", horizontal(lighter(RED, 0.3), RED), edge, 3),
@@ -85,7 +92,8 @@ clip(
 
 def curtain(emblem, color):
     """Shut at 0.83 s, when the game changes the scene behind it. It is shown at 4/3 of this size."""
-    folds = horizontal(*[darker(color, 0.45), color, lighter(color, 0.15), darker(color, 0.15)] * 6, darker(color, 0.45))
+    crease = darker(color, 0.45)
+    folds = horizontal(*[crease, color, lighter(color, 0.15), darker(color, 0.15)] * 6, crease)
     half = stack(box(500, 16, folds), box(12, 16, horizontal(AMBER, lighter(GOLD, 0.5), AMBER)).at(494, 8))
     halves = [
         bone(art, key(0, x=side * 750, scale_y=48), key(0.6, smooth, x=side * 248), key(1.1),
