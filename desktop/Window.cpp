@@ -21,6 +21,16 @@ void askForOpenGlEs2()
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+SDL_Window* createWindow(SDL_Point size, bool fullscreen)
+{
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (SDL_DisplayMode screen; fullscreen && SDL_GetDesktopDisplayMode(0, &screen) == 0) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        size = {screen.w, screen.h};  // There may be no window manager to enlarge it.
+    }
+    return SDL_CreateWindow("Lottaroo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+}
+
 }  // namespace
 
 SDL_Rect fitInside(SDL_Point content, SDL_Point surface)
@@ -39,10 +49,7 @@ std::unique_ptr<Window> Window::open(SDL_Point size, bool fullscreen, std::strin
     std::unique_ptr<Window> window(new Window);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         askForOpenGlEs2();
-        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                             (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        window->m_window =
-            SDL_CreateWindow("Lottaroo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+        window->m_window = createWindow(size, fullscreen);
     }
     if (window->m_window)
         window->m_gameContext = SDL_GL_CreateContext(window->m_window);
