@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/Tables.h"
+#include "game/custom_controls/rich_text/FontMgr.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/sound/SoundMgr.h"
 #include "game/utils/PieceInfoID.h"
@@ -19,7 +20,11 @@ public:
         EXPECT_TRUE(SoundMgr::getInstance().initialize());
     }
 
-    ~ControlsTest() override { SoundMgr::getInstance().terminate(); }
+    ~ControlsTest() override
+    {
+        SoundMgr::getInstance().terminate();
+        FontMgr::getInstance().terminate();
+    }
 
     int timesPlayed(std::string_view soundType)
     {

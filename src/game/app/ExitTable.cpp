@@ -2,6 +2,7 @@
 
 #include "base/Localization.h"
 #include "game/custom_controls/PictureLightSweep.h"
+#include "game/custom_controls/rich_text/FontMgr.h"
 #include "game/effects/ParticleObjectPools.h"
 #include "game/loader/ExternalFileCacheMgr.h"
 #include "game/loader/LoaderMgr.h"
@@ -43,6 +44,7 @@ void terminateServices()
     terminate<LoadingMgr>();
     terminate<ExternalFileCacheMgr>();
     terminate<SceneMgr>();
+    terminate<FontMgr>();
     terminate<ThemeResMgr>();
     terminate<CoordinateUtil>();
     terminate<UiSystem>();

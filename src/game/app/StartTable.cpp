@@ -1,6 +1,7 @@
 #include "game/app/Tables.h"
 
 #include "game/custom_controls/PictureLightSweep.h"
+#include "game/custom_controls/rich_text/FontMgr.h"
 #include "game/loader/ExternalFileCacheMgr.h"
 #include "game/loader/LoaderMgr.h"
 #include "game/loader/PatchFileMgr.h"
@@ -35,6 +36,7 @@ void startResources(Starter& services)
     services.start<LoaderMgr>();
     services.start<PatchFileMgr>();
     services.start<ThemeResMgr>();
+    services.start<FontMgr>();
     services.start<ServerListMgr>();
 }
 
