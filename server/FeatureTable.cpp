@@ -5,6 +5,9 @@
 #include "server/features/Notices.h"
 #include "server/features/Role.h"
 #include "server/features/WebServices.h"
+#include "server/bingo/Bingo.h"
+#include "server/bingo/RoundPrizes.h"
+#include "server/bingo/StarMeter.h"
 
 namespace server {
 
@@ -18,6 +21,9 @@ void addFeatures(World& world)
     world.add<Levels>();
     world.add<Lobby>();
     world.add<Notices>();
+    world.add<Bingo>();
+    world.add<RoundPrizes>();
+    world.add<StarMeter>();
 }
 
 }  // namespace server

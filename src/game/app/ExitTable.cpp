@@ -10,6 +10,8 @@
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/in_game/GameModeMgr.h"
+#include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/login/AccountMgr.h"
@@ -23,6 +25,7 @@
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/modules/room/HandlerRoom.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
@@ -56,12 +59,15 @@ void terminateServices()
     terminate<GameSettingMgr>();
     terminate<PreLoadingMgr>();
     terminate<ParticleObjectPools>();
+    GameModeMgr::getInstance().teriminate();
     terminate<NotificationMgr>();
     terminate<HandlerLogin>();
     terminate<HandlerLobby>();
+    terminate<HandlerRoom>();
     terminate<HandlerPlatformLogin>();
     terminate<HandlerRole>();
     terminate<HandlerMise>();
+    terminate<HandlerGame>();
     terminate<HandlerDiagnosis>();
     terminate<HandlerOtherUserInfo>();
     terminate<HandlerHead>();

@@ -4,6 +4,8 @@
 #include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/in_game/GameModeMgr.h"
+#include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/login/AccountMgr.h"
 #include "game/modules/login/HandlerLogin.h"
@@ -15,6 +17,7 @@
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/modules/room/HandlerRoom.h"
 #include "game/net/IMsgMgr.h"
 #include "ui/UiSystem.h"
 
@@ -25,8 +28,10 @@ void resetServices()
     reset<HandlerPlatformLogin>();
     reset<HandlerLogin>();
     reset<HandlerLobby>();
+    reset<HandlerRoom>();
     reset<HandlerRole>();
     reset<HandlerMise>();
+    reset<HandlerGame>();
     reset<HandlerDiagnosis>();
     reset<HandlerOtherUserInfo>();
     reset<HandlerHead>();
@@ -35,6 +40,7 @@ void resetServices()
     reset<IMsgMgr>();
     reset<PreLoadingMgr>();
     reset<ThemeResMgr>();
+    reset<GameModeMgr>();
     reset<ServerListMgr>();
     reset<AccountMgr>();
     reset<MsgBoxMgr>();

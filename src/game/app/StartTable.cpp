@@ -9,6 +9,8 @@
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/in_game/GameModeMgr.h"
+#include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/login/AccountMgr.h"
@@ -22,6 +24,7 @@
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/modules/room/HandlerRoom.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
@@ -66,12 +69,15 @@ void startFeatures(Starter& services)
     services.start<HandlerPlatformLogin>();
     services.start<HandlerLogin>();
     services.start<HandlerLobby>();
+    services.start<HandlerRoom>();
     services.start<HandlerRole>();
     services.start<HandlerMise>();
+    services.start<HandlerGame>();
     services.start<HandlerDiagnosis>();
     services.start<HandlerOtherUserInfo>();
     services.start<HandlerHead>();
     services.start<AccountMgr>();
+    services.start<GameModeMgr>();
 }
 
 void startOptionalServices()

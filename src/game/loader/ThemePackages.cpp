@@ -5,6 +5,7 @@
 #include "game/loader/LoaderCache.h"
 #include "game/platform/ISystemUtil.h"
 #include "protocol/LocalMessages.h"
+#include "game/modules/room/HandlerRoom.h"
 
 namespace ThemePackages {
 
@@ -15,7 +16,7 @@ std::string theme(int32_t themeResId)
 
 std::string sound(int32_t themeResId)
 {
-    return theme(themeResId) + "_sound";
+    return theme(HandlerRoom::getInstance().getUseBgmThemeResId(themeResId)) + "_sound";
 }
 
 std::string background(int32_t backgroundId)

@@ -9,6 +9,7 @@
 #include "game/sound/SoundAdaptor.h"
 #include "ui/IWindow.h"
 #include "ui/UiEvents.h"
+#include "game/modules/room/HandlerRoom.h"
 
 #include <array>
 
@@ -222,6 +223,8 @@ const SoundInfo* SoundMgr::getSoundInfo(std::string_view type, int32_t themeResI
 
 int32_t SoundMgr::getCurrThemeId() const
 {
+    if (const HandlerRoom& room = HandlerRoom::getInstance(); room.isInBingoRoom() || room.isEnteringRoom())
+        return room.getCurrRoomId();
     return 0;
 }
 

@@ -148,7 +148,7 @@ public:
     void resetSummaryData();
     void clearDataAfterSummary();
 
-    // The player at the round's start; a figure that was 0 reads as the present one.
+    // The player at the round's start; before any round, as they are now.
 
     int64_t getLastExpInGame() const;
     int64_t getLastMaxExpInGame() const;
@@ -159,6 +159,8 @@ public:
     /// The newest lines that came before the chat dialog was built, oldest first.
     const std::deque<TALK_MESSAGE_INFO_tag>& getMessageCacheInfo() const { return m_talkCache; }
     void clearTalkMessageCache() { m_talkCache.clear(); }
+    /// While the dialog exists, lines are raised as events instead of being kept.
+    void setTalkDialogBuilt(bool built) { m_talkDialogBuilt = built; }
 
     // Requests
 
@@ -262,5 +264,6 @@ private:
     int32_t m_boxCount = 0;
     int32_t m_boxCost = 0;
     bool m_connectionBroken = false;
+    bool m_talkDialogBuilt = false;
     std::deque<TALK_MESSAGE_INFO_tag> m_talkCache;
 };

@@ -1,6 +1,7 @@
 #include "game/modules/msg_box/MsgBoxMgr.h"
 
 #include "base/LogUtil.h"
+#include "game/modules/in_game/HandlerGame.h"
 #include "game/scene/SceneMgr.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace {
 /// Whether the player is in the middle of something that a box would spoil.
 bool isPlaying()
 {
-    return false;
+    return HandlerGame::getInstance().isGameStart();
 }
 
 }  // namespace

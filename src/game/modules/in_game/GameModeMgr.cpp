@@ -1,0 +1,43 @@
+#include "game/modules/in_game/GameModeMgr.h"
+
+namespace {
+
+/// Null for a type that has no show of its own.
+std::unique_ptr<IGameMode> createGameMode(RoomType type)
+{
+    switch (type) {
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+GameModeMgr& GameModeMgr::getInstance()
+{
+    static GameModeMgr instance;
+    return instance;
+}
+
+bool GameModeMgr::initialize()
+{
+    m_defaultMode = std::make_unique<IGameMode>("NormalMode");
+    m_defaultMode->initialize();
+    m_modes.clear();
+    return true;
+}
+
+void GameModeMgr::teriminate()
+{
+    m_defaultMode.reset();
+    m_modes.clear();
+}
+
+IGameMode* GameModeMgr::findGameMode(RoomType type)
+{
+    if (const auto found = m_modes.find(type); found != m_modes.end())
+        return found->second.get();
+    std::unique_ptr<IGameMode> mode = createGameMode(type);
+    if (!mode || !mode->initialize())
+        return m_defaultMode.get();
+    return (m_modes[type] = std::move(mode)).get();
+}
