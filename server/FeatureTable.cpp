@@ -1,13 +1,13 @@
 #include "server/Feature.h"
+#include "server/bingo/Bingo.h"
+#include "server/bingo/RoundPrizes.h"
+#include "server/bingo/StarMeter.h"
 #include "server/features/Accounts.h"
 #include "server/features/Levels.h"
 #include "server/features/Lobby.h"
 #include "server/features/Notices.h"
 #include "server/features/Role.h"
 #include "server/features/WebServices.h"
-#include "server/bingo/Bingo.h"
-#include "server/bingo/RoundPrizes.h"
-#include "server/bingo/StarMeter.h"
 
 namespace server {
 

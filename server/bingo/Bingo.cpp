@@ -19,8 +19,9 @@ Bingo::Bingo(World& world) : Feature(world), m_settings(world.rules().read<declt
     for (const auto& [id, room] : m_settings) {
         world.rules().require(room.cardPrice >= 0 && room.chestCost >= 0 && room.bots >= 0 && room.cardsPerBot >= 0,
                               strformat("bingoRooms.%d has a negative price or count", id));
-        world.rules().require(room.bingos > 0 && room.shortCountDown > 0 && room.countDown >= room.shortCountDown,
-                              strformat("bingoRooms.%d needs bingos, and a count-down no shorter than its short one", id));
+        world.rules().require(
+            room.bingos > 0 && room.shortCountDown > 0 && room.countDown >= room.shortCountDown,
+            strformat("bingoRooms.%d needs bingos, and a count-down no shorter than its short one", id));
     }
     setRules(RoomType::Mega, [] { return std::make_unique<MegaRules>(); });
     setRules(RoomType::NineGrid, [] { return std::make_unique<NineGridRules>(); });
@@ -70,7 +71,8 @@ void Bingo::onTick()
 
 Room& Bingo::room(int32_t roomId)
 {
-    const auto found = std::ranges::find_if(m_rooms, [&](const Room& open) { return open.id() == roomId && !open.isMatch(); });
+    const auto found =
+        std::ranges::find_if(m_rooms, [&](const Room& open) { return open.id() == roomId && !open.isMatch(); });
     if (found != m_rooms.end())
         return *found;
     const RoomListing& listing = *world().feature<Lobby>().findRoom(roomId);

@@ -69,7 +69,8 @@ Seat& Room::addSeat(Player& player)
 void Room::welcome(Seat& seat, bool showRules)
 {
     Player& player = seat.player();
-    player.send(MsgEnterRoomAck::of(0, m_settings.cardPrice, secondsToStart(), bingosLeft(), id(), m_listing.type, showRules));
+    player.send(
+        MsgEnterRoomAck::of(0, m_settings.cardPrice, secondsToStart(), bingosLeft(), id(), m_listing.type, showRules));
 
     MsgPlayerList list;
     for (const Seat& other : m_seats)
@@ -292,7 +293,8 @@ int32_t Room::secondsToStart() const
 void Room::sendState(const Seat& seat) const
 {
     using State = MsgRoomState::State;
-    seat.player().send(MsgRoomState::of(0, m_running ? State::Running : State::CountDown, secondsToStart(), bingosLeft()));
+    seat.player().send(
+        MsgRoomState::of(0, m_running ? State::Running : State::CountDown, secondsToStart(), bingosLeft()));
 }
 
 void Room::broadcastState() const

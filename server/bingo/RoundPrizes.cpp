@@ -93,7 +93,8 @@ void RoundPrizes::onPick(Player& player, const MsgCardRewardReq& request)
     MsgCardRewardAck answer;
     answer.slot = request.slot;
     OpenPrizes& prizes = player.edit<OpenPrizes>();
-    if (request.slot < 0 || request.slot >= kSlots || prizes.picks == 0 || !prizes.pickedSlots.insert(request.slot).second)
+    if (request.slot < 0 || request.slot >= kSlots || prizes.picks == 0 ||
+        !prizes.pickedSlots.insert(request.slot).second)
         return player.send(answer);
 
     const Reward prize = takeFirst(prizes.underCards);

@@ -24,7 +24,8 @@ struct OpenPrizes {
 
     void fields(auto& io)
     {
-        io("chests", chests)("chestCost", chestCost)("picks", picks)("underCards", underCards)("pickedSlots", pickedSlots);
+        io("chests", chests)("chestCost", chestCost)("picks", picks)("underCards", underCards)("pickedSlots",
+                                                                                               pickedSlots);
     }
 };
 

@@ -170,7 +170,8 @@ bool Seat::win(int32_t index, bool byBoost)
 void Seat::sendVerdict(int32_t index) const
 {
     const Card& card = m_cards[index];
-    m_player.send(MsgBingoAck::of(index, card.state == Card::State::Won ? 0 : kRefused, 0, 0, card.rank, card.wonByBoost));
+    m_player.send(
+        MsgBingoAck::of(index, card.state == Card::State::Won ? 0 : kRefused, 0, 0, card.rank, card.wonByBoost));
 }
 
 void Seat::settle(bool showResult)

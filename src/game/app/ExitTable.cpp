@@ -18,6 +18,7 @@
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
 #include "game/modules/login/ServerListMgr.h"
+#include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/mise/HandlerDiagnosis.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/mise/NotificationMgr.h"
@@ -70,6 +71,7 @@ void terminateServices()
     terminate<HandlerGame>();
     terminate<HandlerDiagnosis>();
     terminate<HandlerOtherUserInfo>();
+    terminate<HandlerMiniGame>();
     terminate<HandlerHead>();
     terminate<ServerListMgr>();
 }

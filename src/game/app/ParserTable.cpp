@@ -22,7 +22,9 @@
 #include "game/custom_controls/ProgressHighLightBar.h"
 #include "game/custom_controls/ThemeBgPicture.h"
 #include "game/custom_controls/TouchableButton.h"
+#include "game/custom_controls/rich_text/RichEditBox.h"
 #include "game/custom_controls/rich_text/RichEditBoxParser.h"
+#include "game/custom_controls/rich_text/RichLabel.h"
 #include "game/modules/in_game/PictureShine.h"
 #include "ui/layout/UiParser.h"
 #include "ui/layout/WidgetParsers.h"
@@ -51,9 +53,9 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PictureUnlockFlag>("PictureUnlockFlag");
     parsers.addParser<ProgressBarExp>("ProgressBarExp");
     parsers.addParser<ProgressBarSummary>("ProgressBarSummary");
+    parsers.addParser<ProgressHighLightBar>("ProgressHighLightBar");
     parsers.addParser<RichEditBox>("RichEditBox");
     parsers.addParser<RichLabel>("RichLabel");
-    parsers.addParser<ProgressHighLightBar>("ProgressHighLightBar");
     parsers.addParser<ThemeBgPicture>("ThemeBgPicture");
     parsers.addParser<TouchableButton>("TouchableButton");
 }

@@ -11,6 +11,7 @@
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
 #include "game/modules/login/ServerListMgr.h"
+#include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/mise/HandlerDiagnosis.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
@@ -34,6 +35,7 @@ void resetServices()
     reset<HandlerGame>();
     reset<HandlerDiagnosis>();
     reset<HandlerOtherUserInfo>();
+    reset<HandlerMiniGame>();
     reset<HandlerHead>();
     reset<GameSettingMgr>();
     reset<UiSystem>();

@@ -17,6 +17,7 @@
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
 #include "game/modules/login/ServerListMgr.h"
+#include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/mise/HandlerDiagnosis.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/mise/NotificationMgr.h"
@@ -75,6 +76,7 @@ void startFeatures(Starter& services)
     services.start<HandlerGame>();
     services.start<HandlerDiagnosis>();
     services.start<HandlerOtherUserInfo>();
+    services.start<HandlerMiniGame>();
     services.start<HandlerHead>();
     services.start<AccountMgr>();
     services.start<GameModeMgr>();

@@ -3,9 +3,9 @@
 #include "base/Format.h"
 #include "engine/Files.h"
 #include "game/loader/LoaderCache.h"
+#include "game/modules/room/HandlerRoom.h"
 #include "game/platform/ISystemUtil.h"
 #include "protocol/LocalMessages.h"
-#include "game/modules/room/HandlerRoom.h"
 
 namespace ThemePackages {
 

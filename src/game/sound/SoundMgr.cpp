@@ -5,11 +5,11 @@
 #include "game/loader/ThemePackages.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/room/HandlerRoom.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundAdaptor.h"
 #include "ui/IWindow.h"
 #include "ui/UiEvents.h"
-#include "game/modules/room/HandlerRoom.h"
 
 #include <array>
 

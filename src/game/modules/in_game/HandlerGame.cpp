@@ -65,7 +65,8 @@ bool HandlerGame::initialize()
     HandlerRoom& room = HandlerRoom::getInstance();
     room.registerEvent(HandlerRoomEvent::EVENT_ENTER_ROOM, this, &HandlerGame::initGameData);
     room.registerEvent(HandlerRoomEvent::EVENT_LEAVE_ROOM, this, &HandlerGame::onLeaveRoom);
-    HandlerLogin::getInstance().registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this, &HandlerGame::onConnectionBreak);
+    HandlerLogin::getInstance().registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
+                                              &HandlerGame::onConnectionBreak);
     return true;
 }
 
@@ -257,8 +258,8 @@ void HandlerGame::showBadBingoAlert(int32_t card)
     m_play.badBingoCard = card;
     MsgBoxCommon& box = MsgBoxCommon::getInstance();
     box.setupUi(locateGetTranslation("It's a failed bingo , proceed?"), locateGetTranslation("Hint"),
-                MsgBoxCommon::kYes | MsgBoxCommon::kNo | MsgBoxCommon::kClose, MsgBoxCommon::STR_OK, MsgBoxCommon::STR_OK,
-                MsgBoxCommon::STR_CANCEL);
+                MsgBoxCommon::kYes | MsgBoxCommon::kNo | MsgBoxCommon::kClose, MsgBoxCommon::STR_OK,
+                MsgBoxCommon::STR_OK, MsgBoxCommon::STR_CANCEL);
     box.show(this, &HandlerGame::onMsgBoxBadBingoAlertClose);
 }
 

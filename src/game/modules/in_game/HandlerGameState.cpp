@@ -10,7 +10,8 @@ namespace {
 
 constexpr int32_t kNineGridSide = 3;
 
-template <class Items> auto* itemAt(Items& items, int32_t index)
+template <class Items>
+auto* itemAt(Items& items, int32_t index)
 {
     return index >= 0 && index < std::ssize(items) ? &items[static_cast<size_t>(index)] : nullptr;
 }
@@ -102,11 +103,14 @@ bool HandlerGame::CheckBingo(int32_t card) const
     if (!getCardInfo(card) || !checkBingoState(card, STATE_GAME::PLAYING))
         return false;
     if (isNineGrid()) {
-        const auto isFull = [&](int32_t row) { return isMarked(card, row, 0) && isMarked(card, row, 1) && isMarked(card, row, 2); };
+        const auto isFull = [&](int32_t row) {
+            return isMarked(card, row, 0) && isMarked(card, row, 1) && isMarked(card, row, 2);
+        };
         return isFull(0) || isFull(1) || isFull(2);
     }
     const auto isCovered = [&](const auto& pattern) {
-        return std::ranges::all_of(pattern, [&](int32_t cell) { return cell == GameDefine::kCenterCell || isMarked(card, cell); });
+        return std::ranges::all_of(
+            pattern, [&](int32_t cell) { return cell == GameDefine::kCenterCell || isMarked(card, cell); });
     };
     if (card == 0 && HandlerRoom::getInstance().getRoomType() == RoomType::Jackpot)
         return isCovered(GameDefine::BINGO_RULE.front());
@@ -142,7 +146,8 @@ bool HandlerGame::isReportEnd() const
 bool HandlerGame::checkHasReported(int32_t col, int32_t number) const
 {
     return isOnCard(col) && number >= 1 && number <= GameDefine::kBallCount &&
-           std::ranges::any_of(m_balls, [&](const BALL_INFO_tag& ball) { return ball.column == col && ball.number == number; });
+           std::ranges::any_of(m_balls,
+                               [&](const BALL_INFO_tag& ball) { return ball.column == col && ball.number == number; });
 }
 
 // Daubs

@@ -6,6 +6,7 @@
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/msg_box/MsgBoxOutOfCash.h"
@@ -91,7 +92,8 @@ void HandlerRoom::onMsgEnterRoomReturn(const MsgEnterRoomAck& message)
 {
     if (message.result != 0) {
         HandlerMise::getInstance().serverLog(LOG::EnterRoom, 6, 2, message.roomId);
-        LogUtil::debug("HandlerRoom::onMsgEnterRoomRetrun failed theme id = %d, result = %d", message.roomId, message.result);
+        LogUtil::debug("HandlerRoom::onMsgEnterRoomRetrun failed theme id = %d, result = %d", message.roomId,
+                       message.result);
         reset();
         LoadingMgr& loading = LoadingMgr::getInstance();
         loading.endLoading(SCENE_IDS::LOBBY, loading.getCurrLoadingPanel());
@@ -110,6 +112,7 @@ void HandlerRoom::enterTournament1v1()
     takeRoom(MsgEnterRoomAck::of(0, 0, 0, 0, kDuelRoomId, RoomType::Duel, 1));
     LogUtil::debug("HandlerRoom::onEnter1v1Return success");
     announceEntry(true);
+    HandlerMiniGame::getInstance().setDefualtNeedBallNum(0);
 }
 
 void HandlerRoom::takeRoom(const MsgEnterRoomAck& room)

@@ -9,13 +9,15 @@ namespace {
 
 constexpr int32_t kFallbackTheme = 1;
 
-template <class Value> const Value* find(const std::map<int32_t, Value>& map, int32_t key)
+template <class Value>
+const Value* find(const std::map<int32_t, Value>& map, int32_t key)
 {
     const auto found = map.find(key);
     return found != map.end() ? &found->second : nullptr;
 }
 
-template <class Value> Value findOr(const std::map<int32_t, Value>& map, int32_t key, const Value& fallback = {})
+template <class Value>
+Value findOr(const std::map<int32_t, Value>& map, int32_t key, const Value& fallback = {})
 {
     const Value* found = find(map, key);
     return found ? *found : fallback;
@@ -27,7 +29,8 @@ int32_t themeOf(int32_t roomId)
 }
 
 /// The elements of one name, by their "id".
-template <class Read> auto readById(const TiXmlElement* root, const char* name, Read read)
+template <class Read>
+auto readById(const TiXmlElement* root, const char* name, Read read)
 {
     std::map<int32_t, decltype(read(root))> values;
     for (const TiXmlElement* element : Xml::children(root, name))
@@ -46,7 +49,8 @@ void HandlerRoom::loadRoomNameXml()
 {
     const auto document = Xml::load("config/roomInfo.xml");
     const TiXmlElement* root = Xml::root(document);
-    m_texts.names = readById(root, "roomInfo", [](auto* room) { return locateGetTranslation(Xml::getString(room, "name")); });
+    m_texts.names =
+        readById(root, "roomInfo", [](auto* room) { return locateGetTranslation(Xml::getString(room, "name")); });
     m_texts.titleOffsets = readById(root, "titleOffset", readOffset);
     m_texts.ballOffsets = readById(root, "ballOffset", readOffset);
     m_texts.musicThemes = readById(root, "soundBgm", [](auto* music) { return Xml::getInt(music, "useResId"); });
@@ -54,8 +58,8 @@ void HandlerRoom::loadRoomNameXml()
 
     m_texts.roomTips.clear();
     for (const TiXmlElement* tip : Xml::children(root, "roomTip")) {
-        m_texts.roomTips.push_back(
-            {Xml::getInt(tip, "id"), locateGetTranslation(Xml::getString(tip, "text")), Xml::getString(tip, "image_id")});
+        m_texts.roomTips.push_back({Xml::getInt(tip, "id"), locateGetTranslation(Xml::getString(tip, "text")),
+                                    Xml::getString(tip, "image_id")});
     }
 }
 
