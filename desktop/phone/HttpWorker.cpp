@@ -42,6 +42,11 @@ std::optional<std::string> transfer(const std::string& url, std::atomic<bool>& s
     return answer;
 }
 
+bool isFinished(const std::future<void>& request)
+{
+    return request.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 }  // namespace
 
 // The library's set-up is counted, so the game's own clean-up does not take it from under these requests.
@@ -59,13 +64,17 @@ HttpWorker::~HttpWorker()
 
 void HttpWorker::get(std::string url, Callback done)
 {
-    m_requests.remove_if(
-        [](const auto& request) { return request.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    m_requests.remove_if(isFinished);
     m_requests.push_back(std::async(std::launch::async, [=, this] {
         const auto answer = transfer(url, m_stopping);
         if (!m_stopping)
             done(answer);
     }));
+}
+
+size_t HttpWorker::runningCount() const
+{
+    return m_requests.size() - static_cast<size_t>(std::ranges::count_if(m_requests, isFinished));
 }
 
 }  // namespace desktop

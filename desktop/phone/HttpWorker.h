@@ -20,6 +20,9 @@ public:
 
     void get(std::string url, Callback done);
 
+    /// The requests whose callbacks have not returned yet.
+    size_t runningCount() const;
+
 private:
     std::atomic<bool> m_stopping = false;
     std::list<std::future<void>> m_requests;

@@ -30,6 +30,8 @@ public:
 
     /// Whether the game has asked for the busy indicator.
     bool isBusy() const { return m_busy; }
+    /// The requests to the servers whose answers the game has yet to be given.
+    size_t runningRequests() const { return m_http.runningCount(); }
 
 private:
     bool answer(const IMsg& message);

@@ -11,22 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-std::filesystem::path makeTemporaryDirectory()
-{
-    std::string path = testing::TempDir() + "lottaroo-XXXXXX";
-    EXPECT_TRUE(mkdtemp(path.data())) << path;
-    return path;
-}
-
-}  // namespace
-
 RecordingHost::RecordingHost(std::filesystem::path dataDirectory)
-    : m_dataDirectory(std::move(dataDirectory)), m_ownsDataDirectory(m_dataDirectory.empty())
+    : m_dataDirectory(std::move(dataDirectory))
 {
-    if (m_ownsDataDirectory)
-        m_dataDirectory = makeTemporaryDirectory();
+    if (m_dataDirectory.empty())
+        m_dataDirectory = m_ownDirectory.emplace().path();
     std::filesystem::create_directories(m_dataDirectory / "files");
     std::filesystem::create_directories(m_dataDirectory / "settings");
     m_previousHost = Host::install(this);
@@ -37,8 +26,6 @@ RecordingHost::~RecordingHost()
     Host::install(m_previousHost);
     for (const std::string& place : takeAssertErrors())
         ADD_FAILURE() << kAssertBoxTitle << ": " << place;
-    if (m_ownsDataDirectory)
-        std::filesystem::remove_all(m_dataDirectory);
 }
 
 std::vector<std::string> RecordingHost::logLines() const

@@ -3,6 +3,7 @@
 #include "base/Host.h"
 #include "protocol/IMsg.h"
 #include "support/RecordedAudio.h"
+#include "support/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <memory>
@@ -79,7 +80,7 @@ public:
 
 private:
     std::filesystem::path m_dataDirectory;
-    bool m_ownsDataDirectory;
+    std::optional<TemporaryDirectory> m_ownDirectory;
     Host* m_previousHost = nullptr;
     RecordedAudio m_audio;
     InputCallback m_inputDone;

@@ -9,6 +9,7 @@
 #include "protocol/MsgFrame.h"
 #include "support/Paths.h"
 #include "support/Pixels.h"
+#include "support/StartOfTime.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,6 @@
 using lottaroo::TouchPhase;
 
 namespace {
-
-constexpr std::chrono::seconds kStartOfTime{1'750'075'200};  // Monday 16 June 2025, noon UTC.
 
 int framesIn(double seconds)
 {
@@ -185,6 +184,11 @@ void TestHost::saveScreenshot(const std::string& name)
                                            ? std::filesystem::path(name)
                                            : sourceDirectory() / "build/screenshots" / (name + ".png");
     EXPECT_TRUE(savePng(screenshot(), path)) << path;
+}
+
+size_t TestHost::runningPhoneRequests() const
+{
+    return m_phone ? m_phone->runningRequests() : 0;
 }
 
 std::vector<std::string> TestHost::takeMissingContent()

@@ -68,6 +68,9 @@ public:
     /// Draws, and writes a PNG file. A bare name goes to "build/screenshots/<name>.png".
     void saveScreenshot(const std::string& name);
 
+    /// The HTTP requests that the stand-in phone is making for the game.
+    size_t runningPhoneRequests() const;
+
     /// What was asked for and missing, as "<kind> <name>". What a test has taken does not fail it.
     std::vector<std::string> takeMissingContent();
 

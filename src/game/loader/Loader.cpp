@@ -70,10 +70,10 @@ bool Loader::isFullLoaded() const
     return m_running + std::ssize(m_jobs) >= m_maxRunning;
 }
 
-bool Loader::isLoading() const
+int32_t Loader::getRunningCount() const
 {
     const std::scoped_lock lock(m_mutex);
-    return m_running > 0;
+    return m_running;
 }
 
 void Loader::startLoadingThread()

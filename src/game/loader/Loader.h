@@ -32,7 +32,8 @@ public:
 
     /// Whether a new job would have to wait.
     bool isFullLoaded() const;
-    bool isLoading() const;
+    bool isLoading() const { return getRunningCount() > 0; }
+    int32_t getRunningCount() const;
     bool isRequestingStop() const { return m_stopRequested; }
 
 protected:

@@ -48,6 +48,11 @@ bool LoaderMgr::removeLoadingFile(const std::string& fileId)
     return removed;
 }
 
+int32_t LoaderMgr::getRunningCount() const
+{
+    return m_fileLoader.getRunningCount() + m_firstHttpLoader.getRunningCount() + m_secondHttpLoader.getRunningCount();
+}
+
 std::string LoaderMgr::getResourceUrl(const std::string& fileId)
 {
     return deployment().RESOURCE_SERVER + fileId;

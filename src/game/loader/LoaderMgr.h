@@ -72,6 +72,9 @@ public:
     /// Cancels a request that no worker has taken yet. False when there is none.
     bool removeLoadingFile(const std::string& fileId);
 
+    /// The transfers under way, but for those that the host makes.
+    int32_t getRunningCount() const;
+
     /// The address of a file at the root of the resource server.
     static std::string getResourceUrl(const std::string& fileId);
 

@@ -60,9 +60,11 @@ bool MsgMgr_Impl_Android::connectToServer(uint32_t address, uint16_t port)
     }
 
     m_stopRequested = false;
+    m_activity = Activity::Working;
     pthread_t thread{};
     if (pthread_create(&thread, nullptr, &netThread, this) != 0) {
         LogUtil::error("create network thread failed");
+        m_activity = Activity::None;
         return false;
     }
     m_thread = thread;
@@ -109,9 +111,20 @@ bool MsgMgr_Impl_Android::flushSentBuffer()
     return unsent.getBufferSize() == 0;
 }
 
+bool MsgMgr_Impl_Android::isBusy() const
+{
+    // The socket is asked first: the thread says that it is working before it takes anything out.
+    pollfd watched{.fd = m_socket, .events = POLLIN, .revents = 0};
+    const bool unread = poll(&watched, 1, 0) > 0;
+    const Activity activity = m_activity;
+    return activity == Activity::Working || (activity == Activity::AwaitingInput && unread);
+}
+
 void* MsgMgr_Impl_Android::netThread(void* manager)
 {
-    static_cast<MsgMgr_Impl_Android*>(manager)->runConnection();
+    auto& self = *static_cast<MsgMgr_Impl_Android*>(manager);
+    self.runConnection();
+    self.m_activity = Activity::None;
     return nullptr;
 }
 
@@ -167,8 +180,10 @@ void MsgMgr_Impl_Android::receiveUntilEnd()
             LogUtil::debug("connection close by peer");
             return;
         } else if (error == EAGAIN) {
+            m_activity = Activity::AwaitingInput;
             if (!waitFor(POLLIN))
                 return;
+            m_activity = Activity::Working;
         } else if (error != EINTR) {
             setLastErrorNo(error);
             LogUtil::error("receive message failed: recvLength=%d, errno=%d, errno string=%s", length, error,

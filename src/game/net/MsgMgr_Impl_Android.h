@@ -26,7 +26,12 @@ public:
     void disconnect() override;
     bool flushSentBuffer() override;
 
+    /// Whether the network thread is connecting, or has yet to queue something that has reached the socket.
+    bool isBusy() const;
+
 private:
+    enum class Activity { None, Working, AwaitingInput };
+
     static constexpr int kNoSocket = -1;
 
     void closeConnection();
@@ -45,4 +50,5 @@ private:
     uint16_t m_port = 0;
     std::optional<pthread_t> m_thread;
     std::atomic<bool> m_stopRequested = false;
+    std::atomic<Activity> m_activity = Activity::None;
 };

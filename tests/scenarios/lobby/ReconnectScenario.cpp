@@ -1,0 +1,99 @@
+#include "base/Md5.h"
+#include "game/modules/role/HandlerRole.h"
+#include "protocol/LoginMessages.h"
+#include "support/Scenario.h"
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class ReconnectScenario : public Scenario {
+protected:
+    /// Cuts the line, and pays the player while it is down.
+    void cutAndPay()
+    {
+        server().cut();
+        server().player().pay(server::Reward::coins(4321));
+    }
+
+    void waitForTheMissedPayment()
+    {
+        waitFor("the missed balance", [&] { return HandlerRole::getInstance().getCoins() == server().player().coins(); });
+    }
+};
+
+TEST_F(ReconnectScenario, RefreshResumesTheSessionAndBringsWhatWasMissed)
+{
+    startInLobby();
+    waitForRequest<MsgPing>();
+    letMessagesArrive();
+    auto sent = server().frames();
+    std::erase_if(sent, [](const auto& frame) { return frame.fromClient; });
+
+    cutAndPay();
+    player.waitToSee("Game Updated");
+    runFor(0.5);
+    screenshot("connection-lost");
+    player.tapText("Refresh");
+
+    const auto resumption = waitForRequest<MsgClientReConnect>();
+    EXPECT_EQ(resumption.receivedCount, sent.size() - 2);  // The two answers to the login do not count.
+    EXPECT_EQ(resumption.lastDigest, Md5::of(sent.back().bytes));
+    EXPECT_EQ(resumption.lastMsgId, sent.back().id);
+    waitForTheMissedPayment();
+    EXPECT_EQ(player.scene(), SCENE_IDS::LOBBY);
+    EXPECT_THAT(server().sent<MsgInitPlayerInfo>(), SizeIs(1));
+}
+
+TEST_F(ReconnectScenario, ComingBackFromTheBackgroundResumesWithoutAskingEachTime)
+{
+    startInLobby();
+    for (int absence = 0; absence < 2; ++absence) {
+        host().enterBackground();
+        cutAndPay();
+        skipTime(60);
+        host().enterForeground();
+
+        waitForTheMissedPayment();
+        EXPECT_FALSE(player.sees("Game Updated"));
+    }
+    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(2));
+}
+
+TEST_F(ReconnectScenario, ASessionThatTheServerHasGivenUpStartsAfresh)
+{
+    startInLobby();
+    host().enterBackground();
+    cutAndPay();
+    skipTime(3600);
+    server().forgetTraffic();
+    host().enterForeground();
+
+    player.waitForScene(SCENE_IDS::LOADING);
+    player.waitForScene(SCENE_IDS::LOBBY);
+    waitForTheMissedPayment();
+    EXPECT_THAT(server().requests("/public/guest"), IsEmpty());
+}
+
+TEST_F(ReconnectScenario, WithTheServerGoneRefreshRunsTheStartUpAgainAndClosingQuits)
+{
+    startInLobby();
+    server().goDown();
+    player.tapText("Refresh");
+
+    player.waitForScene(SCENE_IDS::LOADING);
+    player.waitToSee("Game Updated", 20);
+    player.tap("m_BtnClose");
+    waitFor("the game to end", [&] { return host().hasQuit; });
+}
+
+TEST_F(ReconnectScenario, QuittingEndsTheSessionAtOnce)
+{
+    startInLobby();
+    host().shutDown();
+    servers.poll();
+    EXPECT_FALSE(server().player().isOnline());
+}
+
+}  // namespace
