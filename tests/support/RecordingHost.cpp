@@ -11,8 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-RecordingHost::RecordingHost(std::filesystem::path dataDirectory)
-    : m_dataDirectory(std::move(dataDirectory))
+RecordingHost::RecordingHost(std::filesystem::path dataDirectory) : m_dataDirectory(std::move(dataDirectory))
 {
     if (m_dataDirectory.empty())
         m_dataDirectory = m_ownDirectory.emplace().path();

@@ -96,7 +96,9 @@ void Scenario::waitFor(const std::string& what, const std::function<bool()>& con
 {
     for (double waited = 0; !condition(); waited += TestHost::kFrameSeconds) {
         if (waited >= seconds)
-            abandonTest(strformat("Waited %g s in vain for %s.\n%s\n%s", seconds, what, screen::describe(), tailOf(host().logLines())), caller);
+            abandonTest(strformat("Waited %g s in vain for %s.\n%s\n%s", seconds, what, screen::describe(),
+                                  tailOf(host().logLines())),
+                        caller);
         host().frame();
     }
 }
@@ -138,8 +140,10 @@ void Scenario::settle()
 
 bool Scenario::isWaitingForOtherThreads()
 {
-    const size_t transfers = static_cast<size_t>(LoaderMgr::getInstance().getRunningCount()) + host().runningPhoneRequests();
-    return transfers > server().stalledRequestCount() || static_cast<MsgMgr_Impl_Android&>(IMsgMgr::getInstance()).isBusy();
+    const size_t transfers =
+        static_cast<size_t>(LoaderMgr::getInstance().getRunningCount()) + host().runningPhoneRequests();
+    return transfers > server().stalledRequestCount() ||
+           static_cast<MsgMgr_Impl_Android&>(IMsgMgr::getInstance()).isBusy();
 }
 
 // The servers stop first: the game would otherwise wait for answers that nobody polls for.

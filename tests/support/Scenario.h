@@ -22,8 +22,10 @@ public:
     TestHost& host();
     server::Control& server() { return servers.control(); }
 
-    /// Runs frames until the condition holds, and abandons the test when it does not within so many seconds of the game.
-    void waitFor(const std::string& what, const std::function<bool()>& condition, double seconds = 10, Caller caller = Caller::current());
+    /// Runs frames until the condition holds, and abandons the test when it does not within so many seconds of the
+    /// game.
+    void waitFor(const std::string& what, const std::function<bool()>& condition, double seconds = 10,
+                 Caller caller = Caller::current());
 
 protected:
     Scenario();
@@ -50,9 +52,12 @@ protected:
     void skipTime(double seconds);
 
     /// Waits for the server to have received such a message, and returns the latest.
-    template <class Msg> Msg waitForRequest(double seconds = 10, Caller caller = Caller::current())
+    template <class Msg>
+    Msg waitForRequest(double seconds = 10, Caller caller = Caller::current())
     {
-        waitFor("message " + std::to_string(Msg::kId), [this] { return !server().received<Msg>().empty(); }, seconds, caller);
+        waitFor(
+            "message " + std::to_string(Msg::kId), [this] { return !server().received<Msg>().empty(); }, seconds,
+            caller);
         return server().received<Msg>().back();
     }
     /// Runs until the game has handled what the server has sent, or would send, by now.

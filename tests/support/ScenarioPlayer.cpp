@@ -41,7 +41,8 @@ void ScenarioPlayer::tapText(std::string_view text, Caller caller)
     const IWindow* target = nullptr;
     const auto found = [&] {
         const std::vector<IWindow*> inSight = screen::windowsInSight();
-        const auto match = std::ranges::find_if(inSight, [&](const IWindow* window) { return screen::textOf(*window) == text && isTappable(*window); });
+        const auto match = std::ranges::find_if(
+            inSight, [&](const IWindow* window) { return screen::textOf(*window) == text && isTappable(*window); });
         target = match != inSight.end() ? *match : nullptr;
         return target != nullptr;
     };
@@ -107,7 +108,8 @@ void ScenarioPlayer::waitForNoDialog(double seconds, Caller caller)
 
 bool ScenarioPlayer::sees(std::string_view text) const
 {
-    return std::ranges::any_of(texts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    return std::ranges::any_of(texts(),
+                               [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
 bool ScenarioPlayer::seesDialog() const
@@ -152,7 +154,8 @@ const IWindow& ScenarioPlayer::waitToReach(std::string_view path, Caller caller)
     const IWindow* target = nullptr;
     const auto found = [&] {
         const std::vector<IWindow*> named = screen::find(path);
-        const auto match = std::ranges::find_if(named, [](const IWindow* window) { return screen::isReachable(*window); });
+        const auto match =
+            std::ranges::find_if(named, [](const IWindow* window) { return screen::isReachable(*window); });
         target = match != named.end() ? *match : nullptr;
         return target != nullptr;
     };

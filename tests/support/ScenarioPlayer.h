@@ -52,7 +52,8 @@ public:
     /// Every text in sight, or those of the windows that `path` names.
     [[nodiscard]] std::vector<std::string> texts(std::string_view path = {}) const;
     /// The windows of this class that are in sight.
-    template <class Window> [[nodiscard]] std::vector<Window*> windows() const
+    template <class Window>
+    [[nodiscard]] std::vector<Window*> windows() const
     {
         std::vector<Window*> found;
         for (IWindow* window : screen::windowsInSight()) {

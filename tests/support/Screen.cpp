@@ -62,7 +62,8 @@ std::vector<IWindow*> find(std::string_view path)
 {
     const std::vector<std::string> ids = StringUtil::splitString(path, "/");
     std::vector<IWindow*> windows = windowsInSight();
-    std::erase_if(windows, [&](const IWindow* window) { return window->getId() != ids.back() || !liesOnPath(*window, ids); });
+    std::erase_if(windows,
+                  [&](const IWindow* window) { return window->getId() != ids.back() || !liesOnPath(*window, ids); });
     return windows;
 }
 

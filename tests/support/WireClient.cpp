@@ -16,7 +16,8 @@ WireClient::WireClient(LocalServers& servers, const std::string& deviceId) : m_s
 {
     server::World& world = m_servers.control().world();
     const std::string signature = Md5::of(deviceId + world.state<server::DeploymentKeys>().signingKey + "0");
-    const server::HttpResponse reply = world.dispatch({"/public/guest_user_login_vorn", {{"m_guest", deviceId}, {"m_key", "0"}, {"m_data", signature}}});
+    const server::HttpResponse reply = world.dispatch(
+        {"/public/guest_user_login_vorn", {{"m_guest", deviceId}, {"m_key", "0"}, {"m_data", signature}}});
     const JsonValue account = JsonValue::parse(reply.body)["result"]["0"];
     playerId = account["vornid"].asInt64();
     accessKey = account["access_key"].asString();

@@ -32,7 +32,8 @@ public:
     /// The ids of the messages that have come and have not been taken, oldest first.
     std::vector<uint16_t> ids();
     /// Takes all of one kind.
-    template <class Msg> std::vector<Msg> takeAll()
+    template <class Msg>
+    std::vector<Msg> takeAll()
     {
         std::vector<Msg> messages;
         for (const auto& message : extract(Msg::kId, SIZE_MAX))
@@ -40,7 +41,8 @@ public:
         return messages;
     }
     /// Takes the oldest of one kind; the test fails when there is none.
-    template <class Msg> Msg take(Caller caller = Caller::current())
+    template <class Msg>
+    Msg take(Caller caller = Caller::current())
     {
         const auto found = extract(Msg::kId, 1);
         if (found.empty())

@@ -19,7 +19,8 @@ protected:
 
     void waitForTheMissedPayment()
     {
-        waitFor("the missed balance", [&] { return HandlerRole::getInstance().getCoins() == server().player().coins(); });
+        waitFor("the missed balance",
+                [&] { return HandlerRole::getInstance().getCoins() == server().player().coins(); });
     }
 };
 

@@ -156,7 +156,9 @@ TEST_F(SignInScenario, LoginServersThatRefuseAreSkippedWithoutABox)
     std::string list = strformat("127.0.0.1:%d", server().world().endpoints().loginPort);
     for (int dead = 2; dead < 20; ++dead)
         list += strformat("\\r\\n127.0.0.%d:1", dead);
-    server().answerUrl("server_config", 200, strformat(R"({"Update": {"isMaintain": "0"}, "Server": [{"Status": "1", "LoginServer": "%s"}]})", list));
+    server().answerUrl(
+        "server_config", 200,
+        strformat(R"({"Update": {"isMaintain": "0"}, "Server": [{"Status": "1", "LoginServer": "%s"}]})", list));
 
     startInLobby();
     EXPECT_TRUE(host().logged(":1 failed"));
