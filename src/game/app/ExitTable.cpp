@@ -23,6 +23,7 @@
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/mise/NotificationMgr.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/prop/HandlerProp.h"
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
@@ -70,6 +71,7 @@ void terminateServices()
     terminate<HandlerMise>();
     terminate<HandlerGame>();
     terminate<HandlerDiagnosis>();
+    terminate<HandlerProp>();
     terminate<HandlerOtherUserInfo>();
     terminate<HandlerMiniGame>();
     terminate<HandlerHead>();

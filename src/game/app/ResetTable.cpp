@@ -15,6 +15,7 @@
 #include "game/modules/mise/HandlerDiagnosis.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/prop/HandlerProp.h"
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
@@ -34,6 +35,7 @@ void resetServices()
     reset<HandlerMise>();
     reset<HandlerGame>();
     reset<HandlerDiagnosis>();
+    reset<HandlerProp>();
     reset<HandlerOtherUserInfo>();
     reset<HandlerMiniGame>();
     reset<HandlerHead>();

@@ -22,6 +22,7 @@
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/mise/NotificationMgr.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/prop/HandlerProp.h"
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
@@ -75,6 +76,7 @@ void startFeatures(Starter& services)
     services.start<HandlerMise>();
     services.start<HandlerGame>();
     services.start<HandlerDiagnosis>();
+    services.start<HandlerProp>();
     services.start<HandlerOtherUserInfo>();
     services.start<HandlerMiniGame>();
     services.start<HandlerHead>();

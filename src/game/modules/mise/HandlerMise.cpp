@@ -19,6 +19,7 @@
 #include "game/modules/msg_box/MsgBoxAccountFreeze.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/msg_box/MsgBoxRechargeNotify.h"
+#include "game/modules/prop/HandlerProp.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/net/IMsgMgr.h"
@@ -68,6 +69,10 @@ std::string describePayback(const MsgPayBackNote& payback)
     switch (payback.kind) {
     case Coins: return strformat(locateGetTranslation("You got %s Coins!"), amount);
     case Gems: return strformat(locateGetTranslation("You got %s Gems!"), amount);
+    case Boost: {
+        const auto* boost = HandlerProp::getInstance().findPropConfig(payback.boostId);
+        return boost ? strformat(locateGetTranslation("You got %s x%d!"), boost->name, payback.amount) : "";
+    }
     case StarTime:
         return strformat(locateGetTranslation("Your STAR Membership is extended by %d mins!"),
                          payback.amount / kSecondsPerMinute);
