@@ -1,3 +1,4 @@
+#include "android/Bridge.h"
 #include "base/Base64.h"
 #include "base/Constants.h"
 #include "base/FileUtil.h"
@@ -148,6 +149,30 @@ TEST_F(SignInScenario, DecliningTheRetryQuits)
     player.tap("m_BtnClose");
     waitFor("the game to end", [&] { return host().hasQuit; });
     EXPECT_THAT(server().receivedIds(), IsEmpty());
+}
+
+TEST_F(SignInScenario, GameCenterSignsInThroughTheHostAndTheGuestStaysInTheHistory)
+{
+    startInLobby();
+    const int64_t guest = account().vornId;
+    lottaroo::restartWith(lottaroo::SignIn::AppleGameCenter);
+    player.waitForScene(SCENE_IDS::LOADING);
+    player.waitForScene(SCENE_IDS::LOBBY);
+
+    EXPECT_EQ(std::pair(account().platform, account().bound), std::pair(LOGIN_PLATFORM::APPLE, true));
+    EXPECT_NE(HandlerRole::getInstance().getVornId(), guest);
+    EXPECT_EQ(AccountMgr::getInstance().getHistoryAccounts().at(1).vornId, guest);
+}
+
+TEST_F(SignInScenario, AGoogleTokenThatNobodyWaitsForStillSignsInAndIsNotLogged)
+{
+    startInLobby();
+    host().send(MsgGooglePlusLoginResponse::of(0, "ann@example.com", "to&ken"));
+    waitFor("the account", [&] { return account().platform == LOGIN_PLATFORM::GOOGLE_PLUS; });
+
+    EXPECT_EQ(server().requests("google_plus").at(0).value("m_google_plus_token"), "to&ken");
+    EXPECT_EQ(account().account, "ann@example.com");
+    EXPECT_THAT(everythingWritten(), Not(testing::AnyOf(HasSubstr("to%26ken"), HasSubstr(account().token))));
 }
 
 TEST_F(SignInScenario, LoginServersThatRefuseAreSkippedWithoutABox)

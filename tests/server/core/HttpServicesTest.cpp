@@ -1,0 +1,106 @@
+#include "base/FileUtil.h"
+#include "base/JsonValue.h"
+#include "base/Md5.h"
+#include "server/DeploymentKeys.h"
+#include "support/ServerTest.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class HttpServicesTest : public ServerTest {
+protected:
+    server::HttpResponse get(const std::string& path, std::map<std::string, std::string> values = {})
+    {
+        return server().world().dispatch({path, std::move(values)});
+    }
+
+    JsonValue account(const std::string& action, std::map<std::string, std::string> values)
+    {
+        return JsonValue::parse(get("/public/" + action, std::move(values)).body);
+    }
+
+    /// Every byte that the servers have saved.
+    std::string savedBytes()
+    {
+        servers.poll();
+        std::string bytes;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(servers.options.dataDir)) {
+            if (entry.is_regular_file())
+                bytes += FileUtil::readDiskFile(entry.path()).value_or("");
+        }
+        return bytes;
+    }
+};
+
+TEST_F(HttpServicesTest, APasswordOpensItsOwnAccountAndIsNeverStored)
+{
+    const std::string password = "pa&ss'word";
+    const auto signUp = [&](const std::string& email) {
+        return account("vorn_register", {{"email", email}, {"m_pass", password}, {"m_pass2", password}});
+    };
+    const auto signIn = [&](const std::string& name, const std::string& typed) {
+        return account("vorn_login", {{"m_name", name}, {"m_pass", typed}})["result"];
+    };
+    const JsonValue created = signUp("ann@example.com")["result"];
+    ASSERT_NE(created["vornid"].asInt64(), 0);
+    EXPECT_NE(signUp("Ann@example.com")["errCode"].asInt(), 0);
+    EXPECT_NE(signUp("no address")["errCode"].asInt(), 0);
+    logIn("a guest, who has neither a name nor a password");
+
+    EXPECT_EQ(signIn("ANN@example.com", password)["vornid"].asInt64(), created["vornid"].asInt64());
+    EXPECT_FALSE(signIn("ann@example.com", "wrong"));
+    EXPECT_FALSE(signIn("bob@example.com", password));
+    EXPECT_FALSE(signIn("", ""));
+
+    const std::string saved = savedBytes();
+    EXPECT_THAT(saved, HasSubstr("ann@example.com"));
+    EXPECT_THAT(saved, Not(HasSubstr(password)));
+    EXPECT_THAT(saved, Not(HasSubstr(created["access_key"].asString())));
+}
+
+TEST_F(HttpServicesTest, ABoundGuestIsReachedThroughGoogleWhichBindsToNobodyElse)
+{
+    const auto bind = [&](const std::string& key) {
+        return account("GuestBind3rdByKey", {{"access_key", key}, {"3rd_access_key", "token"}})["result"]["0"]["result"]
+            .asString();
+    };
+    const WireClient guest(servers, "guest");
+    const WireClient other(servers, "other");
+    EXPECT_EQ(bind("no such key"), "");
+    EXPECT_EQ(bind(guest.accessKey), "1");
+    EXPECT_EQ(bind(other.accessKey), "0");
+
+    const server::World& world = server().world();
+    const auto signIn = [&](const std::string& key) {
+        const std::string signature = Md5::of("new-phone" + key + "5" + std::to_string(world.gameId()));
+        return account("google_plus_login_vorn", {{"m_google_plus_token", "token"},
+                                                  {"m_guest", "new-phone"},
+                                                  {"m_key", "5"},
+                                                  {"m_data", signature}})["result"]["0"];
+    };
+    EXPECT_FALSE(signIn("another key"));
+    EXPECT_EQ(signIn(world.state<server::DeploymentKeys>().signingKey)["vornid"].asInt64(), guest.playerId);
+    EXPECT_FALSE(
+        account("guest_user_login_vorn", {{"m_guest", "guest"}, {"m_key", "5"}, {"m_data", "forged"}})["result"]);
+}
+
+TEST_F(HttpServicesTest, OnlyFilesInsideTheServedFolderAreServed)
+{
+    EXPECT_THAT(get("/android/PatchList_5201.xml").body, HasSubstr("<Patch "));
+    const std::string rules = servers.options.contentDir / "server/rules.json";
+    for (const std::string& path :
+         std::vector<std::string>{"/android/../server/rules.json", "/photos/../../server/rules.json",
+                                  "/android/" + rules, "/android/packages", "/android/", "/nothing"})
+        EXPECT_EQ(get(path).status, 404) << path;
+}
+
+TEST_F(HttpServicesTest, ACrashReportIsKeptWithItsFields)
+{
+    EXPECT_EQ(get("/game-api/dump_log.php", {{"ProName", "QV"}}).status, 400);
+    EXPECT_EQ(get("/game-api/dump_log.php", {{"ProName", "QV"}, {"UpLoadFile", "the dump"}}).status, 200);
+    EXPECT_THAT(savedBytes(), testing::AllOf(HasSubstr("the dump"), HasSubstr("ProName")));
+}
+
+}  // namespace
