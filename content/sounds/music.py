@@ -11,6 +11,7 @@ music("BGM_WIN_SUMMARY", mix(FANFARE, GLITTER.after(1), FANFARE.transposed(5).af
 
 TUNES = {
     1: tune("C4", "major", 112, (0, 3, 4, 0), "flute", "pluck", 0.7, seed=1),
+    10: tune("G4", "major", 104, (0, 4, 5, 3), "marimba", "pluck", 0.7, seed=10),
     501: tune("D4", "major", 120, (0, 5, 1, 4), "pluck", "piano", seed=501),
     502: tune("A3", "minor", 124, (0, 5, 2, 6), "brass", "pluck", seed=502),
     801: tune("E4", "minor", 92, (0, 5, 3, 6), "bell", "piano", 0.4, seed=801),

@@ -106,8 +106,8 @@ bool LoaderCache::addFileInfo(const LoadingJob& job)
 
 void LoaderCache::addFileInfoHandler(const std::string& fileId, const Subscriber& subscribe)
 {
-    if (const auto request = findRequest(fileId))
-        subscribe(request->listeners);
+    if (const auto request = findRequest(fileId); request && !subscribe(request->listeners))
+        LogUtil::debug("duplicate add event handler to loading file info %s", Url::withoutQuery(fileId));
 }
 
 void LoaderCache::removeLoadingHandler(IEventDispatcher* listener)

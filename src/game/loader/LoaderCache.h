@@ -15,8 +15,8 @@ struct MsgLoadingFile;
 /// files in the local patch list or the download cache. Main thread only.
 class LoaderCache : public IMsgHandler {
 public:
-    /// Registers a listener on the dispatcher that will raise one request's events.
-    using Subscriber = std::function<void(IEventDispatcher& request)>;
+    /// Registers a listener on the dispatcher that will raise one request's events. False when it already was.
+    using Subscriber = std::function<bool(IEventDispatcher& request)>;
 
     bool initialize() override;
     bool terminate() override;

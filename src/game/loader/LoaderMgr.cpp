@@ -34,7 +34,7 @@ bool LoaderMgr::reset()
 
 void LoaderMgr::loadData(const std::string& url, HTTP_PRIORITY priority)
 {
-    getWorkingHttpLoader(priority).loadData(url, url, [](IEventDispatcher&) {});
+    getWorkingHttpLoader(priority).loadData(url, url, [](IEventDispatcher&) { return true; });
 }
 
 bool LoaderMgr::removeLoadingFile(const std::string& fileId)

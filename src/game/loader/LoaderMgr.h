@@ -34,8 +34,8 @@ public:
                   void (Owner::*handler)(LoadFileEvent&))
     {
         m_fileLoader.loadFile(fileId, url, [=](IEventDispatcher& request) {
-            request.registerEvent(LoadFileEvent::LOAD_FILE_PROGRESS, listener, handler);
-            request.registerEvent(LoadFileEvent::LOAD_FILE_COMPLETE, listener, handler);
+            listen(request, LoadFileEvent::LOAD_FILE_PROGRESS, listener, handler);
+            return listen(request, LoadFileEvent::LOAD_FILE_COMPLETE, listener, handler);
         });
     }
 
@@ -52,7 +52,7 @@ public:
                   void (Owner::*handler)(LoadDataEvent&), HTTP_PRIORITY priority = HTTP_PRIORITY::NORMAL)
     {
         getWorkingHttpLoader(priority).loadData(requestId, url, [=](IEventDispatcher& request) {
-            request.registerEvent(LoadDataEvent::LOAD_DATA_COMPLETE, listener, handler);
+            return listen(request, LoadDataEvent::LOAD_DATA_COMPLETE, listener, handler);
         });
     }
 
@@ -80,6 +80,13 @@ public:
 
 private:
     LoaderMgr() = default;
+
+    static bool listen(IEventDispatcher& request, std::string_view eventId, auto* listener, auto handler)
+    {
+        const bool isNew = !request.findRegisterEvent(eventId, listener, handler);
+        request.registerEvent(eventId, listener, handler);
+        return isNew;
+    }
 
     Loader& getWorkingHttpLoader(HTTP_PRIORITY priority);
     std::array<Loader*, 4> loaders()

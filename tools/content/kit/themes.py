@@ -23,6 +23,7 @@ class Theme:
 
 _ALL = (
     Theme(1, "Lucky Carnival", PURPLE, (INDIGO, VIOLET, "#d9589f"), "fair", ("🎪", "🎈", "🎠", "🍭", "🍿")),
+    Theme(10, "Safari Sunset", ORANGE, ("#2a1048", "#a8385a", "#ffc25e"), "hills", ("🦁", "🦒", "🐘", "🦓", "🌴")),
     Theme(501, "Scratch Fever", PINK, ("#2a0c3f", "#8a1f74", "#f56a8e"), "stage", ("🍀", "🎫", "💰", "🎁", "⭐")),
     Theme(502, "Bingo Duel", RED, ("#1c0b33", "#701a48", "#f0693c"), "peaks", ("⚔️", "🛡️", "🏆", "🏰", "👑")),
     Theme(801, "Mega Galaxy", BLUE, ("#070a30", "#1f2a8c", "#6a48d8"), "space", ("🚀", "🪐", "🛸", "🌟", "🌍")),
