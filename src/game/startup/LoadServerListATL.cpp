@@ -8,6 +8,7 @@
 #include "game/app/Lottaroo.h"
 #include "game/loader/LoaderMgr.h"
 #include "game/modules/login/ServerListMgr.h"
+#include "game/modules/earn_coin/HandlerEarnCoin.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/msg_box/MsgboxMaintain.h"
@@ -83,6 +84,7 @@ void LoadServerListATL::onAnswer(LoadDataEvent& answer)
     }
     ServerListMgr::getInstance().parseListFromJson(root["Server"]);
     mise.setOffer(isOn(update["OfferShowFlag"]));
+    HandlerEarnCoin::getInstance().setRateFlag(isOn(update["RateShowFlag"]));
     if (update["isUpdate"].asInt() != 0)
         checkForUpdate(update);
     else
