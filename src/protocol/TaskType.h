@@ -22,8 +22,8 @@ enum class TaskType : uint8_t {
     SpinReels = 12,
     WinCoinsAtBingo = 13,
     BuyCards = 14,
-    ComeOnDays = 15,    ///< No place to go to.
-    CollectSets = 16,   ///< No place to go to.
+    ComeOnDays = 15,   ///< No place to go to.
+    CollectSets = 16,  ///< No place to go to.
     WinCoinsAtSlots = 17,
     WinFirstBingos = 18,  ///< This and the types up to `LastCounted` are done in a bingo room.
     LastCounted = 22,

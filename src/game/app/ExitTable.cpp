@@ -9,6 +9,7 @@
 #include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/common/PanelCommonTip.h"
+#include "game/modules/earn_coin/HandlerEarnCoin.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
@@ -24,10 +25,12 @@
 #include "game/modules/mise/NotificationMgr.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/modules/prop/HandlerProp.h"
+#include "game/modules/recharge/HandlerRecharge.h"
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
+#include "game/modules/star/HandlerStar.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
@@ -72,6 +75,9 @@ void terminateServices()
     terminate<HandlerGame>();
     terminate<HandlerDiagnosis>();
     terminate<HandlerProp>();
+    terminate<HandlerStar>();
+    terminate<HandlerRecharge>();
+    terminate<HandlerEarnCoin>();
     terminate<HandlerOtherUserInfo>();
     terminate<HandlerMiniGame>();
     terminate<HandlerHead>();

@@ -3,6 +3,7 @@
 #include "game/loader/LoaderMgr.h"
 #include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
+#include "game/modules/earn_coin/HandlerEarnCoin.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
@@ -16,10 +17,12 @@
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/modules/prop/HandlerProp.h"
+#include "game/modules/recharge/HandlerRecharge.h"
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
+#include "game/modules/star/HandlerStar.h"
 #include "game/net/IMsgMgr.h"
 #include "ui/UiSystem.h"
 
@@ -36,6 +39,9 @@ void resetServices()
     reset<HandlerGame>();
     reset<HandlerDiagnosis>();
     reset<HandlerProp>();
+    reset<HandlerStar>();
+    reset<HandlerRecharge>();
+    reset<HandlerEarnCoin>();
     reset<HandlerOtherUserInfo>();
     reset<HandlerMiniGame>();
     reset<HandlerHead>();

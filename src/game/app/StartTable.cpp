@@ -8,6 +8,7 @@
 #include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/common/PanelCommonTip.h"
+#include "game/modules/earn_coin/HandlerEarnCoin.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
@@ -23,10 +24,12 @@
 #include "game/modules/mise/NotificationMgr.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/modules/prop/HandlerProp.h"
+#include "game/modules/recharge/HandlerRecharge.h"
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
+#include "game/modules/star/HandlerStar.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
@@ -77,6 +80,9 @@ void startFeatures(Starter& services)
     services.start<HandlerGame>();
     services.start<HandlerDiagnosis>();
     services.start<HandlerProp>();
+    services.start<HandlerStar>();
+    services.start<HandlerRecharge>();
+    services.start<HandlerEarnCoin>();
     services.start<HandlerOtherUserInfo>();
     services.start<HandlerMiniGame>();
     services.start<HandlerHead>();

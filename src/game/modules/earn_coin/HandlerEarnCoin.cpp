@@ -20,7 +20,7 @@ auto sortKey(const Task& task)
     const bool inProgress = task.state == TaskState::InProgress;
     const TaskType type = HandlerEarnCoin::typeOf(task);
     return std::tuple(!collected, task.state, inProgress && type == TaskType::OfferWall,
-                      inProgress && type == TaskType::RateGame, task.rewardAmount);
+                      inProgress && type == TaskType::RateGame, task.rewardAmount, task.taskId);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ int32_t HandlerEarnCoin::getFirstIdByType(TaskType type) const
 
 void HandlerEarnCoin::resortLst()
 {
-    std::ranges::stable_sort(m_tasks, std::greater{}, &sortKey);
+    std::ranges::sort(m_tasks, std::greater{}, &sortKey);
 }
 
 int32_t HandlerEarnCoin::getAchievementCurrValue(int32_t id) const
