@@ -17,6 +17,7 @@
 namespace {
 
 constexpr uint32_t kRetryPauseMs = 200;
+constexpr long kSilenceSeconds = 15;
 constexpr const char* kProtocols = "http,https";
 
 int32_t toByteCount(int64_t bytes)
@@ -88,6 +89,9 @@ CURLcode perform(CURL* curl, Transfer& transfer)
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long{CURL_CONNECTION_TIMEOUT});
+    // A server that accepts and then says nothing would otherwise hold the start-up, and a worker, for ever.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeDataFunc);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/login/AccountMgr.h"
+#include "game/modules/login/HandlerPlatformLogin.h"
 #include "game/modules/role/HandlerRole.h"
 #include "protocol/LocalMessages.h"
 #include "protocol/LoginMessages.h"
@@ -173,6 +174,23 @@ TEST_F(SignInScenario, AGoogleTokenThatNobodyWaitsForStillSignsInAndIsNotLogged)
     EXPECT_EQ(server().requests("google_plus").at(0).value("m_google_plus_token"), "to&ken");
     EXPECT_EQ(account().account, "ann@example.com");
     EXPECT_THAT(everythingWritten(), Not(testing::AnyOf(HasSubstr("to%26ken"), HasSubstr(account().token))));
+}
+
+TEST_F(SignInScenario, GivingUpTheSwitchToTheGuestFailsTheSignInThatWaited)
+{
+    hostOptions.answersLocalMessages = false;
+    server().answerUrl(kGuestSignIn, 500);
+    launch();
+    lottaroo::restartWith(lottaroo::SignIn::AppleGameCenter);
+    waitFor("the request to the host", [&] { return !host().sent<MsgApplePlatformLogin>().empty(); });
+
+    HandlerPlatformLogin::getInstance().switchToGuest(
+        {LOGIN_PLATFORM::APPLE, HandlerPlatformLoginEvent::RESULT_CANCELLED});
+    player.waitToSee("Error ID #4");
+    player.tap("m_BtnClose");
+    runFor(1);
+    EXPECT_TRUE(player.sees("Error ID #2"));
+    EXPECT_FALSE(host().hasQuit);
 }
 
 TEST_F(SignInScenario, LoginServersThatRefuseAreSkippedWithoutABox)

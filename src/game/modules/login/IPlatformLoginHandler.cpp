@@ -9,6 +9,18 @@
 #include "game/modules/mise/HandlerMise.h"
 #include "game/platform/ISystemUtil.h"
 
+namespace {
+
+std::string describeWithoutKey(const JsonValue& account)
+{
+    std::string text;
+    for (const std::string& key : account.keys())
+        text += strformat(" %s=%s", key, key == "access_key" ? "" : account[key].asString());
+    return text;
+}
+
+}  // namespace
+
 IPlatformLoginHandler::Signature::Signature(const std::string& suffix)
     : deviceId(ISystemUtil::getInstance().getDeviceId()),
       time(std::to_string(Clock::nowSeconds())),
@@ -89,6 +101,8 @@ void IPlatformLoginHandler::onAccountReply(LoadDataEvent& event)
     m_account.token = account["access_key"].asString();
     if (m_platform == LOGIN_PLATFORM::GUEST)
         m_account.bound = account["hasbind"].asString() == "1";
+    else if (m_platform == LOGIN_PLATFORM::GOOGLE_PLUS)
+        LogUtil::debug("onGooglePlusLoginToVornResult content:%s", describeWithoutKey(account));
     requestUserInfo();
 }
 
