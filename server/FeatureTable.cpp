@@ -8,6 +8,7 @@
 #include "server/features/Notices.h"
 #include "server/features/Role.h"
 #include "server/features/WebServices.h"
+#include "server/slots/Slots.h"
 
 namespace server {
 
@@ -21,6 +22,7 @@ void addFeatures(World& world)
     world.add<Levels>();
     world.add<Lobby>();
     world.add<Notices>();
+    world.add<Slots>();
     world.add<Bingo>();
     world.add<RoundPrizes>();
     world.add<StarMeter>();

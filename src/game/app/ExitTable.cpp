@@ -31,6 +31,10 @@
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/star/HandlerStar.h"
+#include "game/modules/slot/HandlerTheme.h"
+#include "game/modules/slot/SlotMgr.h"
+#include "game/modules/slot/in_game/HandlerSlotGame.h"
+#include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
@@ -64,6 +68,7 @@ void terminateServices()
     terminate<GameSettingMgr>();
     terminate<PreLoadingMgr>();
     terminate<ParticleObjectPools>();
+    terminate<SlotMgr>();
     GameModeMgr::getInstance().teriminate();
     terminate<NotificationMgr>();
     terminate<HandlerLogin>();
@@ -81,6 +86,9 @@ void terminateServices()
     terminate<HandlerOtherUserInfo>();
     terminate<HandlerMiniGame>();
     terminate<HandlerHead>();
+    terminate<HandlerSlotLobby>();
+    terminate<HandlerSlotGame>();
+    terminate<HandlerTheme>();
     terminate<ServerListMgr>();
 }
 

@@ -26,6 +26,9 @@
 #include "game/custom_controls/rich_text/RichEditBoxParser.h"
 #include "game/custom_controls/rich_text/RichLabel.h"
 #include "game/modules/in_game/PictureShine.h"
+#include "game/modules/slot/in_game/PanelLines.h"
+#include "game/modules/slot/in_game/PanelRoller.h"
+#include "game/modules/slot/in_game/RollIcon.h"
 #include "ui/layout/UiParser.h"
 #include "ui/layout/WidgetParsers.h"
 
@@ -41,9 +44,11 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<LabelBMFont>("LabelBMFont");
     parsers.addParser<LabelLoading>("LabelLoading");
     parsers.addParser<LoadingPicture>("LoadingPicture");
+    parsers.addParser<PanelLines>("PanelLines");
     parsers.addParser<PanelMaskParticle>("PanelMaskParticle");
     parsers.addParser<PanelNumber>("PanelNumber");
     parsers.addParser<PanelPagePoints>("PanelPagePoints");
+    parsers.addParser<PanelRoller>("PanelRoller");
     parsers.addParser<PanelVernier>("PanelVernier");
     parsers.addParser<PictureCoin>("PictureCoin");
     parsers.addParser<PictureCountTip>("PictureCountTip");
@@ -56,6 +61,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<ProgressHighLightBar>("ProgressHighLightBar");
     parsers.addParser<RichEditBox>("RichEditBox");
     parsers.addParser<RichLabel>("RichLabel");
+    parsers.addParser<RollIcon>("RollIcon");
     parsers.addParser<ThemeBgPicture>("ThemeBgPicture");
     parsers.addParser<TouchableButton>("TouchableButton");
 }

@@ -23,6 +23,10 @@
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/star/HandlerStar.h"
+#include "game/modules/slot/HandlerTheme.h"
+#include "game/modules/slot/SlotMgr.h"
+#include "game/modules/slot/in_game/HandlerSlotGame.h"
+#include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "game/net/IMsgMgr.h"
 #include "ui/UiSystem.h"
 
@@ -50,7 +54,11 @@ void resetServices()
     reset<IMsgMgr>();
     reset<PreLoadingMgr>();
     reset<ThemeResMgr>();
+    reset<SlotMgr>();
     reset<GameModeMgr>();
+    reset<HandlerSlotLobby>();
+    reset<HandlerSlotGame>();
+    reset<HandlerTheme>();
     reset<ServerListMgr>();
     reset<AccountMgr>();
     reset<MsgBoxMgr>();

@@ -30,6 +30,9 @@
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/star/HandlerStar.h"
+#include "game/modules/slot/HandlerTheme.h"
+#include "game/modules/slot/in_game/HandlerSlotGame.h"
+#include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
@@ -86,6 +89,9 @@ void startFeatures(Starter& services)
     services.start<HandlerOtherUserInfo>();
     services.start<HandlerMiniGame>();
     services.start<HandlerHead>();
+    services.start<HandlerSlotLobby>();
+    services.start<HandlerSlotGame>();
+    services.start<HandlerTheme>();
     services.start<AccountMgr>();
     services.start<GameModeMgr>();
 }

@@ -1,5 +1,6 @@
 #include "game/loader/PreLoadingMgr.h"
 
+#include "base/Constants.h"
 #include "base/Format.h"
 #include "base/Localization.h"
 #include "base/LogUtil.h"
@@ -9,16 +10,35 @@
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/msg_box/MsgBoxError.h"
+#include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "ui/UiSystem.h"
 
 #include <algorithm>
 
 namespace {
 
+constexpr int32_t kLowestSlotThemeId = 1000;
+/// The one theme that brings the packages which all slot themes share.
+constexpr int32_t kFirstSlotThemeId = 1001;
+
+std::vector<std::string> findSlotPackages(const MsgSlotThemeList::CNetThemeInfo& info)
+{
+    using namespace ThemePackages;
+    std::vector packages{fileId(theme(info.resourceId)), fileId(sound(info.resourceId)),
+                         fileId(miniGame(info.miniGameId)), fileId(script(info.miniGameId))};
+    if (info.themeId == kFirstSlotThemeId)
+        packages.insert(packages.end(), BASE_PACKAGES_SLOT.begin(), BASE_PACKAGES_SLOT.end());
+    return packages;
+}
+
 /// The file ids of what a room or a slot theme needs.
 std::vector<std::string> findPackages(int32_t id)
 {
     using namespace ThemePackages;
+    if (id >= kLowestSlotThemeId) {
+        const auto* slot = HandlerSlotLobby::getInstance().findThemeInfo(id);
+        return slot ? findSlotPackages(slot->theme) : std::vector<std::string>();
+    }
     if (const auto* room = HandlerLobby::getInstance().findRoomInfo(id))
         return {fileId(theme(room->themeResId)), fileId(sound(room->themeResId)), fileId(miniGame(room->miniGameId))};
     return {};
@@ -56,6 +76,8 @@ bool PreLoadingMgr::initialize()
     m_batch.registerEvent(BatchLoaderEvent::DOWNLOAD_COMPLETE, this, &PreLoadingMgr::onBatchComplete);
     for (const auto id : {HandlerLobbyEvent::ROOM_LIST_UPDATE, HandlerLobbyEvent::UPDATE_THEME_UNLOCK_STATE})
         HandlerLobby::getInstance().registerEvent(id, this, &PreLoadingMgr::startPreLoading);
+    for (const auto id : {HandlerSlotLobbyEvent::THEME_LIST_UPDATE, HandlerSlotLobbyEvent::UPDATE_THEME_UNLOCK_STATE})
+        HandlerSlotLobby::getInstance().registerEvent(id, this, &PreLoadingMgr::startPreLoading);
     return true;
 }
 
@@ -86,6 +108,12 @@ void PreLoadingMgr::updatePreLoadingQueue()
         else if (firstLockedRoom == 0)
             firstLockedRoom = room.roomId;
     }
+    const HandlerSlotLobby& slots = HandlerSlotLobby::getInstance();
+    for (int32_t index = 0; index < slots.getNumThemes(); ++index) {
+        if (const int32_t themeId = slots.getNextThemeIdFromIndex(index); slots.isUnlocked(themeId))
+            enqueue(themeId);
+    }
+    enqueue(slots.getMinLockedThemeId(HandlerSlotLobby::LOCK_TYPE::ANY));
     enqueue(firstLockedRoom);
 }
 

@@ -5,6 +5,7 @@
 #include "game/loader/LoaderEvents.h"
 #include "game/loader/PatchFileMgr.h"
 #include "game/loader/ThemePackages.h"
+#include "game/modules/slot/SlotMgr.h"
 #include "game/sound/SoundMgr.h"
 #include "ui/resources/UiResMgr.h"
 
@@ -36,8 +37,7 @@ bool areUpToDate(const std::vector<std::string>& fileIds)
 /// Registers what all slot themes share.
 bool initSlotBaseRes()
 {
-    const bool registered = std::ranges::all_of(
-        BASE_PACKAGES_SLOT, [](const char* id) { return ThemePackages::mount(id, Announce::ToHost); });
+    const bool registered = SlotMgr::getInstance().onBasePackageLoaded();
     SoundMgr::getInstance().initSlotBaseSound();
     return registered;
 }

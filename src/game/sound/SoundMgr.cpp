@@ -6,6 +6,7 @@
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/room/HandlerRoom.h"
+#include "game/modules/slot/HandlerTheme.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundAdaptor.h"
 #include "ui/IWindow.h"
@@ -225,7 +226,7 @@ int32_t SoundMgr::getCurrThemeId() const
 {
     if (const HandlerRoom& room = HandlerRoom::getInstance(); room.isInBingoRoom() || room.isEnteringRoom())
         return room.getCurrRoomId();
-    return 0;
+    return HandlerTheme::getInstance().getCurrThemeId();
 }
 
 const SoundInfo* SoundMgr::requireSound(std::string_view type) const

@@ -2,6 +2,8 @@
 
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/mise/HandlerMise.h"
+#include "game/modules/room/HandlerRoom.h"
+#include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "game/utils/GameDefine.h"
 #include "game/utils/PieceInfoID.h"
 #include "protocol/NoticeMessages.h"
@@ -118,12 +120,18 @@ HandlerLobby::RoomInfo* HandlerLobby::editRoom(int32_t roomId)
 
 int32_t HandlerLobby::getThemeResId(int32_t id) const
 {
+    if (GameDefine::checkClientRoomType(id) == GameDefine::CLIENT_ROOM_TYPE::SLOT)
+        return HandlerSlotLobby::getInstance().getThemeResId(id);
     const RoomInfo* room = findRoomInfo(id);
     return room ? room->themeResId : kFallbackId;
 }
 
 int32_t HandlerLobby::getMiniGameId(int32_t id) const
 {
+    if (!HandlerRoom::getInstance().isInBingoRoom()) {
+        const auto* slot = HandlerSlotLobby::getInstance().findThemeInfo(id);
+        return slot ? slot->theme.miniGameId : kFallbackId;
+    }
     const RoomInfo* room = findRoomInfo(id);
     return room ? room->miniGameId : kFallbackId;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/widgets/Picture.h"
+
+#include <cstdint>
+#include <string>
+
+class MovieClipParticle;
+
+/// The picture of one slot icon.
+class RollIcon : public Picture {
+public:
+    RollIcon();
+    ~RollIcon() override;
+
+    void setIcon(int32_t themeId, int32_t iconId);
+    int32_t getIconId() const { return m_iconId; }
+    /// Empty for an icon that has no picture.
+    static std::string getIconPieceInfo(int32_t themeId, int32_t iconId);
+
+    /// A gleam that crosses the icon again and again.
+    void playSweepAnimation(bool on);
+
+private:
+    int32_t m_themeId = 0;
+    int32_t m_iconId = 0;
+    engine::Ref<MovieClipParticle> m_sweep;
+};

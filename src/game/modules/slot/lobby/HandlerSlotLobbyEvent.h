@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/IEvent.h"
+
+#include <cstdint>
+
+/// Raised on HandlerSlotLobby.
+struct HandlerSlotLobbyEvent : IEvent {
+    using IEvent::IEvent;
+
+    EVENT_ID(THEME_LIST_UPDATE);
+    EVENT_ID(UPDATE_THEME_ENTER_INFO);
+    EVENT_ID(UPDATE_THEME_UNLOCK_STATE);
+    EVENT_ID(NUM_OF_NEWLY_UNLOCKED_THEME_CHANGED);
+
+    // Nothing raises these.
+    EVENT_ID(UPDATE_SPECIFIC_THEME_INFO);
+    EVENT_ID(COINS_RANK_LIST_UPDATE);
+    EVENT_ID(COINS_TOP3_RANK_LIST_UPDATE);
+    EVENT_ID(COINS_RANK_LIST_ADD);
+    EVENT_ID(LEVEL_RANK_LIST_UPDATE);
+    EVENT_ID(LEVEL_TOP3_RANK_LIST_UPDATE);
+    EVENT_ID(LEVEL_RANK_LIST_ADD);
+    EVENT_ID(EXP_RANK_LIST_UPDATE);
+    EVENT_ID(EXP_WEEK_RANK_LIST_UPDATE);
+
+    int32_t themeId = 0;    ///< With UPDATE_THEME_ENTER_INFO and UPDATE_THEME_UNLOCK_STATE.
+    int32_t enterInfo = 0;  ///< With UPDATE_THEME_ENTER_INFO.
+};
