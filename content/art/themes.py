@@ -53,8 +53,9 @@ for theme in BINGO_THEMES:
     with package("lobby_icons", atlas="large"):
         piece(f"{theme.folder}_icon_large", poster(theme, 420, 420, 195))
     with package(theme.folder, atlas="balls"):
-        for column, (letter, color) in enumerate(COLUMN_COLORS.items(), 1):
-            piece(f"{theme.folder}_icon{column:02d}", ball(112, color, letter=letter))
+        # The third column of the nine-grid room holds the numbers of G.
+        for column, letter in enumerate("BIGGO" if theme.id == 802 else "BINGO", 1):
+            piece(f"{theme.folder}_icon{column:02d}", ball(112, COLUMN_COLORS[letter], letter=letter))
 
 with package("lobby_icons_slot"):
     for theme in SLOT_THEMES:

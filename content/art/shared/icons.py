@@ -46,7 +46,6 @@ for name, art in {
     "formal_icon_h57": symbol("plus", 48, GOLD, BROWN),
     "formal_icon_a97": arrow(40, GREEN),
     "formal_icon_a990": arrow(40, RED, "down"),
-    "formal_icon_a70": stack(rosette(SIZE, PINK, points=12), gold_star(58)),
     "formal_icon_a71": symbol("close", SIZE, RED, WHITE),
     "label_n04": emoji("🕷️", 72).outlined(WHITE, 2),
     "label_n05": emoji("🕸️", 72).silhouette(SILVER).outlined(INDIGO, 1),

@@ -25,6 +25,22 @@
 #include "game/custom_controls/rich_text/RichEditBox.h"
 #include "game/custom_controls/rich_text/RichEditBoxParser.h"
 #include "game/custom_controls/rich_text/RichLabel.h"
+#include "game/modules/common/PanelCommonRewadItem.h"
+#include "game/modules/common/PanelCommonRewardLst.h"
+#include "game/modules/in_game/ButtonLottery.h"
+#include "game/modules/in_game/ButtonLotteryNewbie.h"
+#include "game/modules/in_game/LabelTemplate.h"
+#include "game/modules/in_game/PanelBallList.h"
+#include "game/modules/in_game/PanelBg.h"
+#include "game/modules/in_game/PanelBingo.h"
+#include "game/modules/in_game/PanelBingo9Grid.h"
+#include "game/modules/in_game/PanelBingoNewbie.h"
+#include "game/modules/in_game/PanelGame.h"
+#include "game/modules/in_game/PanelRankIcon.h"
+#include "game/modules/in_game/PanelRankList.h"
+#include "game/modules/in_game/PanelReportNum.h"
+#include "game/modules/in_game/PanelToolBar.h"
+#include "game/modules/in_game/PictureAwardBall.h"
 #include "game/modules/in_game/PictureShine.h"
 #include "game/modules/slot/in_game/PanelLines.h"
 #include "game/modules/slot/in_game/PanelRoller.h"
@@ -37,19 +53,35 @@ namespace tables {
 void addWindowParsers(UiParser& parsers)
 {
     parsers.addParser<BgScrollContainer>("BgScrollContainer");
+    parsers.addParser<ButtonLottery>("ButtonLottery");
+    parsers.addParser<ButtonLotteryNewbie, PanelParser>("ButtonLotteryNewbie");
     parsers.addParser<ClipPanel>("ClipPanel");
     parsers.addParser<ClipProgressBarSummary>("ClipProgressBarSummary");
     parsers.addParser<DynamicallyScrollContainer>("DynamicallyScrollContainer");
     parsers.addParser<FlipPicture>("FlipPicture");
     parsers.addParser<LabelBMFont>("LabelBMFont");
     parsers.addParser<LabelLoading>("LabelLoading");
+    parsers.addParser<LabelTemplate>("LabelTemplate");
     parsers.addParser<LoadingPicture>("LoadingPicture");
+    parsers.addParser<PanelBallList>("PanelBallList");
+    parsers.addParser<PanelBg>("PanelBg");
+    parsers.addParser<PanelBingo>("PanelBingo");
+    parsers.addParser<PanelBingo9Grid>("PanelBingo9Grid");
+    parsers.addParser<PanelBingoNewbie>("PanelBingoNewbie");
+    parsers.addParser<PanelCommonRewadItem>("PanelCommonRewadItem");
+    parsers.addParser<PanelCommonRewardLst>("PanelCommonRewardLst");
+    parsers.addParser<PanelGame>("PanelGame");
     parsers.addParser<PanelLines>("PanelLines");
     parsers.addParser<PanelMaskParticle>("PanelMaskParticle");
     parsers.addParser<PanelNumber>("PanelNumber");
     parsers.addParser<PanelPagePoints>("PanelPagePoints");
+    parsers.addParser<PanelRankIcon>("PanelRankIcon");
+    parsers.addParser<PanelRankList>("PanelRankList");
+    parsers.addParser<PanelReportNum>("PanelReportNum");
     parsers.addParser<PanelRoller>("PanelRoller");
+    parsers.addParser<PanelToolBar>("PanelToolBar");
     parsers.addParser<PanelVernier>("PanelVernier");
+    parsers.addParser<PictureAwardBall>("PictureAwardBall");
     parsers.addParser<PictureCoin>("PictureCoin");
     parsers.addParser<PictureCountTip>("PictureCountTip");
     parsers.addParser<PictureLightSweep>("PictureLightSweep");

@@ -22,11 +22,11 @@
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
-#include "game/modules/star/HandlerStar.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/SlotMgr.h"
 #include "game/modules/slot/in_game/HandlerSlotGame.h"
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
+#include "game/modules/star/HandlerStar.h"
 #include "game/net/IMsgMgr.h"
 #include "ui/UiSystem.h"
 

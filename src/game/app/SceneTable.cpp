@@ -1,5 +1,6 @@
 #include "game/app/Tables.h"
 
+#include "game/modules/in_game/SceneGame.h"
 #include "game/modules/loading/SceneLoading.h"
 
 namespace tables {
@@ -8,6 +9,7 @@ std::unique_ptr<IScreen> createScene(SCENE_IDS id)
 {
     switch (id) {
     case SCENE_IDS::LOADING: return std::make_unique<SceneLoading>();
+    case SCENE_IDS::GAME: return std::make_unique<SceneGame>();
     default: return nullptr;
     }
 }

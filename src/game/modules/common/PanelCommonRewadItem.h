@@ -1,0 +1,26 @@
+#pragma once
+
+#include "protocol/Reward.h"
+#include "ui/Panel.h"
+
+class Label;
+class Picture;
+class TimeLine;
+
+/// One reward: its icon and its amount. A reward without an icon shows neither.
+class PanelCommonRewadItem : public Panel {
+public:
+    bool postAttachedFromXml() override;
+    [[nodiscard]] std::unique_ptr<PanelCommonRewadItem> clone() const { return cloneWindow(*this); }
+
+    void setReward(const _ST_REWARD& reward);
+    void reset();
+
+    /// Shrinks the item to nothing at once; the step springs it up again.
+    [[nodiscard]] engine::Ref<TimeLine> createATL() { return createPopIn(*this); }
+    static engine::Ref<TimeLine> createPopIn(IWindow& window);
+
+private:
+    Picture* m_PicType = nullptr;
+    Label* m_LblValue = nullptr;
+};

@@ -1,0 +1,52 @@
+#include "game/modules/common/PanelCommonRewardLst.h"
+
+#include "game/utils/LayoutMarker.h"
+#include "ui/timeline/TimeLine.h"
+#include "ui/widgets/ScrollContainer.h"
+
+bool PanelCommonRewardLst::postAttachedFromXml()
+{
+    m_ScrollContainer = requireChild<ScrollContainer>("m_ScrollContainer");
+    m_ScrollContainer->setScrollState(ScrollContainer::SCROLL_STATE_VERTICAL, false);
+    m_ScrollContainer->setPageSize(m_ScrollContainer->getSize());
+    auto* model = m_ScrollContainer->requireChild<PanelCommonRewadItem>("m_PanelRewardTemplate");
+    m_step = takeMarker(*m_ScrollContainer, "m_PanelRewardCoorH").x - model->getPosition().x;
+    m_PanelRewardTemplate = m_ScrollContainer->detachChild(model);
+    return true;
+}
+
+void PanelCommonRewardLst::setRewardLst(std::span<const _ST_REWARD> rewards)
+{
+    m_ScrollContainer->removeAllChildren();
+    float width = 0;
+    for (int32_t index = 0; const _ST_REWARD& reward : rewards) {
+        PanelCommonRewadItem* item = createItem(index++);
+        if (!item)
+            break;
+        item->setReward(reward);
+        item->setPosition(m_PanelRewardTemplate->getPosition() + Point{width, 0});
+        m_ScrollContainer->addChild(item);
+        width += m_step;
+    }
+    const Size view = m_ScrollContainer->getSize();
+    m_ScrollContainer->setScrollPosition(0, 0);
+    m_ScrollContainer->setContentSize({width, view.height});
+    m_ScrollContainer->setScrollState(ScrollContainer::SCROLL_STATE_HORIZONTAL, width > view.width);
+}
+
+PanelCommonRewadItem* PanelCommonRewardLst::getItem(int32_t index) const
+{
+    return index >= 0 && index < std::ssize(m_items) ? m_items[static_cast<size_t>(index)].get() : nullptr;
+}
+
+PanelCommonRewadItem* PanelCommonRewardLst::createItem(int32_t index)
+{
+    if (index == std::ssize(m_items) && m_PanelRewardTemplate)
+        m_items.push_back(m_PanelRewardTemplate->clone());
+    return getItem(index);
+}
+
+engine::Ref<TimeLine> PanelCommonRewardLst::createATL(int32_t index)
+{
+    return getItem(index) ? PanelCommonRewadItem::createPopIn(*this) : nullptr;
+}

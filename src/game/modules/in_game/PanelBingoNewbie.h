@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/modules/in_game/BlinkingHint.h"
+#include "game/modules/in_game/PanelBingo.h"
+
+/// The card of the first room, on which the guide plays its round. Its cells are ButtonLotteryNewbie.
+class PanelBingoNewbie : public PanelBingo {
+public:
+    bool postAttachedFromXml() override;
+    [[nodiscard]] std::unique_ptr<PanelBingo> clone() const override { return cloneWindow(*this); }
+
+    /// Frames the fourth row and points from it to the bingo button.
+    void showNewbieBingoHint(bool show) { m_hint.show(show); }
+    /// Points at the cell with that number, if the card has it.
+    void onShowNewbieCardNumHint(int32_t number);
+
+private:
+    BlinkingHint m_hint;
+};

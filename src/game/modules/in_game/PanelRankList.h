@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "game/modules/in_game/PanelRankIcon.h"
+
+#include <array>
+
+class ScrollContainer;
+struct HandlerGameEvent;
+
+/// The round's winners in the order of their places. The first three places show as placeholders until they are taken.
+class PanelRankList : public Panel {
+public:
+    bool postAttachedFromXml() override;
+
+    /// An icon outside the list that shows the latest winner.
+    void setRecentBingoPlayer(PanelRankIcon* icon) { m_recent = icon; }
+    /// Starts following the round.
+    void initRankList();
+    /// Stops, and empties the list.
+    void resetRankList();
+
+    /// Whether the place's row is not scrolled out above.
+    [[nodiscard]] bool isCurrPage(int32_t rank) const;
+    /// Takes out the player's first icon; false when there is none.
+    bool removeRankInfo(int64_t playerId);
+
+private:
+    void onSelfBingo(const HandlerGameEvent& event);
+    void onOtherPlayerBingo(const HandlerGameEvent& event);
+    void insertWinner(int32_t rank, int64_t playerId, int32_t headId);
+    void playRankChangeSfx(int32_t rank);
+
+    ScrollContainer* m_ScrollContainer = nullptr;
+    std::unique_ptr<PanelRankIcon> m_PanelRankIconTemplate;
+    std::array<Panel*, 3> m_placeholders{};
+    std::vector<PanelRankIcon*> m_icons;
+    WeakRef<PanelRankIcon> m_recent;
+    float m_rowHeight = 0;
+    std::optional<Clock::Duration> m_lastSound;
+};

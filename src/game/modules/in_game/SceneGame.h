@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/IScreen.h"
+
+class PanelGame;
+
+/// The scene of the bingo table.
+class SceneGame : public IScreen {
+public:
+    /// False when it has been initialised already, or a layout cannot be read.
+    bool initialize() override;
+    void terminate() override;
+    void onEnterScreen() override;
+    void onExitScreen() override;
+
+    /// Null outside `initialize` and `terminate`.
+    [[nodiscard]] PanelGame* getPanelGame() const { return m_panel; }
+
+private:
+    PanelGame* m_panel = nullptr;
+};
