@@ -1,5 +1,7 @@
 #include "game/app/Tables.h"
 
+#include "game/modules/game_events/exchange/HandlerCommonExchange.h"
+#include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/room/HandlerRoom.h"
@@ -14,7 +16,9 @@ void loadBaseConfigs()
     HandlerRoom::getInstance().loadUnlockXml();
     HandlerRoom::getInstance().loadRuleXml();
     HandlerHead::getInstance().loadHeadXml();
+    HandlerGoldWashing::getInstance().loadComponentXml();
     HandlerMise::getInstance().loadErrorStrXml();
+    HandlerCommonExchange::getInstance().loadXml();
 }
 
 }  // namespace tables

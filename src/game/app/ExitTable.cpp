@@ -10,6 +10,10 @@
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
+#include "game/modules/game_events/HandlerEventCenter.h"
+#include "game/modules/game_events/exchange/HandlerCommonExchange.h"
+#include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
+#include "game/modules/game_events/red_gem/HandlerRedGem.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
@@ -73,6 +77,7 @@ void terminateServices()
     terminate<NotificationMgr>();
     terminate<HandlerLogin>();
     terminate<HandlerLobby>();
+    terminate<HandlerEventCenter>();
     terminate<HandlerRoom>();
     terminate<HandlerPlatformLogin>();
     terminate<HandlerRole>();
@@ -86,6 +91,9 @@ void terminateServices()
     terminate<HandlerOtherUserInfo>();
     terminate<HandlerMiniGame>();
     terminate<HandlerHead>();
+    terminate<HandlerGoldWashing>();
+    terminate<HandlerRedGem>();
+    terminate<HandlerCommonExchange>();
     terminate<HandlerSlotLobby>();
     terminate<HandlerSlotGame>();
     terminate<HandlerTheme>();

@@ -4,6 +4,10 @@
 #include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
+#include "game/modules/game_events/HandlerEventCenter.h"
+#include "game/modules/game_events/exchange/HandlerCommonExchange.h"
+#include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
+#include "game/modules/game_events/red_gem/HandlerRedGem.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
@@ -37,6 +41,7 @@ void resetServices()
     reset<HandlerPlatformLogin>();
     reset<HandlerLogin>();
     reset<HandlerLobby>();
+    reset<HandlerEventCenter>();
     reset<HandlerRoom>();
     reset<HandlerRole>();
     reset<HandlerMise>();
@@ -49,6 +54,9 @@ void resetServices()
     reset<HandlerOtherUserInfo>();
     reset<HandlerMiniGame>();
     reset<HandlerHead>();
+    reset<HandlerGoldWashing>();
+    reset<HandlerRedGem>();
+    reset<HandlerCommonExchange>();
     reset<GameSettingMgr>();
     reset<UiSystem>();
     reset<IMsgMgr>();

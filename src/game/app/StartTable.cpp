@@ -9,6 +9,10 @@
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
+#include "game/modules/game_events/HandlerEventCenter.h"
+#include "game/modules/game_events/exchange/HandlerCommonExchange.h"
+#include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
+#include "game/modules/game_events/red_gem/HandlerRedGem.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
@@ -77,6 +81,7 @@ void startFeatures(Starter& services)
     services.start<HandlerPlatformLogin>();
     services.start<HandlerLogin>();
     services.start<HandlerLobby>();
+    services.start<HandlerEventCenter>();
     services.start<HandlerRoom>();
     services.start<HandlerRole>();
     services.start<HandlerMise>();
@@ -89,6 +94,9 @@ void startFeatures(Starter& services)
     services.start<HandlerOtherUserInfo>();
     services.start<HandlerMiniGame>();
     services.start<HandlerHead>();
+    services.start<HandlerGoldWashing>();
+    services.start<HandlerRedGem>();
+    services.start<HandlerCommonExchange>();
     services.start<HandlerSlotLobby>();
     services.start<HandlerSlotGame>();
     services.start<HandlerTheme>();
