@@ -7,13 +7,13 @@ CONFETTI = [box(18, 10, color, 3) for color in PARTY_COLORS]
 
 def daub():
     """A blot of ink, pale in the middle so that the number stays easy to read."""
-    ink = radial(lighter(PINK, 0.55), (lighter(PINK, 0.35), 1, 0.6), PINK, y=0.42, radius=0.62)
+    ink = radial(lighter(PINK, 0.3), (PINK, 1, 0.6), darker(PINK, 0.12), y=0.42, radius=0.62)
     return canvas(
         128,
         128,
         star(124, vertical(PINK, darker(PINK, 0.25)), darker(PINK, 0.45), 3, 14, 0.88),
-        disc(98, ink, lighter(PINK, 0.75), 3),
-        star(84, vertical(lighter(GOLD, 0.8), lighter(GOLD, 0.3)), lighter(GOLD, 0.85), 4, inner=0.56).moved(0, 1),
+        disc(104, ink, lighter(PINK, 0.5), 2),
+        star(104, vertical(lighter(GOLD, 0.55), GOLD), lighter(GOLD, 0.8), 4, inner=0.62).moved(0, 1),
     )
 
 
@@ -93,7 +93,7 @@ def board_columns(letters):
 nine_grid("ngs_table_board", panel(96, 96, INDIGO, radius=22, line=4), 34)
 piece("table_board_five", board_columns("BINGO"))
 piece("table_board_three", board_columns("BIG"))
-color_style("cs_table_uncalled", "#6a5f9e")
+color_style("cs_table_uncalled", "#8074b8")
 
 # On the cards
 

@@ -106,7 +106,9 @@ void PanelGame::updateLeftBingo(bool immediate, int32_t count)
 
 void PanelGame::onUpdateRoomState(const HandlerRoomEvent& event)
 {
-    updateLeftBingo(event.newHigh, event.bingosLeft);
+    // While a round closes, the room already tells of the next.
+    if (!isGameOver() || !event.newHigh)
+        updateLeftBingo(event.newHigh, event.bingosLeft);
 }
 
 void PanelGame::startGame(bool start)

@@ -1,0 +1,378 @@
+#include "game/custom_controls/PanelPagePoints.h"
+#include "game/effects/MarkParticle.h"
+#include "game/loader/ThemeResMgr.h"
+#include "game/modules/in_game/PanelBingo.h"
+#include "game/modules/in_game/PanelGame.h"
+#include "game/modules/in_game/PanelRankIcon.h"
+#include "game/modules/in_game/PictureAwardBall.h"
+#include "game/modules/in_game/SceneGame.h"
+#include "game/modules/room/HandlerRoom.h"
+#include "game/scene/SceneMgr.h"
+#include "protocol/PropMessages.h"
+#include "protocol/RoomMessages.h"
+#include "server/bingo/Bingo.h"
+#include "support/Scenario.h"
+#include "ui/UiSystem.h"
+#include "ui/resources/ColorStyle.h"
+#include "ui/resources/PieceInfo.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+constexpr int32_t kClassicRoom = 1;
+constexpr int32_t kMegaRoom = 801;
+constexpr int32_t kNineGridRoom = 802;
+
+const std::string& pieceOf(const IWindow& picture)
+{
+    return dynamic_cast<const Picture&>(picture).getPieceInfo()->getId();
+}
+
+/// A round that the test conducts: no ball is drawn and no bot calls unless it says so.
+class TableScenario : public Scenario {
+protected:
+    server::Room& room() { return server().feature<server::Bingo>().room(m_roomId); }
+    PanelGame& table()
+    {
+        return *dynamic_cast<SceneGame&>(*SceneMgr::getInstance().getScene(SCENE_IDS::GAME)).getPanelGame();
+    }
+    PanelBingo& card(int32_t index) { return *table().getBingoPanel(index); }
+    ButtonLottery& cell(int32_t index, int32_t row, int32_t column)
+    {
+        return *table().getButtonLottery(index, row, column);
+    }
+    uint8_t numberAt(int32_t index, int32_t row, int32_t column)
+    {
+        return static_cast<uint8_t>(cell(index, row, column).getBingoNumber());
+    }
+
+    void sitDown(int32_t roomId, int32_t cards)
+    {
+        m_roomId = roomId;
+        startInLobby();
+        ThemeResMgr::getInstance().downloadThemeRes(roomId);
+        runFor(1);
+        room().hold();
+        HandlerRoom::getInstance().requestEnterRoom(roomId);
+        letMessagesArrive();
+        table();
+        HandlerRoom::getInstance().requestBuyCard(cards);
+        letMessagesArrive();
+        letMessagesArrive();
+        room().startRound();
+        letMessagesArrive();
+        SceneMgr::getInstance().switchSceneTo(SCENE_IDS::GAME);
+        table().setGameMode(GAME_MODE::NORMAL);
+        table().startGame(true);
+        HandlerGame::getInstance().registerEvent(HandlerGameEvent::EVENT_GAME_OVER, &table(),
+                                                 [this] { table().startGame(false); });
+        if (roomId == 1) {
+            runFor(1.2);
+            screenshot("table-go");
+        }
+        waitFor("the opening to end", [this] { return !player.seesWindow("m_PanelBlackMask"); });
+    }
+
+    void draw(std::vector<uint8_t> numbers)
+    {
+        room().draw(numbers);
+        letMessagesArrive();
+    }
+
+    /// Has the cell's number called, and daubs it.
+    void daub(int32_t index, int32_t row, int32_t column)
+    {
+        if (!room().isDrawn(numberAt(index, row, column)))
+            draw({numberAt(index, row, column)});
+        player.tap(cell(index, row, column));
+    }
+
+    void claim(int32_t index) { player.tap(*card(index).findChildAs("m_PanelContent/m_BtnBingo")); }
+
+    void winWithCorners(int32_t index)
+    {
+        for (const auto [row, column] : {std::pair{0, 0}, {0, 4}, {4, 0}, {4, 4}})
+            daub(index, row, column);
+        claim(index);
+    }
+
+    void waitUntilFinished(int32_t index)
+    {
+        waitFor("the verdict to end", [&] { return card(index).checkState(PanelBingo::STATE::FINISHED); });
+    }
+
+    /// From left to right.
+    std::vector<int32_t> ballsInSight()
+    {
+        auto balls = player.windows<PictureAwardBall>();
+        std::ranges::sort(balls, {}, [](const IWindow* ball) { return ball->getPosition().x; });
+        std::vector<int32_t> numbers;
+        for (const PictureAwardBall* ball : balls)
+            numbers.push_back(ball->getNumber());
+        return numbers;
+    }
+
+    /// The numbers of the board that are in sight, or of those only the called ones.
+    std::vector<int32_t> onBoard(bool calledOnly)
+    {
+        std::vector<int32_t> numbers;
+        for (const IWindow* window : screen::find("m_PanelReportNum/m_LblTemplate")) {
+            const auto& label = dynamic_cast<const Label&>(*window);
+            if (!calledOnly || label.getColorStyle()->getId() == "cs_gold")
+                numbers.push_back(std::stoi(label.getText()));
+        }
+        return numbers;
+    }
+
+private:
+    int32_t m_roomId = 0;
+};
+
+TEST_F(TableScenario, OnlyCalledNumbersAreDaubed)
+{
+    sitDown(kClassicRoom, 1);
+    EXPECT_EQ(card(0).getScreenPositionCenter().x, 640);
+    EXPECT_FALSE(player.seesWindow("m_PanelPages"));
+
+    ButtonLottery& uncalled = cell(0, 1, 1);
+    player.tap(uncalled);
+    runFor(0.8);
+    EXPECT_EQ(player.timesHeard("SFX_MAKR_ERROR"), 1);
+    EXPECT_TRUE(uncalled.isChecked());
+    EXPECT_EQ(uncalled.getPicSatate()->getAlpha(), 1);
+    player.tap(uncalled);
+    runFor(0.7);
+    EXPECT_FALSE(uncalled.isChecked());
+    EXPECT_EQ(uncalled.getPicSatate()->getAlpha(), 0);
+    EXPECT_THAT(server().received<MsgMarkNumber>(), IsEmpty());
+
+    daub(0, 3, 1);
+    EXPECT_GT(cell(0, 3, 1).getPicSatate()->getAlpha(), 0) << "the daub shows in the frame after the tap";
+    EXPECT_THAT(waitForRequest<MsgMarkNumber>(),
+                AllOf(Field(&MsgMarkNumber::row, 3), Field(&MsgMarkNumber::column, 1)));
+    player.waitToSee(" XP");
+    runFor(0.15);
+    screenshot("table-daub");
+    EXPECT_EQ(player.timesHeard(std::to_string(numberAt(0, 3, 1))), 1);
+
+    // Neither a daubed cell nor the free centre answers a tap.
+    player.tap(cell(0, 3, 1));
+    host().tap(card(0).getScreenPositionCenter().x, cell(0, 2, 0).getScreenPositionCenter().y);
+    runFor(1);
+    EXPECT_THAT(server().received<MsgMarkNumber>(), SizeIs(1));
+    EXPECT_EQ(player.timesHeard("SFX_MAKR_ERROR"), 1);
+    EXPECT_FALSE(player.sees(" XP"));
+    EXPECT_EQ(MarkParticle::m_nTotalInst, 0);
+}
+
+TEST_F(TableScenario, AWinTakesItsPlaceAndMakesWayForTheOtherCard)
+{
+    sitDown(kClassicRoom, 2);
+    room().forceBotBingo();
+    daub(1, 1, 2);
+    daub(1, 3, 3);
+    runFor(1);
+    screenshot("table-two-cards");
+
+    winWithCorners(0);
+    EXPECT_EQ(waitForRequest<MsgBingo>().card, 0);
+    runFor(1.1);
+    screenshot("table-bingo");
+    EXPECT_FALSE(card(0).findChildById("m_PicRank")->isVisible());
+    runFor(2.2);
+    screenshot("table-rank");
+    EXPECT_EQ(pieceOf(*card(0).findChildById("m_PicRank")), "formal_icon_rank_02");
+    EXPECT_EQ(player.timesHeard("SFX_BINGO"), 1);
+    EXPECT_EQ(player.timesHeard("SFX_PLACE1"), 0);
+    EXPECT_EQ(player.timesHeard("SFX_PLACE2"), 1);
+    EXPECT_THAT(player.texts("m_PanelRankList/m_LblRank"), ElementsAre("1", "2"));
+    EXPECT_FALSE(player.seesWindow("m_PanelIcon1"));
+    EXPECT_TRUE(player.seesWindow("m_PanelIcon2"));
+    EXPECT_EQ(player.reads("m_LblLeftBingo"), "8");
+
+    player.waitForWindow("m_BtnSwitchMask");
+    screenshot("table-shrunk-card");
+    EXPECT_FLOAT_EQ(card(0).getScale().x, 0.27f);
+    EXPECT_EQ(card(1).getScreenPositionCenter().x, 640);
+
+    player.tap("m_BtnSwitchMask");
+    runFor(0.5);
+    EXPECT_EQ(card(0).getScale().x, 1);
+    EXPECT_EQ(card(1).getPosition(), card(1).getOriginPos());
+    player.tap(card(0));
+    player.waitForWindow("m_BtnSwitchMask");
+}
+
+TEST_F(TableScenario, AFalseClaimIsQuestionedOnceAndSendsItsCardToTheEnd)
+{
+    sitDown(kClassicRoom, 3);
+    claim(0);
+    player.waitToSee("It's a failed bingo , proceed?");
+    EXPECT_THAT(server().received<MsgBingo>(), IsEmpty());
+    player.tap("m_BtnYes");
+    waitFor("the refusal", [this] { return card(0).isPlayingResult(); });
+    EXPECT_EQ(player.timesHeard("SFX_BADBINGO"), 1);
+    runFor(1.3);
+    screenshot("table-bad-bingo");
+    EXPECT_TRUE(card(0).isPlayingResult());
+    runFor(0.6);
+    EXPECT_TRUE(card(0).checkState(PanelBingo::STATE::FINISHED));
+    const auto places = [this] {
+        return std::vector{card(1).getPosition(), card(2).getPosition(), card(0).getPosition()};
+    };
+    const auto inOrder = ElementsAre(card(0).getOriginPos(), card(1).getOriginPos(), card(2).getOriginPos());
+    EXPECT_THAT(places(), inOrder);
+
+    // The only card still in play is in view, so this one stays.
+    claim(1);
+    waitUntilFinished(1);
+    runFor(0.3);
+    EXPECT_THAT(server().received<MsgBingo>(), SizeIs(2));
+    EXPECT_THAT(places(), inOrder);
+}
+
+TEST_F(TableScenario, FourCardsArePagedBesideTheBallsAndTheBoard)
+{
+    sitDown(kClassicRoom, 4);
+    for (const uint8_t number : std::to_array<uint8_t>({7, 22, 38, 51, 75, 14, 63}))
+        draw({number});
+    runFor(0.7);
+    EXPECT_THAT(ballsInSight(), ElementsAre(63, 14, 75, 51, 38, 22));
+    screenshot("table-four-cards");
+
+    const float left = card(0).getScreenPosition().x;
+    player.tap("m_BtnHistoryBall");
+    player.tap("m_BtnReportNumMask");  // Too soon to close it again.
+    runFor(0.6);
+    screenshot("table-called-numbers");
+    EXPECT_THAT(onBoard(false), SizeIs(75));
+    EXPECT_THAT(onBoard(true), ElementsAre(7, 14, 22, 38, 51, 63, 75));
+    EXPECT_EQ(card(0).getScreenPosition().x, left + 80);
+    player.tap("m_PanelReportNum/m_BtnMask");
+    runFor(0.6);
+    EXPECT_FALSE(player.seesWindow("m_PanelReportNum"));
+
+    player.drag("m_PanelBingo", {-300, 0});
+    runFor(0.3);
+    EXPECT_EQ(card(2).getScreenPosition().x, left);
+    EXPECT_EQ(player.windows<PanelPagePoints>().at(0)->getCurrPage(), 1);
+    EXPECT_EQ(player.timesHeard("SFX_MAKR_ERROR"), 0);
+    EXPECT_FALSE(table().isInCurrPage(0));
+}
+
+TEST_F(TableScenario, QuittingIsConfirmedFirst)
+{
+    constexpr auto kQuestion = "Game in progress. Are you sure you want to forfeit your cards and quit this game?";
+    sitDown(kClassicRoom, 2);
+    player.tap("m_PanelTop/m_BtnSetting");
+    screenshot("table-menu");
+    player.tap("m_PanelToolBar/m_BtnLobby");
+    player.waitToSee(kQuestion);
+    player.tap("m_BtnNo");
+    player.waitForNoDialog();
+    EXPECT_FALSE(player.seesWindow("m_PanelToolBar"));
+    EXPECT_THAT(server().received<MsgLeaveRoom>(), IsEmpty());
+
+    // Leaving in the middle of a celebration leaves nothing of it running.
+    winWithCorners(0);
+    waitFor("the verdict", [this] { return card(0).isPlayingResult(); });
+    player.pressBack();
+    player.waitToSee(kQuestion);
+    player.tap("m_BtnYes");
+    waitForRequest<MsgLeaveRoom>();
+}
+
+TEST_F(TableScenario, TheRoundClosesWhenTheCounterHasReachedTheLastBingo)
+{
+    sitDown(kClassicRoom, 1);
+    draw({1});
+    for (int32_t left = room().bingosLeft(); left > 0; --left)
+        room().forceBotBingo();
+    room().endRound();
+    waitFor("the end of the round", [this] { return table().isGameOver(); });
+    EXPECT_NE(player.reads("m_LblLeftBingo"), "0");
+    waitFor("the closing act", [this] { return player.timesHeard("SFX_ROUND_OVER") == 1; });
+    EXPECT_EQ(player.reads("m_LblLeftBingo"), "0");
+    EXPECT_EQ(player.timesHeard("SFX_ONLY_1_BINGO"), 1);
+    EXPECT_EQ(player.timesHeard("SFX_RANK_CHANGE_PER20_VOLUME"), 1) << "winners who come together sound once";
+    EXPECT_THAT(player.texts("m_PanelRankList/m_LblRank"), AllOf(Contains("10"), Not(Contains("1"))));
+    runFor(1.5);
+    screenshot("table-round-over");
+}
+
+TEST_F(TableScenario, TheMegaRoomRollsADrawInAndThenCallsIt)
+{
+    sitDown(kMegaRoom, 2);
+    draw({3, 19, 33, 48, 70});
+    runFor(1.5);
+    EXPECT_EQ(player.timesHeard("3") + player.timesHeard("70"), 0);
+    waitFor("the first call", [this] { return player.timesHeard("70") == 1; });
+    EXPECT_THAT(ballsInSight(), ElementsAre(70, 48, 33, 19, 3));
+    screenshot("table-mega");
+    runFor(2.2);
+    EXPECT_EQ(player.timesHeard("48"), 1);
+
+    draw({4});
+    runFor(2.5);
+    EXPECT_EQ(player.timesHeard("33"), 0) << "a new draw ends the calls of the last";
+}
+
+TEST_F(TableScenario, ARowOfThreeWinsInTheNineGridRoom)
+{
+    sitDown(kNineGridRoom, 2);
+    for (int32_t column = 0; column < 3; ++column)
+        daub(0, 1, column);
+    player.tap("m_BtnHistoryBall");
+    runFor(1.2);
+    screenshot("table-nine-grid");
+    EXPECT_THAT(onBoard(false), AllOf(SizeIs(45), Not(Contains(31)), Contains(46), Not(Contains(61))));
+    EXPECT_TRUE(player.seesWindow("m_PicRule9Grid"));
+    EXPECT_EQ(table().getButtonLottery(0, 0, 3), nullptr);
+
+    claim(0);
+    waitFor("the win", [this] { return player.timesHeard("SFX_PLACE1") == 1; });
+}
+
+TEST_F(TableScenario, BoostsAndRewardsPlayOnTheirCells)
+{
+    sitDown(kClassicRoom, 4);
+    const auto fire = [this](int16_t effect, std::vector<_ST_CARD_POS> cells) {
+        MsgPropTriggerAck boost;
+        boost.boostKind = effect;
+        boost.cells = std::move(cells);
+        push(boost);
+    };
+    fire(ButtonLottery::EFFECT_COINS, {{0, 0, 1}, {3, 1, 1}, {9, 0, 0}});
+    EXPECT_EQ(pieceOf(*cell(3, 1, 1).getPicReward()), "formal_icon_a93") << "out of view there is no flash to wait for";
+    fire(ButtonLottery::EFFECT_BINGO, {{1, 3, 3}});
+    push(MsgMarkNumberAck::of(0u, 1, 0, 0, 2, 1));
+    runFor(1);
+    EXPECT_FALSE(cell(1, 0, 0).getNumberLabel()->isVisible()) << "the server's daub hides the number";
+    EXPECT_FLOAT_EQ(cell(0, 0, 1).getPicReward()->getAlpha(), ButtonLottery::FADE_IN_ALPHA);
+    screenshot("table-boosted-cells");
+
+    daub(0, 0, 1);
+    EXPECT_EQ(player.timesHeard("SFX_ACTIVE_BOOST_COINS"), 1);
+
+    MsgSpecialReward seven;
+    seven.type = 2;
+    seven.amount = 500;
+    seven.playEffect = 1;
+    seven.cells = {{1, 3, 1}};
+    push(seven);
+    runFor(0.6);
+    screenshot("table-lucky-seven");
+    EXPECT_FALSE(cell(0, 0, 1).getPicReward()->isVisible());
+    runFor(0.95);
+    screenshot("table-reward-badge");
+    const IWindow& effects = *UiSystem::getInstance().getParticleScreen();
+    ASSERT_NE(effects.findChildAs("PanelSpecialReward"), nullptr);
+    EXPECT_EQ(effects.findChildAs<Label>("PanelSpecialReward/m_LabelCoins")->getText(), "500");
+    runFor(1.5);
+    EXPECT_EQ(effects.getNumChildren(), 0);
+}
+
+}  // namespace
