@@ -2,10 +2,10 @@
 
 #include "protocol/Reward.h"
 #include "ui/Panel.h"
+#include "ui/timeline/TimeLine.h"
 
 class Label;
 class Picture;
-class TimeLine;
 
 /// One reward: its icon and its amount. A reward without an icon shows neither.
 class PanelCommonRewadItem : public Panel {

@@ -1,7 +1,6 @@
 #include "game/modules/common/PanelCommonRewardLst.h"
 
 #include "game/utils/LayoutMarker.h"
-#include "ui/timeline/TimeLine.h"
 #include "ui/widgets/ScrollContainer.h"
 
 bool PanelCommonRewardLst::postAttachedFromXml()
