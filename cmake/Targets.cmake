@@ -7,8 +7,6 @@ function(lottaroo_find_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-
 # lottaroo_library(<name> <folder> [EXCLUDE regex] [PRECOMPILED target] [PUBLIC libraries] [PRIVATE libraries])
 #
 # Makes lottaroo_<name> from the sources below the folder. Its headers are included as "<name>/...", through an
@@ -28,7 +26,7 @@ function(lottaroo_library name folder)
     file(MAKE_DIRECTORY ${root})
     file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
 
-    add_library(lottaroo_${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    add_library(lottaroo_${name} STATIC ${sources})
     target_include_directories(lottaroo_${name} PUBLIC ${root})
     target_link_libraries(lottaroo_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     lottaroo_use_precompiled(lottaroo_${name} ${arg_PRECOMPILED})
@@ -36,8 +34,6 @@ endfunction()
 
 # lottaroo_program(<target> <main source> <libraries>...)
 function(lottaroo_program target source)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
-        add_executable(${target} ${source})
-        target_link_libraries(${target} PRIVATE ${ARGN})
-    endif()
+    add_executable(${target} ${source})
+    target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()
