@@ -99,6 +99,7 @@ public:
     /// Null until the details have been fetched, and for an id that they do not describe.
     const ACTIVITY_tag* getActivityInfo(int32_t id) const;
     bool isUnreadActivity(int32_t id) const;
+    int32_t getNumUnreadActivities() const { return static_cast<int32_t>(m_unreadActivityIds.size()); }
     void markUnReadActivityAsRead(int32_t id);
     void startLoadingActivityInfo();
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/custom_controls/SoundPanel.h"
+
+class PictureCountTip;
+
+/// The view of the lobby's last tab: a choice between the boosts and the collections.
+class PanelBoostAndCollectionEntry : public SoundPanel {
+public:
+    enum MODE { MODE_BOOSTS, MODE_COLLECTIONS };
+
+    bool postAttachedFromXml() override;
+
+    /// Raises EVENT_CLICK_ITEM.
+    void selectMode(MODE mode);
+    /// What the two badges show.
+    void setCounts(int boosts, int collections);
+
+private:
+    PictureCountTip* m_PicCountBoost = nullptr;
+    PictureCountTip* m_PicCountCollection = nullptr;
+};
+
+/// Raised by the entry on itself.
+struct PanelBoostAndCollectionEntryEvent : IEvent {
+    explicit PanelBoostAndCollectionEntryEvent(PanelBoostAndCollectionEntry::MODE chosen)
+        : IEvent(EVENT_CLICK_ITEM), mode(chosen)
+    {}
+
+    EVENT_ID(EVENT_CLICK_ITEM);
+
+    PanelBoostAndCollectionEntry::MODE mode;
+};

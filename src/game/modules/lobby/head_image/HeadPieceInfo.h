@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Ref.h"
+#include "ui/resources/PieceInfo.h"
+
+/// A downloaded photo. It draws nothing until the download has ended, and the default head when that gave no picture.
+/// Its texture is made when it is first drawn.
+class HeadPieceInfo final : public PieceInfo {
+public:
+    enum class LOADING_STATE { NONE, LOADING, LOADED };
+
+    explicit HeadPieceInfo(std::string id);
+    ~HeadPieceInfo() override;
+
+    [[nodiscard]] LOADING_STATE getLoadingState() const { return m_state; }
+    void startLoading() { m_state = LOADING_STATE::LOADING; }
+    /// `path` is the downloaded file; empty after a failure.
+    void finishLoading(std::string path);
+    /// Back to NONE, without a picture.
+    void reset();
+
+    engine::Texture* getTexture() override;
+
+private:
+    void createTexture();
+    void releaseTexture();
+
+    std::string m_path;
+    engine::Ref<engine::Texture> m_texture;
+    PieceInfo* m_fallback = nullptr;
+    LOADING_STATE m_state = LOADING_STATE::NONE;
+};
