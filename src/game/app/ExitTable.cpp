@@ -19,6 +19,8 @@
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/lobby/HandlerNews.h"
+#include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 #include "game/modules/login/AccountMgr.h"
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
@@ -74,10 +76,12 @@ void terminateServices()
     terminate<ParticleObjectPools>();
     terminate<SlotMgr>();
     GameModeMgr::getInstance().teriminate();
+    terminate<NotifyPopupMgr>();
     terminate<NotificationMgr>();
     terminate<HandlerLogin>();
     terminate<HandlerLobby>();
     terminate<HandlerEventCenter>();
+    terminate<HandlerNews>();
     terminate<HandlerRoom>();
     terminate<HandlerPlatformLogin>();
     terminate<HandlerRole>();

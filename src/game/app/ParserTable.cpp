@@ -11,6 +11,7 @@
 #include "game/custom_controls/PanelMaskParticle.h"
 #include "game/custom_controls/PanelNumber.h"
 #include "game/custom_controls/PanelPagePoints.h"
+#include "game/custom_controls/PanelTopRoleInfo.h"
 #include "game/custom_controls/PanelVernier.h"
 #include "game/custom_controls/PictureCoin.h"
 #include "game/custom_controls/PictureCountTip.h"
@@ -22,6 +23,7 @@
 #include "game/custom_controls/ProgressHighLightBar.h"
 #include "game/custom_controls/ThemeBgPicture.h"
 #include "game/custom_controls/TouchableButton.h"
+#include "game/custom_controls/UserImage.h"
 #include "game/custom_controls/rich_text/RichEditBox.h"
 #include "game/custom_controls/rich_text/RichEditBoxParser.h"
 #include "game/custom_controls/rich_text/RichLabel.h"
@@ -42,6 +44,11 @@
 #include "game/modules/in_game/PanelToolBar.h"
 #include "game/modules/in_game/PictureAwardBall.h"
 #include "game/modules/in_game/PictureShine.h"
+#include "game/modules/lobby/PanelBottomTabBar.h"
+#include "game/modules/lobby/PanelRoomInfoList.h"
+#include "game/modules/lobby/PanelRoomItem.h"
+#include "game/modules/lobby/head_image/PanelSetHeadIcon.h"
+#include "game/modules/lobby/head_image/SystemHeadIcon.h"
 #include "game/modules/slot/in_game/PanelLines.h"
 #include "game/modules/slot/in_game/PanelRoller.h"
 #include "game/modules/slot/in_game/RollIcon.h"
@@ -68,6 +75,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelBingo>("PanelBingo");
     parsers.addParser<PanelBingo9Grid>("PanelBingo9Grid");
     parsers.addParser<PanelBingoNewbie>("PanelBingoNewbie");
+    parsers.addParser<PanelBottomTabBar>("PanelBottomTabBar");
     parsers.addParser<PanelCommonRewadItem>("PanelCommonRewadItem");
     parsers.addParser<PanelCommonRewardLst>("PanelCommonRewardLst");
     parsers.addParser<PanelGame>("PanelGame");
@@ -79,7 +87,11 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelRankList>("PanelRankList");
     parsers.addParser<PanelReportNum>("PanelReportNum");
     parsers.addParser<PanelRoller>("PanelRoller");
+    parsers.addParser<PanelRoomInfoList>("PanelRoomInfoList");
+    parsers.addParser<PanelRoomItem>("PanelRoomItem");
+    parsers.addParser<PanelSetHeadIcon>("PanelSetHeadIcon");
     parsers.addParser<PanelToolBar>("PanelToolBar");
+    parsers.addParser<PanelTopRoleInfo>("PanelTopRoleInfo");
     parsers.addParser<PanelVernier>("PanelVernier");
     parsers.addParser<PictureAwardBall>("PictureAwardBall");
     parsers.addParser<PictureCoin>("PictureCoin");
@@ -94,8 +106,10 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<RichEditBox>("RichEditBox");
     parsers.addParser<RichLabel>("RichLabel");
     parsers.addParser<RollIcon>("RollIcon");
+    parsers.addParser<SystemHeadIcon>("SystemHeadIcon");
     parsers.addParser<ThemeBgPicture>("ThemeBgPicture");
     parsers.addParser<TouchableButton>("TouchableButton");
+    parsers.addParser<UserImage>("UserImage");
 }
 
 }  // namespace tables

@@ -12,6 +12,8 @@
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/lobby/HandlerNews.h"
+#include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 #include "game/modules/login/AccountMgr.h"
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
@@ -42,6 +44,7 @@ void resetServices()
     reset<HandlerLogin>();
     reset<HandlerLobby>();
     reset<HandlerEventCenter>();
+    reset<HandlerNews>();
     reset<HandlerRoom>();
     reset<HandlerRole>();
     reset<HandlerMise>();
@@ -64,6 +67,7 @@ void resetServices()
     reset<ThemeResMgr>();
     reset<SlotMgr>();
     reset<GameModeMgr>();
+    reset<NotifyPopupMgr>();
     reset<HandlerSlotLobby>();
     reset<HandlerSlotGame>();
     reset<HandlerTheme>();

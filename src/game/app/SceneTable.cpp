@@ -2,6 +2,7 @@
 
 #include "game/modules/in_game/SceneGame.h"
 #include "game/modules/loading/SceneLoading.h"
+#include "game/modules/lobby/SceneLobby.h"
 
 namespace tables {
 
@@ -9,6 +10,7 @@ std::unique_ptr<IScreen> createScene(SCENE_IDS id)
 {
     switch (id) {
     case SCENE_IDS::LOADING: return std::make_unique<SceneLoading>();
+    case SCENE_IDS::LOBBY: return std::make_unique<SceneLobby>();
     case SCENE_IDS::GAME: return std::make_unique<SceneGame>();
     default: return nullptr;
     }

@@ -18,6 +18,8 @@
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/lobby/HandlerNews.h"
+#include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 #include "game/modules/login/AccountMgr.h"
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
@@ -82,6 +84,7 @@ void startFeatures(Starter& services)
     services.start<HandlerLogin>();
     services.start<HandlerLobby>();
     services.start<HandlerEventCenter>();
+    services.start<HandlerNews>();
     services.start<HandlerRoom>();
     services.start<HandlerRole>();
     services.start<HandlerMise>();
@@ -102,6 +105,7 @@ void startFeatures(Starter& services)
     services.start<HandlerTheme>();
     services.start<AccountMgr>();
     services.start<GameModeMgr>();
+    services.start<NotifyPopupMgr>();
 }
 
 void startOptionalServices()

@@ -22,6 +22,7 @@
 #include "game/utils/TimeUtil.h"
 #include "game/utils/TimerDispatcher.h"
 #include "ui/CoordinateUtil.h"
+#include "ui/IScreen.h"
 #include "ui/widgets/Button.h"
 
 #include <utility>
