@@ -73,7 +73,7 @@ for name, words in ({name: tab[0] for name, tab in TABS.items()} | {"boosts": "B
 piece("lobby_tab_light", box(132, 88, radial((GOLD, 0.75), (ORANGE, 0.3, 0.55), (ORANGE, 0), y=1, radius=0.55)))
 picture("particles/select_light.png", halo(84, GOLD).faded(0.6))
 piece("lobby_unlock_flag", bubble(230, 66))
-shop_face = row(emoji("🛒", 42), lettering("SHOP", 34, WHITE, darker(ORANGE, 0.6)), gap=10).moved(0, -3)
+shop_face = row(emoji("🛍️", 42), lettering("SHOP", 34, WHITE, darker(ORANGE, 0.6)), gap=10).moved(0, -3)
 bitmap_style("bs_lobby_shop", stack(button(220, 72, ORANGE), shop_face))
 piece("lobby_flash", box(128, 72, radial((WHITE, 0.55), (lighter(VIOLET, 0.6), 0.2), radius=0.7)))
 
@@ -81,3 +81,6 @@ bitmap_style("bs_lobby_entry_boosts", poster(BLUE, fan(bolt(170), emoji("🔮", 
 bitmap_style(
     "bs_lobby_entry_collections", poster(PINK, fan(emoji("📒", 160), emoji("🧸", 96), emoji("🐚", 96)), "COLLECTIONS")
 )
+
+# The photo that the local account service gives every bound account.
+picture("served/photos/portrait.png", stack(box(128, 128, vertical(lighter(TEAL, 0.4), BLUE), 26), emoji("🧑‍🚀", 104)))

@@ -80,8 +80,8 @@ void terminateServices()
     terminate<NotificationMgr>();
     terminate<HandlerLogin>();
     terminate<HandlerLobby>();
-    terminate<HandlerEventCenter>();
     terminate<HandlerNews>();
+    terminate<HandlerEventCenter>();
     terminate<HandlerRoom>();
     terminate<HandlerPlatformLogin>();
     terminate<HandlerRole>();

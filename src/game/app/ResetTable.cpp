@@ -43,8 +43,8 @@ void resetServices()
     reset<HandlerPlatformLogin>();
     reset<HandlerLogin>();
     reset<HandlerLobby>();
-    reset<HandlerEventCenter>();
     reset<HandlerNews>();
+    reset<HandlerEventCenter>();
     reset<HandlerRoom>();
     reset<HandlerRole>();
     reset<HandlerMise>();

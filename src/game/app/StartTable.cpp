@@ -83,8 +83,8 @@ void startFeatures(Starter& services)
     services.start<HandlerPlatformLogin>();
     services.start<HandlerLogin>();
     services.start<HandlerLobby>();
-    services.start<HandlerEventCenter>();
     services.start<HandlerNews>();
+    services.start<HandlerEventCenter>();
     services.start<HandlerRoom>();
     services.start<HandlerRole>();
     services.start<HandlerMise>();

@@ -13,7 +13,8 @@ void CarouselBase::bind(ScrollContainer& container, IWindow& prototype, IWindow&
     prototype.removeFromParent();
     marker.removeFromParent();
 
-    container.setScrollState(ScrollContainer::SCROLL_STATE_PAGING | ScrollContainer::SCROLL_STATE_LIMIT_TO_CONTENT, true);
+    container.setScrollState(ScrollContainer::SCROLL_STATE_PAGING | ScrollContainer::SCROLL_STATE_LIMIT_TO_CONTENT,
+                             true);
     container.setScrollState(ScrollContainer::SCROLL_STATE_VERTICAL, false);
     container.setPageSize({m_pageWidth, container.getSize().height});
     container.registerEvent(ScrollEvent::SCROLL_READY_SCROLL, this, [this] { m_dragged = true; });

@@ -60,7 +60,7 @@ public:
             item->setPosition(getItemPosition(static_cast<int>(m_items.size())));
             onCreated(*m_items.emplace_back(item));
         }
-        for (int index = 0; Item* item : m_items)
+        for (int index = 0; Item * item : m_items)
             item->setVisible(index++ < count);
         m_count = count;
         setPageCount(count);

@@ -8,6 +8,7 @@
 #include "game/custom_controls/ProgressBarExp.h"
 #include "game/custom_controls/UserImage.h"
 #include "game/effects/LoopingClips.h"
+#include "game/modules/earn_coin/HandlerEarnCoin.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/lobby/HandlerNews.h"
@@ -16,6 +17,7 @@
 #include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
+#include "game/modules/slot/HandlerTheme.h"
 #include "game/scene/SceneMgr.h"
 #include "game/utils/CoinsUtil.h"
 #include "game/utils/StringFormater.h"
@@ -120,6 +122,8 @@ void PanelTopRoleInfo::bindButtons()
         m_PanelSelHeadIcon->setToggleBtn(m_PanelRoleInfo->requireChild("m_BtnRoleInfo"));
         m_PanelSelHeadIcon->hide();
         onClick("m_PanelRoleInfo/m_BtnRoleInfo", [this] { m_PanelSelHeadIcon->toggle(); });
+        HandlerEarnCoin::getInstance().registerEvent(HandlerEarnCoinEvent::EVENT_SET_HEAD_ICON,
+                                                     m_PanelSelHeadIcon.get(), &PanelSetHeadIcon::show);
     }
 }
 
@@ -318,6 +322,8 @@ void PanelTopRoleInfo::onReturnClicked()
 {
     if (m_sceneId == SCENE_IDS::ROOM)
         showQuitGameAlert();
+    else if (m_sceneId == SCENE_IDS::SLOT_GAME)
+        HandlerTheme::getInstance().requestLeaveTheme(HandlerTheme::getInstance().getCurrThemeId());
     else if (m_sceneId == SCENE_IDS::EVENT_CENTER)
         SceneMgr::getInstance().popSubScene(SCENE_IDS::EVENT_CENTER);
 }
@@ -329,8 +335,9 @@ void PanelTopRoleInfo::showQuitGameAlert()
         return;
     }
     MsgBoxCommon& box = MsgBoxCommon::getInstance();
-    box.setupUi(locateGetTranslation("Game in progress. Are you sure you want to forfeit your cards and quit this game?"),
-                locateGetTranslation("Exit"), MsgBoxCommon::kYes | MsgBoxCommon::kNo | MsgBoxCommon::kClose);
+    box.setupUi(
+        locateGetTranslation("Game in progress. Are you sure you want to forfeit your cards and quit this game?"),
+        locateGetTranslation("Exit"), MsgBoxCommon::kYes | MsgBoxCommon::kNo | MsgBoxCommon::kClose);
     box.show(this, [](const MsgBoxEvent& event) {
         if (event.getButtonType() == MsgBoxEvent::BUTTON::YES)
             leaveRoom();

@@ -9,6 +9,7 @@
 #include "game/effects/UnlockFunATL.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/mise/HandlerMise.h"
+#include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundMgr.h"
@@ -39,9 +40,9 @@ constexpr std::array kBadgeIds{"m_PicCountTipNewlyUnlockedNormalRooms", "m_PicCo
 
 std::array<PanelBottomTabBar::Gate, 2> PanelBottomTabBar::makeGates(IEventDispatcher* owner)
 {
-    return {{{TAB_SPECIAL, UNLOCK_TYPE::SPECIAL_ROOMS, "PanelLobby:UnlockFunATL:UnlockBingoSpecial",
-              TimeLineHandle(owner)},
-             {TAB_SLOTS, UNLOCK_TYPE::SLOTS, "PanelLobby:UnlockFunATL:UnlockSlots", TimeLineHandle(owner)}}};
+    return {
+        {{TAB_SPECIAL, UNLOCK_TYPE::SPECIAL_ROOMS, "PanelLobby:UnlockFunATL:UnlockBingoSpecial", TimeLineHandle(owner)},
+         {TAB_SLOTS, UNLOCK_TYPE::SLOTS, "PanelLobby:UnlockFunATL:UnlockSlots", TimeLineHandle(owner)}}};
 }
 
 void PanelBottomTabBar::initialize(const std::array<IWindow*, TAB_COUNT>& views)
@@ -108,6 +109,8 @@ void PanelBottomTabBar::listenToHandlers()
                           HandlerLobbyEvent::NUM_OF_NEWLY_UNLOCKED_SPECIAL_ROOMS_CHANGED,
                           HandlerLobbyEvent::NUM_OF_NEWLY_UNLOCKED_TOURNAMENT_ROOMS_CHANGED})
         HandlerLobby::getInstance().registerEvent(id, this, &PanelBottomTabBar::updateBadges);
+    HandlerSlotLobby::getInstance().registerEvent(HandlerSlotLobbyEvent::NUM_OF_NEWLY_UNLOCKED_THEME_CHANGED, this,
+                                                  &PanelBottomTabBar::updateBadges);
 }
 
 void PanelBottomTabBar::updateBadges()
@@ -117,6 +120,7 @@ void PanelBottomTabBar::updateBadges()
     m_tabs[TAB_NORMAL].badge->setCount(lobby.getNumOfNewlyUnlockedRooms(NORMAL));
     m_tabs[TAB_SPECIAL].badge->setCount(lobby.getNumOfNewlyUnlockedRooms(SPECIAL));
     m_tabs[TAB_TOURNAMENT].badge->setCount(lobby.getNumOfNewlyUnlockedRooms(TOURNAMENT));
+    m_tabs[TAB_SLOTS].badge->setCount(HandlerSlotLobby::getInstance().getNumOfNewlyUnlockedThemes());
 }
 
 TabButton* PanelBottomTabBar::getTabBtn(int tab) const
@@ -129,7 +133,7 @@ void PanelBottomTabBar::updateCurrTitle(int mode)
     const int selected = m_tabControl.getCurrSelectedIndex();
     for (int tab = 0; tab < TAB_COUNT; ++tab)
         m_tabs[tab].title->setVisible(tab == selected && (tab != TAB_BOOST_AND_COLLECTION || mode == kNoMode));
-    for (int index = 0; IWindow* subtitle : m_PicSubTitle)
+    for (int index = 0; IWindow * subtitle : m_PicSubTitle)
         subtitle->setVisible(index++ == mode);
 }
 
@@ -196,11 +200,11 @@ void PanelBottomTabBar::playSelAct(const Tab& previous, const Tab& next)
     m_selectAct.run(sequence(
         UiAnimationUtil::actScaleAndAlphaWindow(next.button, kPressedAlpha, 1, LARGE_SCALE, {1, 1}, 3 * kFrame),
         combine(scaleTo(previous.button, kSelectedScale, 1, 3 * kFrame), actPicSelectMove(previous, next),
-                sequence(delay(kFrame), combine(moveTo(next.button, next.origin, top, 4 * kFrame),
-                                                scaleTo(next.button, 1, kSelectedScale, 4 * kFrame),
-                                                moveTo(mask, next.origin, top, 4 * kFrame),
-                                                scaleTo(mask, 1, kMaskScale, 4 * kFrame),
-                                                alphaTo(mask, 0, 1, 4 * kFrame)))),
+                sequence(delay(kFrame),
+                         combine(moveTo(next.button, next.origin, top, 4 * kFrame),
+                                 scaleTo(next.button, 1, kSelectedScale, 4 * kFrame),
+                                 moveTo(mask, next.origin, top, 4 * kFrame), scaleTo(mask, 1, kMaskScale, 4 * kFrame),
+                                 alphaTo(mask, 0, 1, 4 * kFrame)))),
         combine(moveBy(mask, kSettle, 2 * kFrame), moveBy(next.button, kSettle, 2 * kFrame))));
 }
 

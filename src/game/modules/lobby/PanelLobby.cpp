@@ -9,6 +9,7 @@
 #include "game/custom_controls/PanelTopRoleInfo.h"
 #include "game/loader/PreLoadingMgr.h"
 #include "game/modules/in_game/GameMgr.h"
+#include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerNews.h"
 #include "game/modules/lobby/PanelRoomInfoList.h"
 #include "game/modules/lobby/PanelThemeBg.h"
@@ -18,6 +19,9 @@
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/room/HandlerRoom.h"
+#include "game/modules/slot/HandlerTheme.h"
+#include "game/modules/slot/HandlerThemeEvent.h"
+#include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundMgr.h"
@@ -38,17 +42,10 @@ namespace {
 constexpr float kPlayerNumInterval = 60;
 constexpr float kHintInterval = 10;
 constexpr float kEntryDialogsDelay = 2;
-constexpr float kRejoinDelay = 1;
 
 void stopTimer(int32_t& id)
 {
     TimerDispatcher::getInstance().unScheduleTimerFunction(std::exchange(id, 0));
-}
-
-void rejoinRoom()
-{
-    if (HandlerRoom::getInstance().isEnteredRoom())
-        GameMgr::getInstance().dealReconnectSever();
 }
 
 }  // namespace
@@ -59,7 +56,8 @@ PanelLobby::~PanelLobby() = default;
 bool PanelLobby::initialize()
 {
     m_pPanelLobby = new PanelLobby;
-    if (PanelThemeBg::initialize() && UiParser::getInstance().attachFromFile("ui/huds/1280x720/lobby.xml", m_pPanelLobby))
+    if (PanelThemeBg::initialize() &&
+        UiParser::getInstance().attachFromFile("ui/huds/1280x720/lobby.xml", m_pPanelLobby))
         return true;
     terminate();
     return false;
@@ -100,8 +98,6 @@ bool PanelLobby::postAttachedFromXml()
     bindTabBar();
     listenToHandlers();
 
-    if (HandlerRoom::getInstance().isEnteredRoom())
-        UiSystem::getInstance().scheduleUpdateOnce(kRejoinDelay, this, [] { rejoinRoom(); });
     HandlerNews::getInstance().queryNewsInfo();
     return true;
 }
@@ -150,16 +146,18 @@ void PanelLobby::listenToHandlers()
 {
     PanelThemeBg::getInstance().registerEvent(PanelThemeBgEvent::EVENT_START_SWITCH_BG, this,
                                               &PanelLobby::playSwitchTabEffect);
-    SceneMgr::getInstance().registerEvent(SceneMgrEvent::SCENE_TRANSITION_END, this, [this](const SceneMgrEvent& event) {
-        if (event.sceneId == SCENE_IDS::LOBBY)
-            restoreBottomPos();
-    });
+    SceneMgr::getInstance().registerEvent(SceneMgrEvent::SCENE_TRANSITION_END, this,
+                                          [this](const SceneMgrEvent& event) {
+                                              if (event.sceneId == SCENE_IDS::LOBBY)
+                                                  restoreBottomPos();
+                                          });
     HandlerLobby::getInstance().registerEvent(HandlerLobbyEvent::ROOM_LIST_UPDATE, this,
                                               [this] { selectTab(TAB_NORMAL); });
     HandlerLogin::getInstance().registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
                                               [this] { stopTimer(m_playerNumTimerId); });
     HandlerRoom::getInstance().registerEvent(HandlerRoomEvent::EVENT_ENTER_ROOM_FAILED, this,
                                              [this] { m_roomRequested = false; });
+    HandlerTheme::getInstance().registerEvent(HandlerThemeEvent::ENTER_THE_THEME, this, &PanelLobby::onEnterTheTheme);
 }
 
 void PanelLobby::onEnterScreen()
@@ -276,20 +274,14 @@ void PanelLobby::showSelectedView()
 
     HandlerLobby& lobby = HandlerLobby::getInstance();
     switch (getSelectedTab()) {
-    case TAB_NORMAL:
-        lobby.resetNumOfNewlyUnlockedNormalRooms();
-        break;
-    case TAB_SPECIAL:
-        lobby.resetNumOfNewlyUnlockedSpecialRooms();
-        break;
-    case TAB_TOURNAMENT:
-        lobby.resetNumOfNewlyUnlockedTournamentRooms();
-        break;
+    case TAB_NORMAL: lobby.resetNumOfNewlyUnlockedNormalRooms(); break;
+    case TAB_SPECIAL: lobby.resetNumOfNewlyUnlockedSpecialRooms(); break;
+    case TAB_TOURNAMENT: lobby.resetNumOfNewlyUnlockedTournamentRooms(); break;
     case TAB_SLOTS:
+        HandlerSlotLobby::getInstance().resetNumOfNewlyUnlockedThemes();
         background.startLoadingThemeBg(PanelThemeBg::kSlotsBgId, true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -339,14 +331,16 @@ void PanelLobby::jumpToRoomId(int32_t id)
     const HandlerMise& mise = HandlerMise::getInstance();
     using enum GameDefine::CLIENT_ROOM_TYPE;
     const auto type = GameDefine::checkClientRoomType(id);
-    if (type == NORMAL)
+    if (type == NORMAL) {
         choose(TAB_NORMAL);
-    else if (type == TOURNAMENT)
+    } else if (type == TOURNAMENT) {
         choose(TAB_TOURNAMENT);
-    else if (type == SPECIAL && mise.getUnlockStateFromType(UNLOCK_TYPE::SPECIAL_ROOMS))
+    } else if (type == SPECIAL && mise.getUnlockStateFromType(UNLOCK_TYPE::SPECIAL_ROOMS)) {
         choose(TAB_SPECIAL);
-    else if (type == SLOT && mise.getUnlockStateFromType(UNLOCK_TYPE::SLOTS))
+    } else if (type == SLOT && mise.getUnlockStateFromType(UNLOCK_TYPE::SLOTS)) {
         selectTab(TAB_SLOTS);
+        requestEnterTheme(id);
+    }
 }
 
 void PanelLobby::onRoomStartSelected(const PanelRoomInfoListEvent& event)
@@ -376,6 +370,29 @@ void PanelLobby::doEnterRoomOperate()
         return;
     LogUtil::debug("PanelLobby::doEnterRoomOperate");
     SceneSwitchAct::getInstance().switchLobbyToRoom();
+}
+
+void PanelLobby::requestEnterTheme(int32_t themeId)
+{
+    const HandlerSlotLobby& themes = HandlerSlotLobby::getInstance();
+    if (const bool known = themes.findThemeInfo(themeId); !known || themes.isLocked(themeId)) {
+        MsgBoxCommon& box = MsgBoxCommon::getInstance();
+        box.setupUi(locateGetTranslation(known ? "This theme hasn't been unlocked." : "Invalid theme id."), "",
+                    MsgBoxCommon::kOk);
+        box.showUnheard();
+        return;
+    }
+    LogUtil::debug("PanelLobby::requestEnterTheme theme id = %d", themeId);
+    m_themeRequest.start(themes.getThemeResId(themeId), true,
+                         [themeId] { HandlerTheme::getInstance().requestEnterTheme(themeId); });
+}
+
+void PanelLobby::onEnterTheTheme()
+{
+    LogUtil::debug("PanelLobby::onEnterTheTheme");
+    LoadingMgr& loading = LoadingMgr::getInstance();
+    loading.setLoadingPercent(1, locateGetTranslation("entering the theme..."));
+    loading.endLoading(SCENE_IDS::SLOT_GAME, LOADING_PANEL_TYPE::THEME);
 }
 
 // What other screens borrow

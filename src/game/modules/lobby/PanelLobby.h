@@ -35,6 +35,8 @@ public:
     [[nodiscard]] TAB_DEFINE getSelectedTab() const;
     /// Shows the tab of a room or a slot theme and enters it as a tap would. Nothing happens when that tab is locked.
     void jumpToRoomId(int32_t id);
+    /// Enters a slot theme by way of the loading scene, or tells the player why not.
+    void requestEnterTheme(int32_t themeId);
 
     [[nodiscard]] PanelTopRoleInfo& getPanelTopRoleInfo() const { return *m_PanelTopRoleInfo; }
     [[nodiscard]] QuickBarControl& getQuickBar() { return m_quickBar; }
@@ -77,6 +79,7 @@ private:
     void onRoomStartSelected(const PanelRoomInfoListEvent& event);
     void requestEnterRoom(int32_t roomId);
     void doEnterRoomOperate();
+    void onEnterTheTheme();
 
     void restartRoomHint();
     void showDialog();

@@ -82,7 +82,7 @@ void PanelRoomInfoList::initRoomList()
     m_carousel.setItemCount(rooms + (endsInPlaceholder ? 1 : 0), [this](PanelRoomItem& item) {
         item.registerEvent(PanelRoomItemEvent::ICON_SELECTED, this, &PanelRoomInfoList::onIconSelected);
     });
-    for (int index = 0; PanelRoomItem* item : m_carousel.getItems()) {
+    for (int index = 0; PanelRoomItem * item : m_carousel.getItems()) {
         const HandlerLobby::RoomInfo* room = lobby.getRoomInfo(index++, m_roomType);
         item->setRoomId(room ? room->roomId : 0);
     }

@@ -172,10 +172,9 @@ void PanelRoomItem::playHint()
 
 engine::Ref<TimeLine> PanelRoomItem::createSelATL()
 {
-    auto pulse = atl::play(this,
-                           UiAnimationUtil::getShineAndScaleAction(this, 0, 1, 5 * kFrame, 2 * kFrame, 0, {1, 1},
-                                                                   kPulseScale),
-                           "PanelRoomItem:SelATL");
+    auto pulse = atl::play(
+        this, UiAnimationUtil::getShineAndScaleAction(this, 0, 1, 5 * kFrame, 2 * kFrame, 0, {1, 1}, kPulseScale),
+        "PanelRoomItem:SelATL");
     atl::whenOver(*pulse, this, [this] {
         setScale(1);
         setAlpha(1);

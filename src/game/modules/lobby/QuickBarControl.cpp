@@ -3,8 +3,11 @@
 #include "game/custom_controls/PictureCountTip.h"
 #include "game/effects/LoopingClips.h"
 #include "game/effects/UiAnimationUtil.h"
+#include "game/modules/earn_coin/HandlerEarnCoin.h"
 #include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/recharge/HandlerRecharge.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/modules/star/HandlerStar.h"
 #include "game/scene/SceneMgr.h"
 #include "game/utils/GameDefine.h"
 #include "game/utils/TimerDispatcher.h"
@@ -24,7 +27,7 @@ constexpr float kFlipInterval = 10;
 
 bool isChargeGiftWaiting()
 {
-    return true;
+    return !HandlerRecharge::getInstance().isChargeGiftFetched();
 }
 
 bool isLoginRewardWaiting()
@@ -43,8 +46,9 @@ void QuickBarControl::initialize(IWindow& lobby, IWindow& topBar)
 {
     IWindow* left = lobby.requireChild("m_PanelLeftBar");
     IWindow* right = lobby.requireChild("m_PanelRightBar");
-    m_bars = {{{left, left->getPosition(), {-left->getSize().width, left->getPosition().y}},
-               {right, right->getPosition(), {UiSystem::getInstance().getDesignScreenSize().width, right->getPosition().y}}}};
+    m_bars = {
+        {{left, left->getPosition(), {-left->getSize().width, left->getPosition().y}},
+         {right, right->getPosition(), {UiSystem::getInstance().getDesignScreenSize().width, right->getPosition().y}}}};
 
     m_PicBorder = left->requireChild("m_PicBorder");
     m_PanelSweep = left->requireChild("m_PanelSweep");
@@ -56,8 +60,12 @@ void QuickBarControl::initialize(IWindow& lobby, IWindow& topBar)
                             [] { SceneMgr::getInstance().pushSubScene(SCENE_IDS::EVENT_CENTER); });
     }
     m_BtnStar = topBar.requireChild<Button>("m_BtnStar");
+    m_PicStar = m_BtnStar->requireChild("m_PicStar");
+    m_PicCountTipStar = m_BtnStar->requireChild<PictureCountTip>("m_PicCountTipStar");
+    m_PicCountTipEarnCoins = right->requireChild<PictureCountTip>("m_BtnEarnCoin/m_PicCountTipEarnCoins");
 
     listenToHandlers();
+    updateStarState();
     updateNewRewardsCounts();
 }
 
@@ -71,11 +79,27 @@ void QuickBarControl::listenToHandlers()
     recountOn(HandlerLobby::getInstance(), HandlerLobbyEvent::LOGIN_REWARD_TIMER);
     recountOn(HandlerLobby::getInstance(), HandlerLobbyEvent::LOGIN_REWARD_TIME_OVER);
     recountOn(HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_LEVEL_UPDATED);
+    recountOn(HandlerEarnCoin::getInstance(), HandlerEarnCoinEvent::EVENT_UPDATE_COLLECT_NUM);
+    recountOn(HandlerRecharge::getInstance(), HandlerRechargeEvent::EVENT_FIRST_RECHARGE_INFO);
+    recountOn(HandlerRecharge::getInstance(), HandlerRechargeEvent::EVENT_FIRST_RECHARGE_RESULT);
+
+    for (const auto id : {HandlerStarEvent::EVENT_GET_VIP_INFO, HandlerStarEvent::EVENT_UPDATE_VIP_INFO,
+                          HandlerStarEvent::EVENT_COLLECT_FREE_STAR})
+        HandlerStar::getInstance().registerEvent(id, this, &QuickBarControl::updateStarState);
+}
+
+void QuickBarControl::updateStarState()
+{
+    constexpr float kNoMemberAlpha = 0.7f;
+    const HandlerStar& star = HandlerStar::getInstance();
+    m_PicStar->setAlpha(star.isStar() ? 1 : kNoMemberAlpha);
+    m_PicCountTipStar->setCount(star.isCollectedFreeStar() ? 0 : 1);
 }
 
 void QuickBarControl::updateNewRewardsCounts()
 {
     m_PicCountTipDailyRewards->setCount(countWaitingRewards());
+    m_PicCountTipEarnCoins->setCount(HandlerEarnCoin::getInstance().getCollectableCount());
     showBonusClip(isChargeGiftWaiting());
     if (!m_stayOn)
         calculateNeedFlipIcon();

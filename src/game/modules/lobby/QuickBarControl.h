@@ -23,6 +23,7 @@ public:
     void initialize(IWindow& lobby, IWindow& topBar);
 
     void updateNewRewardsCounts();
+    void updateStarState();
     /// Shows that icon alone; with nothing, the icons take turns again.
     void setModeInfo(std::optional<ICON> stayOn);
     /// A step that keeps the login reward's icon in the frame for as long as its children run.
@@ -57,7 +58,10 @@ private:
     IWindow* m_PicBorder = nullptr;
     IWindow* m_PanelSweep = nullptr;
     IWindow* m_BtnStar = nullptr;
+    IWindow* m_PicStar = nullptr;
     PictureCountTip* m_PicCountTipDailyRewards = nullptr;
+    PictureCountTip* m_PicCountTipEarnCoins = nullptr;
+    PictureCountTip* m_PicCountTipStar = nullptr;
 
     std::vector<IWindow*> m_flipList;  ///< The first is in the frame.
     std::optional<ICON> m_stayOn;

@@ -80,8 +80,9 @@ void SceneSwitchAct::switchLobbyToRoom()
     m_list = list;
     m_switchedToRoom = false;
 
-    auto away = act::combine(act::moveTo(&lobby.getPanelBottomBar(), lobby.getBottomPos(), hiddenBottomPos(), 7 * kFrame),
-                             act::lerp(this, &SceneSwitchAct::onLobbySlideOutLerp, 0, kPi, 21 * kFrame));
+    auto away =
+        act::combine(act::moveTo(&lobby.getPanelBottomBar(), lobby.getBottomPos(), hiddenBottomPos(), 7 * kFrame),
+                     act::lerp(this, &SceneSwitchAct::onLobbySlideOutLerp, 0, kPi, 21 * kFrame));
     lobby.getQuickBar().playSlideOutAct(*away);
     list->playSlideOutAct(*away);
     run(std::move(away), SCENE_IDS::LOBBY, SCENE_IDS::ROOM);

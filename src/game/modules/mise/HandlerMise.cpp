@@ -14,6 +14,8 @@
 #include "game/loader/ExternalFileCacheMgr.h"
 #include "game/loader/LoaderMgr.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/lobby/PanelLobby.h"
+#include "game/modules/lobby/head_image/HeadImageMgr.h"
 #include "game/modules/login/AccountMgr.h"
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/msg_box/MsgBoxAccountFreeze.h"
@@ -309,6 +311,8 @@ void HandlerMise::onOwnUserInfo(const HandlerOtherUserInfoEvent& event)
 {
     if (event.vornId != HandlerRole::getInstance().getVornId() || event.result != HandlerOtherUserInfoEvent::kFound)
         return;
+    if (const auto* user = HandlerOtherUserInfo::getInstance().getOtherUserInfo(event.vornId))
+        HeadImageMgr::getInstance().replacePieceInfo(strformat(VORN_ICON_FORMAT, event.vornId), user->picUrl);
 }
 
 void HandlerMise::requestGmCmd(std::string_view text)
@@ -426,6 +430,8 @@ void HandlerMise::onMsgInGameNavigate(const MsgInGameNavigate& message)
         return;
     if (target == NavigationTarget::Shop)
         scenes.pushSubScene(SCENE_IDS::RECHARGE);
+    else if (target == NavigationTarget::Room && scenes.getCurrSceneId() == SCENE_IDS::LOBBY)
+        PanelLobby::getInstance().jumpToRoomId(message.argument);
     else if (target == NavigationTarget::EventCenter)
         scenes.pushSubScene(SCENE_IDS::EVENT_CENTER);
 }

@@ -4,6 +4,7 @@
 #include "base/LogUtil.h"
 #include "base/StringUtil.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxDisconnectCompensate.h"
 #include "game/platform/ISystemUtil.h"
@@ -241,6 +242,7 @@ void HandlerRole::onExpNodeRewardNotice(const MsgExpNodeRewardNotice& message)
 void HandlerRole::onMsgDisconnectCompensate(const MsgDisConnectionCompensate& message)
 {
     MsgBoxDisconnectCompensate::getInstance().setupUi(message.compensation);
+    NotifyPopupMgr::getInstance().addPopupInfo(NotifyPopupMgr::NOTIFY_TYPE::DISCONNECT_COMPENSATE);
 }
 
 void HandlerRole::onMsgCurrencyExchangeCfg(const MsgCurrencyExchangeConfig& message)

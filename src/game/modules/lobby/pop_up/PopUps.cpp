@@ -12,9 +12,7 @@ std::unique_ptr<IPopUp> createPopUp(NotifyPopupMgr::NOTIFY_TYPE type)
 {
     using enum NotifyPopupMgr::NOTIFY_TYPE;
     switch (type) {
-    case DISCONNECT_COMPENSATE:
-        return std::make_unique<PopUpDisconnectCompenstate>();
-    default:
-        return nullptr;
+    case DISCONNECT_COMPENSATE: return std::make_unique<PopUpDisconnectCompenstate>();
+    default: return nullptr;
     }
 }
