@@ -371,6 +371,11 @@ TEST_F(TableScenario, BoostsAndRewardsPlayOnTheirCells)
     const IWindow& effects = *UiSystem::getInstance().getParticleScreen();
     ASSERT_NE(effects.findChildAs("PanelSpecialReward"), nullptr);
     EXPECT_EQ(effects.findChildAs<Label>("PanelSpecialReward/m_LabelCoins")->getText(), "500");
+
+    MsgSpecialReward chest = seven;
+    chest.type = 4;
+    push(chest);
+    EXPECT_THAT(effects.getChildren(), Contains(WhenDynamicCastTo<Picture*>(NotNull())));
     runFor(1.5);
     EXPECT_EQ(effects.getNumChildren(), 0);
 }

@@ -15,6 +15,7 @@
 #include "game/modules/in_game/PanelReportNum.h"
 #include "game/modules/in_game/PanelToolBar.h"
 #include "game/modules/in_game/PictureShine.h"
+#include "game/modules/lobby/PanelThemeBg.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/sound/SoundMgr.h"
@@ -130,6 +131,7 @@ void PanelGame::onEnterScreen()
 {
     HandlerRoom& room = HandlerRoom::getInstance();
     PanelBg::initTheme(room.getCurrRoomId());
+    borrowBackground();
     m_PanelRankList->initRankList();
     room.registerEvent(HandlerRoomEvent::EVENT_UPDATE_ROOM_STATE, this, &PanelGame::onUpdateRoomState);
     if (m_dealtBefore) {
@@ -139,6 +141,18 @@ void PanelGame::onEnterScreen()
     preload();
     UiSystem::getInstance().recycleTextures();
     engine::TextureCache::getInstance().removeUnused();
+}
+
+void PanelGame::borrowBackground()
+{
+    if (!PanelThemeBg::initialize())
+        return;
+    PanelThemeBg& backgrounds = PanelThemeBg::getInstance();
+    // A player who is put back into a round has not come by way of the lobby.
+    if (const int32_t resId = HandlerRoom::getInstance().getCurrRoomResId(); backgrounds.getCurrThemeBgId() != resId)
+        backgrounds.startLoadingThemeBg(resId, true);
+    backgrounds.getThemeBg()->setVisible(true);
+    addChild(backgrounds.getThemeBg(), 0);
 }
 
 void PanelGame::preload()

@@ -20,7 +20,9 @@ class PanelReportNum;
 class PanelToolBar;
 class Picture;
 class PictureShine;
+struct HandlerCommonExchangeEvent;
 struct HandlerGameEvent;
+struct HandlerGoldWashingEvent;
 struct HandlerPropEvent;
 struct HandlerRoomEvent;
 
@@ -71,6 +73,7 @@ private:
     void bindLayers();
     void listenToRound();
     void listenToCards();
+    void borrowBackground();
     void preload();
     void onLeaveRoom();
 
@@ -104,6 +107,8 @@ private:
     void onMarkEffectReconnect(const HandlerPropEvent& event);
     void onNotifyPropResp(const HandlerPropEvent& event);
     void onSpecialReward(const HandlerPropEvent& event);
+    void onObtainPart(const HandlerGoldWashingEvent& event);
+    void onObtainExchangeItem(const HandlerCommonExchangeEvent& event);
 
     Panel* m_PanelLeft = nullptr;
     Panel* m_PanelLeftBingo = nullptr;

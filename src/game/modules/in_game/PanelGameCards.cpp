@@ -1,6 +1,8 @@
 #include "game/modules/in_game/PanelGame.h"
 
 #include "game/effects/ParticleObjectPools.h"
+#include "game/modules/game_events/exchange/HandlerCommonExchange.h"
+#include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
 #include "game/modules/in_game/CardStrip.h"
 #include "game/modules/in_game/InGameSupport.h"
 #include "game/modules/in_game/PanelBallList.h"
@@ -20,6 +22,11 @@ void PanelGame::listenToCards()
     props.registerEvent(HandlerPropEvent::EVENT_MARK_EFFECT_RECONNECT, this, &PanelGame::onMarkEffectReconnect);
     props.registerEvent(HandlerPropEvent::EVENT_NOTIFY_PROP_RESP, this, &PanelGame::onNotifyPropResp);
     props.registerEvent(HandlerPropEvent::EVENT_SPECAIL_REWARD, this, &PanelGame::onSpecialReward);
+
+    HandlerGoldWashing::getInstance().registerEvent(HandlerGoldWashingEvent::EVENT_GET_PART_FROM_BINGO_THEME, this,
+                                                    &PanelGame::onObtainPart);
+    HandlerCommonExchange::getInstance().registerEvent(HandlerCommonExchangeEvent::EVENT_EXCHANGE_OBTAIN_ITEM, this,
+                                                       &PanelGame::onObtainExchangeItem);
 }
 
 PanelBingo* PanelGame::getBingoPanel(int32_t card) const
@@ -134,4 +141,20 @@ void PanelGame::onSpecialReward(const HandlerPropEvent& event)
         else if (kind == KIND::COINS)
             cell->setSpecialEffect(ButtonLottery::EFFECT_COINS);
     }
+}
+
+void PanelGame::onObtainPart(const HandlerGoldWashingEvent& event)
+{
+    const ButtonLottery* cell = getButtonLottery(event.cell.card, event.cell.row, event.cell.column);
+    const auto* part = HandlerGoldWashing::getInstance().findComponentCfgById(event.value);
+    if (cell && part)
+        cell->playTreasureChestEffect(part->imageId);
+}
+
+void PanelGame::onObtainExchangeItem(const HandlerCommonExchangeEvent& event)
+{
+    const ButtonLottery* cell = getButtonLottery(event.cell.card, event.cell.row, event.cell.column);
+    const auto* item = HandlerCommonExchange::getInstance().getExchangeCfgByItemId(event.itemId);
+    if (cell && item)
+        cell->playTreasureChestEffect(item->imageId);
 }

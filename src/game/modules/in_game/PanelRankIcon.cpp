@@ -1,19 +1,18 @@
 #include "game/modules/in_game/PanelRankIcon.h"
 
-#include "base/Format.h"
 #include "base/LogUtil.h"
 #include "game/custom_controls/LabelBMFont.h"
+#include "game/custom_controls/UserImage.h"
 #include "game/effects/BonusIconParticle.h"
 #include "game/utils/GameDefine.h"
 #include "game/utils/PieceInfoID.h"
 #include "ui/action/Actions.h"
-#include "ui/widgets/Picture.h"
 
 using namespace act;
 
 bool PanelRankIcon::postAttachedFromXml()
 {
-    m_PicHeadIcon = requireChild<Picture>("m_PicHeadIcon");
+    m_PicHeadIcon = requireChild<UserImage>("m_PicHeadIcon");
     m_LblRank = requireChild<LabelBMFont>("m_LblRank");
     m_LblRank->setFontName("fonts/blue.fnt");
     m_LblRank->setVisible(false);
@@ -30,14 +29,14 @@ void PanelRankIcon::setPlayerInfo(int64_t playerId, int32_t rank, int32_t headId
     m_LblRank->setInt(rank);
     m_LblRank->setVisible(true);
     if (headId < 1)
-        m_PicHeadIcon->setPieceInfo(PieceInfoID::DEFAULT_PIC_ID);
+        m_PicHeadIcon->setVornId(playerId);
     else
-        m_PicHeadIcon->setPieceInfo(strformat("head%d", headId));
+        m_PicHeadIcon->setSystemHeadId(headId);
 }
 
 void PanelRankIcon::clear()
 {
-    m_PicHeadIcon->setPieceInfo(PieceInfoID::DEFAULT_PIC_ID);
+    m_PicHeadIcon->setUserImagePiece(PieceInfoID::DEFAULT_PIC_ID);
     m_LblRank->setText("");
 }
 

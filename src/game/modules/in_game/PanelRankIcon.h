@@ -4,7 +4,7 @@
 #include "ui/action/ActionHandle.h"
 
 class LabelBMFont;
-class Picture;
+class UserImage;
 
 /// Raised by an icon on itself.
 struct PanelRankIconEvent : IEvent {
@@ -27,7 +27,7 @@ public:
     void playChangeParticle(bool inView);
 
 private:
-    Picture* m_PicHeadIcon = nullptr;
+    UserImage* m_PicHeadIcon = nullptr;
     LabelBMFont* m_LblRank = nullptr;
     int64_t m_playerId = 0;
     int32_t m_rank = 0;
