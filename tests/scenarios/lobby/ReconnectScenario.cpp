@@ -1,5 +1,6 @@
 #include "base/Md5.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/utils/CoinsUtil.h"
 #include "protocol/LoginMessages.h"
 #include "support/Scenario.h"
 
@@ -21,6 +22,8 @@ protected:
     {
         waitFor("the missed balance",
                 [&] { return HandlerRole::getInstance().getCoins() == server().player().coins(); });
+        EXPECT_EQ(player.reads("m_PanelTopRoleInfo/m_LblCoin"),
+                  CoinsUtil::format9DigitsCoinsStr(server().player().coins()));
     }
 };
 

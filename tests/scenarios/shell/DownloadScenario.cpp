@@ -108,9 +108,10 @@ TEST_F(DownloadScenario, AMissingPackageStopsThePreLoadingWithABoxThatNamesIt)
     EXPECT_TRUE(player.sees("Error ID #22"));
     EXPECT_TRUE(player.sees("Can not download file theme801.zip."));
 
+    player.waitForScene(SCENE_IDS::LOBBY);
     runFor(3);
     screenshot("download_failed");
-    EXPECT_THAT(server().requests("theme801.zip"), SizeIs(1));
+    EXPECT_THAT(server().requests("theme801.zip"), SizeIs(2));  // Entering the lobby tries once more.
     EXPECT_THAT(server().requests("theme802.zip"), IsEmpty());
 }
 

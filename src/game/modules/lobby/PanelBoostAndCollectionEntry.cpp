@@ -1,6 +1,7 @@
 #include "game/modules/lobby/PanelBoostAndCollectionEntry.h"
 
 #include "game/custom_controls/PictureCountTip.h"
+#include "game/modules/prop/HandlerProp.h"
 #include "ui/widgets/Button.h"
 
 bool PanelBoostAndCollectionEntry::postAttachedFromXml()
@@ -11,6 +12,10 @@ bool PanelBoostAndCollectionEntry::postAttachedFromXml()
     for (const auto& [id, mode] :
          {std::pair{"m_BtnBoost", MODE_BOOSTS}, std::pair{"m_BtnCollection", MODE_COLLECTIONS}})
         requireChild<Button>(id)->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, mode] { selectMode(mode); });
+
+    HandlerProp::getInstance().registerEvent(HandlerPropEvent::EVENT_UPDATE_PENDING_UPGRADE, this,
+                                             &PanelBoostAndCollectionEntry::updateBadges);
+    updateBadges();
     return true;
 }
 
@@ -19,8 +24,14 @@ void PanelBoostAndCollectionEntry::selectMode(MODE mode)
     dispatchEvent(PanelBoostAndCollectionEntryEvent(mode));
 }
 
-void PanelBoostAndCollectionEntry::setCounts(int boosts, int collections)
+int PanelBoostAndCollectionEntry::countWaiting(MODE mode)
 {
-    m_PicCountBoost->setCount(boosts);
-    m_PicCountCollection->setCount(collections);
+    const HandlerProp& props = HandlerProp::getInstance();
+    return mode == MODE_BOOSTS && (props.isBoostUpgradePending() || props.isPowerUpUpgradePending()) ? 1 : 0;
+}
+
+void PanelBoostAndCollectionEntry::updateBadges()
+{
+    m_PicCountBoost->setCount(countWaiting(MODE_BOOSTS));
+    m_PicCountCollection->setCount(countWaiting(MODE_COLLECTIONS));
 }

@@ -13,10 +13,13 @@ public:
 
     /// Raises EVENT_CLICK_ITEM.
     void selectMode(MODE mode);
-    /// What the two badges show.
-    void setCounts(int boosts, int collections);
+
+    /// What a mode's badge shows: how much is waiting there.
+    static int countWaiting(MODE mode);
 
 private:
+    void updateBadges();
+
     PictureCountTip* m_PicCountBoost = nullptr;
     PictureCountTip* m_PicCountCollection = nullptr;
 };

@@ -8,7 +8,9 @@
 #include "game/effects/UiAnimationUtil.h"
 #include "game/effects/UnlockFunATL.h"
 #include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/lobby/PanelBoostAndCollectionEntry.h"
 #include "game/modules/mise/HandlerMise.h"
+#include "game/modules/prop/HandlerProp.h"
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundConfig.h"
@@ -111,6 +113,8 @@ void PanelBottomTabBar::listenToHandlers()
         HandlerLobby::getInstance().registerEvent(id, this, &PanelBottomTabBar::updateBadges);
     HandlerSlotLobby::getInstance().registerEvent(HandlerSlotLobbyEvent::NUM_OF_NEWLY_UNLOCKED_THEME_CHANGED, this,
                                                   &PanelBottomTabBar::updateBadges);
+    HandlerProp::getInstance().registerEvent(HandlerPropEvent::EVENT_UPDATE_PENDING_UPGRADE, this,
+                                             &PanelBottomTabBar::updateBadges);
 }
 
 void PanelBottomTabBar::updateBadges()
@@ -121,6 +125,12 @@ void PanelBottomTabBar::updateBadges()
     m_tabs[TAB_SPECIAL].badge->setCount(lobby.getNumOfNewlyUnlockedRooms(SPECIAL));
     m_tabs[TAB_TOURNAMENT].badge->setCount(lobby.getNumOfNewlyUnlockedRooms(TOURNAMENT));
     m_tabs[TAB_SLOTS].badge->setCount(HandlerSlotLobby::getInstance().getNumOfNewlyUnlockedThemes());
+
+    using Entry = PanelBoostAndCollectionEntry;
+    const int collections = Entry::countWaiting(Entry::MODE_COLLECTIONS);
+    const int boosts = Entry::countWaiting(Entry::MODE_BOOSTS);
+    LogUtil::debug("nCollections = %d, nBoosts = %d, isPending = %d", collections, boosts, boosts > 0);
+    m_tabs[TAB_BOOST_AND_COLLECTION].badge->setCount(collections + boosts);
 }
 
 TabButton* PanelBottomTabBar::getTabBtn(int tab) const

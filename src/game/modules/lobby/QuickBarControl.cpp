@@ -4,6 +4,10 @@
 #include "game/effects/LoopingClips.h"
 #include "game/effects/UiAnimationUtil.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
+#include "game/modules/game_events/HandlerEventCenter.h"
+#include "game/modules/game_events/exchange/HandlerCommonExchange.h"
+#include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
+#include "game/modules/game_events/red_gem/HandlerRedGem.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/recharge/HandlerRecharge.h"
 #include "game/modules/role/HandlerRole.h"
@@ -37,7 +41,12 @@ bool isLoginRewardWaiting()
 
 int countWaitingRewards()
 {
-    return HandlerLobby::getInstance().getLeftSpin() + (isLoginRewardWaiting() ? 1 : 0);
+    const HandlerEventCenter& events = HandlerEventCenter::getInstance();
+    const MsgRubyInfoAck& adventure = HandlerRedGem::getInstance().getInfo();
+    return HandlerLobby::getInstance().getLeftSpin() + (isLoginRewardWaiting() ? 1 : 0) + events.getGemsTreeCount() +
+           events.getLevelAwardCount() + HandlerGoldWashing::getInstance().getFullBagCount() +
+           HandlerCommonExchange::getInstance().getCanCollectNum() +
+           std::max(adventure.freePlays - adventure.playsUsed, 0);
 }
 
 }  // namespace
@@ -80,6 +89,11 @@ void QuickBarControl::listenToHandlers()
     recountOn(HandlerLobby::getInstance(), HandlerLobbyEvent::LOGIN_REWARD_TIME_OVER);
     recountOn(HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_LEVEL_UPDATED);
     recountOn(HandlerEarnCoin::getInstance(), HandlerEarnCoinEvent::EVENT_UPDATE_COLLECT_NUM);
+    recountOn(HandlerEventCenter::getInstance(), HandlerEventCenterEvent::EVENT_GEMS_TREE_CHANGED);
+    recountOn(HandlerEventCenter::getInstance(), HandlerEventCenterEvent::LEVEL_AWARD_INFO);
+    recountOn(HandlerCommonExchange::getInstance(), HandlerCommonExchangeEvent::EVENT_NOTIFY_CAN_COLLECT_NUM);
+    recountOn(HandlerGoldWashing::getInstance(), HandlerGoldWashingEvent::EVENT_UPDATE_BAG_CAPACITY_STATE);
+    recountOn(HandlerRedGem::getInstance(), HandlerRedGemEvent::EVENT_RUBY_INFO);
     recountOn(HandlerRecharge::getInstance(), HandlerRechargeEvent::EVENT_FIRST_RECHARGE_INFO);
     recountOn(HandlerRecharge::getInstance(), HandlerRechargeEvent::EVENT_FIRST_RECHARGE_RESULT);
 
