@@ -36,6 +36,8 @@ bool PanelRoomItem::postAttachedFromXml()
     m_PicInfo = requireChild("m_PicInfo");
     m_LblPlayerNum = m_PicInfo->requireChild<Label>("m_LblPlayerNum");
     m_LblCollectionProgress = m_PicInfo->requireChild<Label>("m_LblCollectionProgress");
+    m_PicCollection = m_PicInfo->requireChild("m_PicCollection");
+    m_wholeInfo = makeRect(m_PicInfo->getPosition(), m_PicInfo->getSize());
     m_PicComing = requireChild("m_PicComing");
     m_PicRoomFlag = requireChild<Picture>("m_PicRoomFlag");
     m_PicNoBoost = requireChild("m_PicNoBoost");
@@ -111,8 +113,13 @@ void PanelRoomItem::setLoadingProgress(float fraction)
 
 void PanelRoomItem::updateCollectionProgress()
 {
-    if (HandlerLobby::getInstance().getCollectIdByRoomId(m_roomId) != 0)
-        m_LblCollectionProgress->setText(locateGetTranslation("None"));
+    const int32_t collectId = HandlerLobby::getInstance().getCollectIdByRoomId(m_roomId);
+    const float width = collectId != 0 ? m_wholeInfo.width : m_PicCollection->getPosition().x;
+    m_PicInfo->setSize(width, m_wholeInfo.height);
+    m_PicInfo->setPosition(m_wholeInfo.x + (m_wholeInfo.width - width) / 2, m_wholeInfo.y);
+    m_PicCollection->setVisible(collectId != 0);
+    m_LblCollectionProgress->setVisible(collectId != 0);
+    m_LblCollectionProgress->setText(locateGetTranslation("None"));
 }
 
 void PanelRoomItem::onPlayerNumberUpdated(const HandlerLobbyEvent& event)

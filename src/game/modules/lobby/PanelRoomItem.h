@@ -58,6 +58,7 @@ private:
     FlipPicture* m_PicTitle = nullptr;
     IWindow* m_PicInfo = nullptr;
     Label* m_LblPlayerNum = nullptr;
+    IWindow* m_PicCollection = nullptr;
     Label* m_LblCollectionProgress = nullptr;
     IWindow* m_PicComing = nullptr;
     IWindow* m_BtnMask = nullptr;
@@ -71,6 +72,7 @@ private:
     Label* m_LblUnlockDes = nullptr;
     Picture* m_lockCopy = nullptr;
 
+    Rect m_wholeInfo;  ///< With the collection.
     int32_t m_roomId = 0;
     int32_t m_themeResId = 0;
     bool m_unlocked = false;

@@ -88,8 +88,10 @@ void PanelThemeBg::loadThemeBg(ImageInfo::LOADING_TYPE loadingType, int32_t id)
         keepInMemory(*image);
     }
     m_PicBg->setPieceInfo(piece);
+    // The first has nothing but black to fade from.
+    if (!m_shown.empty())
+        fadeOut();
     m_shown.insert(id);
-    fadeOut();
     dispatchEvent(PanelThemeBgEvent(PanelThemeBgEvent::EVENT_START_SWITCH_BG));
     LogUtil::debug("loadThemeBg %s bool = %d", name, image != nullptr);
 }
