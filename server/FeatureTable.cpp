@@ -9,6 +9,10 @@
 #include "server/features/Role.h"
 #include "server/features/WebServices.h"
 #include "server/slots/Slots.h"
+#include "server/economy/Exchange.h"
+#include "server/economy/Membership.h"
+#include "server/economy/Shop.h"
+#include "server/economy/Tasks.h"
 
 namespace server {
 
@@ -26,6 +30,10 @@ void addFeatures(World& world)
     world.add<Bingo>();
     world.add<RoundPrizes>();
     world.add<StarMeter>();
+    world.add<Membership>();
+    world.add<Shop>();
+    world.add<Exchange>();
+    world.add<Tasks>();
 }
 
 }  // namespace server

@@ -9,7 +9,10 @@
 #include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/common/PanelCommonTip.h"
+#include "game/modules/earn_coin/DialogEarnCoin.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
+#include "game/modules/earn_coin/PanelAchievement.h"
+#include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/game_events/HandlerEventCenter.h"
 #include "game/modules/game_events/exchange/HandlerCommonExchange.h"
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
@@ -40,6 +43,8 @@
 #include "game/modules/slot/SlotMgr.h"
 #include "game/modules/slot/in_game/HandlerSlotGame.h"
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
+#include "game/modules/star/DialogSpecialGifts.h"
+#include "game/modules/star/DialogStar.h"
 #include "game/modules/star/HandlerStar.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
@@ -58,6 +63,11 @@ void leaveServer()
 void terminateServices()
 {
     terminate<PanelCommonTip>();
+    terminate<PanelAchievement>();
+    terminate<DialogSpecialGifts>();
+    terminate<DialogStar>();
+    terminate<DialogExchangeCurrency>();
+    terminate<DialogEarnCoin>();
     terminate<PictureLightSweep>();
     terminate<LoadingMgr>();
     terminate<ExternalFileCacheMgr>();

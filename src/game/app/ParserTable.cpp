@@ -29,6 +29,8 @@
 #include "game/custom_controls/rich_text/RichLabel.h"
 #include "game/modules/common/PanelCommonRewadItem.h"
 #include "game/modules/common/PanelCommonRewardLst.h"
+#include "game/modules/earn_coin/PanelEarnCoinItem.h"
+#include "game/modules/exchange/PanelExchangeItem.h"
 #include "game/modules/in_game/ButtonLottery.h"
 #include "game/modules/in_game/ButtonLotteryNewbie.h"
 #include "game/modules/in_game/LabelTemplate.h"
@@ -49,9 +51,14 @@
 #include "game/modules/lobby/PanelRoomItem.h"
 #include "game/modules/lobby/head_image/PanelSetHeadIcon.h"
 #include "game/modules/lobby/head_image/SystemHeadIcon.h"
+#include "game/modules/recharge/PanelFirstRecharge.h"
+#include "game/modules/recharge/PanelRechargeItem.h"
+#include "game/modules/recharge/PictureFirstRecharge.h"
 #include "game/modules/slot/in_game/PanelLines.h"
 #include "game/modules/slot/in_game/PanelRoller.h"
 #include "game/modules/slot/in_game/RollIcon.h"
+#include "game/modules/star/PanelBonus.h"
+#include "game/modules/star/PanelStarBenefit.h"
 #include "ui/layout/UiParser.h"
 #include "ui/layout/WidgetParsers.h"
 
@@ -75,9 +82,13 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelBingo>("PanelBingo");
     parsers.addParser<PanelBingo9Grid>("PanelBingo9Grid");
     parsers.addParser<PanelBingoNewbie>("PanelBingoNewbie");
+    parsers.addParser<PanelBonus>("PanelBonus");
     parsers.addParser<PanelBottomTabBar>("PanelBottomTabBar");
     parsers.addParser<PanelCommonRewadItem>("PanelCommonRewadItem");
     parsers.addParser<PanelCommonRewardLst>("PanelCommonRewardLst");
+    parsers.addParser<PanelEarnCoinItem>("PanelEarnCoinItem");
+    parsers.addParser<PanelExchangeItem>("PanelExchangeItem");
+    parsers.addParser<PanelFirstRecharge>("PanelFirstRecharge");
     parsers.addParser<PanelGame>("PanelGame");
     parsers.addParser<PanelLines>("PanelLines");
     parsers.addParser<PanelMaskParticle>("PanelMaskParticle");
@@ -85,17 +96,20 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelPagePoints>("PanelPagePoints");
     parsers.addParser<PanelRankIcon>("PanelRankIcon");
     parsers.addParser<PanelRankList>("PanelRankList");
+    parsers.addParser<PanelRechargeItem>("PanelRechargeItem");
     parsers.addParser<PanelReportNum>("PanelReportNum");
     parsers.addParser<PanelRoller>("PanelRoller");
     parsers.addParser<PanelRoomInfoList>("PanelRoomInfoList");
     parsers.addParser<PanelRoomItem>("PanelRoomItem");
     parsers.addParser<PanelSetHeadIcon>("PanelSetHeadIcon");
+    parsers.addParser<PanelStarBenefit>("PanelStarBenefit");
     parsers.addParser<PanelToolBar>("PanelToolBar");
     parsers.addParser<PanelTopRoleInfo>("PanelTopRoleInfo");
     parsers.addParser<PanelVernier>("PanelVernier");
     parsers.addParser<PictureAwardBall>("PictureAwardBall");
     parsers.addParser<PictureCoin>("PictureCoin");
     parsers.addParser<PictureCountTip>("PictureCountTip");
+    parsers.addParser<PictureFirstRecharge>("PictureFirstRecharge");
     parsers.addParser<PictureLightSweep>("PictureLightSweep");
     parsers.addParser<PictureMirror>("PictureMirror");
     parsers.addParser<PictureShine>("PictureShine");

@@ -8,7 +8,10 @@
 #include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/common/PanelCommonTip.h"
+#include "game/modules/earn_coin/DialogEarnCoin.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
+#include "game/modules/earn_coin/PanelAchievement.h"
+#include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/game_events/HandlerEventCenter.h"
 #include "game/modules/game_events/exchange/HandlerCommonExchange.h"
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
@@ -38,6 +41,8 @@
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/in_game/HandlerSlotGame.h"
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
+#include "game/modules/star/DialogSpecialGifts.h"
+#include "game/modules/star/DialogStar.h"
 #include "game/modules/star/HandlerStar.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
@@ -72,6 +77,11 @@ void startBasics(Starter& services)
 void startDialogs(Starter& services)
 {
     services.start<PictureLightSweep>();
+    services.start<DialogEarnCoin>();
+    services.start<DialogExchangeCurrency>();
+    services.start<DialogStar>();
+    services.start<DialogSpecialGifts>();
+    services.start<PanelAchievement>();
     services.start<PanelCommonTip>();
 }
 

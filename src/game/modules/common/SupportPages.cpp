@@ -13,14 +13,24 @@ void open(const std::string& url)
     ISystemUtil::getInstance().sendLocalMessage(MsgStartActivity::of(url));
 }
 
+void openChat(const std::string& urlTemplate)
+{
+    const auto& account = AccountMgr::getInstance().getCurrentAccount();
+    const ISystemUtil& system = ISystemUtil::getInstance();
+    open(Url::format(urlTemplate, deployment().GAME_ID, account.token, std::to_string(account.vornId),
+                     std::to_string(account.vornId), system.getVersionName(), system.getDeviceModel()));
+}
+
 }  // namespace
 
 void SupportPages::openLiveSupport()
 {
-    const auto& account = AccountMgr::getInstance().getCurrentAccount();
-    const ISystemUtil& system = ISystemUtil::getInstance();
-    open(Url::format(deployment().LIVE_SUPPORT_URL, deployment().GAME_ID, account.token, std::to_string(account.vornId),
-                     std::to_string(account.vornId), system.getVersionName(), system.getDeviceModel()));
+    openChat(deployment().LIVE_SUPPORT_URL);
+}
+
+void SupportPages::openPurchaseSupport()
+{
+    openChat(deployment().LIVE_SUPPORT_PURCHASE_URL);
 }
 
 void SupportPages::openForum()

@@ -4,6 +4,7 @@
 namespace SupportPages {
 
 void openLiveSupport();
+void openPurchaseSupport();
 void openForum();
 
 }  // namespace SupportPages

@@ -1,5 +1,6 @@
 #include "game/modules/msg_box/MsgBoxOutOfCash.h"
 
+#include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/scene/SceneMgr.h"
 #include "ui/widgets/Button.h"
 
@@ -37,4 +38,6 @@ void MsgBoxOutOfCash::onBuyClicked()
     finish(MsgBoxEvent::BUTTON::YES);
     if (m_moneyType == MONEY_TYPE::CASH)
         SceneMgr::getInstance().pushSubScene(SCENE_IDS::RECHARGE);
+    else
+        DialogExchangeCurrency::getInstance().show();
 }

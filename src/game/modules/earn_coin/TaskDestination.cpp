@@ -1,0 +1,41 @@
+#include "game/modules/earn_coin/TaskDestination.h"
+
+#include "base/Constants.h"
+#include "game/modules/earn_coin/HandlerEarnCoin.h"
+#include "game/modules/mise/HandlerMise.h"
+#include "game/modules/star/DialogStar.h"
+#include "game/platform/ISystemUtil.h"
+#include "game/scene/SceneMgr.h"
+#include "game/utils/Placeholder.h"
+#include "protocol/LocalMessages.h"
+
+namespace {
+
+// Nobody can tell whether the player does rate the game: opening its page is enough.
+void rateGame()
+{
+    HandlerEarnCoin& tasks = HandlerEarnCoin::getInstance();
+    ISystemUtil& system = ISystemUtil::getInstance();
+    const std::string link = tasks.getEarnCoinLinkByType(TaskType::RateGame);
+    system.sendLocalMessage(
+        MsgShowView::of(fillPlaceholder(link.empty() ? LIKE_LOTTAROO_URL : link, system.getPackageName())));
+    if (const int32_t id = tasks.getFirstIdByType(TaskType::RateGame))
+        tasks.requestChangeState(id);
+}
+
+}  // namespace
+
+void goToTask(TaskType type, int32_t)
+{
+    switch (type) {
+    case TaskType::MakePurchases:
+    case TaskType::BuyGems: SceneMgr::getInstance().pushSubScene(SCENE_IDS::RECHARGE); break;
+    case TaskType::RateGame: rateGame(); break;
+    case TaskType::SetHeadIcon:
+        HandlerEarnCoin::getInstance().notifyEvent(HandlerEarnCoinEvent::EVENT_SET_HEAD_ICON);
+        break;
+    case TaskType::JoinStar: DialogStar::getInstance().show(); break;
+    case TaskType::OfferWall: HandlerMise::getInstance().getOfferState(); break;
+    default: break;
+    }
+}

@@ -1,0 +1,110 @@
+#include "game/modules/earn_coin/DialogEarnCoin.h"
+#include "game/modules/role/HandlerRole.h"
+#include "protocol/LocalMessages.h"
+#include "server/economy/Tasks.h"
+#include "support/Scenario.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+class TasksScenario : public Scenario {
+protected:
+    void openTasks()
+    {
+        server().forgetTraffic();
+        DialogEarnCoin::getInstance().show();
+        waitForRequest<MsgEarnCoinQueryInfo>();
+        runFor(0.4);
+    }
+
+    void closeTasks()
+    {
+        player.pressBack();
+        player.waitForNoDialog();
+    }
+
+    void advance(TaskType type, int64_t amount)
+    {
+        server().feature<server::Tasks>().advance(server().player(), type, amount);
+        letMessagesArrive();
+    }
+
+    std::vector<std::string> titles() { return player.texts("m_PanelTemplate/m_LblTitle"); }
+};
+
+TEST_F(TasksScenario, AClaimedTaskPaysAndSinksAtTheNextOpening)
+{
+    setRules(R"({"tasks": [
+        {"id": 1, "type": 9, "stages": [{"target": 200, "reward": 600}]},
+        {"id": 2, "type": 7, "stages": [{"target": 10, "reward": 500}]},
+        {"id": 3, "type": 25, "rewardType": 2, "stages": [{"target": 1, "reward": 5}]},
+        {"id": 4, "type": 30, "stages": [{"target": 1, "reward": 9000}]}]})");
+    startInLobby();
+    advance(TaskType::DaubNumbers, 130);
+    advance(TaskType::UseBoosts, 12);
+    openTasks();
+    EXPECT_THAT(titles(), ElementsAre("Use 10 boosts", HasSubstr("offers"), "Rate Lottaroo", "Daub 200 numbers"));
+    EXPECT_THAT(player.texts("m_LblProress"), ElementsAre("10/10", "0/1", "130/200"));
+    EXPECT_EQ(player.timesHeard("SFX_GAIN_ACHIEVEMENT"), 0);
+    screenshot("tasks");
+
+    const int64_t coins = server().player().coins();
+    player.tap("m_BtnClaim");
+    player.waitToSee("+ 500");
+    runFor(0.3);
+    screenshot("tasks-claimed");
+    EXPECT_EQ(titles().front(), "A master of boosts");
+    EXPECT_EQ(HandlerRole::getInstance().getCoinsForDisplay(), coins + 500);
+    waitFor("the reward to fade", [&] { return !player.sees("+ 500"); });
+
+    player.tap(*screen::find("m_BtnGo").at(1));
+    player.waitForNoDialog();
+    EXPECT_THAT(host().sent<MsgShowView>().at(0).url, MatchesRegex("market://details.id=[a-z.]+"));
+    letMessagesArrive();
+    openTasks();
+    EXPECT_THAT(titles(), ElementsAre("Rate Lottaroo", HasSubstr("offers"), "Daub 200 numbers", "A master of boosts"));
+}
+
+TEST_F(TasksScenario, TheListScrollsAndAchievementsPlayInTurn)
+{
+    startInLobby();
+    advance(TaskType::WinBingos, 5);
+    advance(TaskType::PlayRounds, 3);
+    runFor(0.8);
+    EXPECT_EQ(player.reads("m_LblAchievementName"), "Win 5 bingos");
+    screenshot("achievement");
+    player.waitToSee("Play 3 rounds of bingo");
+    waitFor("the end", [&] { return !player.seesWindow("m_LblAchievementName"); });
+    EXPECT_EQ(player.timesHeard("SFX_GAIN_ACHIEVEMENT"), 2);
+
+    openTasks();
+    for (int i = 0; i < 3; ++i)
+        player.drag("m_ScrollContainer", {0, -200});
+    runFor(0.5);
+    screenshot("tasks-scrolled");
+    player.tap("m_BtnClose");
+    player.waitForNoDialog();
+}
+
+TEST_F(TasksScenario, ABrokenTextFileLeavesBlankRowsAndNoTextIsAFormat)
+{
+    setRules(R"({"tasks": [{"id": 1, "type": 1, "stages": [{"target": 77, "reward": 5}]}]})");
+    server().answerUrl("earncoin.xml", 200, "<earnCoins><info");
+    startInLobby();
+    openTasks();
+    EXPECT_THAT(titles(), Each(IsEmpty()));
+    closeTasks();
+
+    server().restoreUrl("earncoin.xml");
+    server().answerUrl("earncoin.xml", 200, R"(<a><info type="1" taskType="1" des="100%n in %s %s%999999d"/></a>)");
+    host().send(MsgResetGame::of(MsgResetGame::kRestart));
+    player.waitForScene(SCENE_IDS::LOADING);
+    player.waitForScene(SCENE_IDS::LOBBY);
+    openTasks();
+    EXPECT_THAT(titles(), Contains("100%n in --- %s%999999d"));
+}
+
+}  // namespace
