@@ -27,9 +27,6 @@ piece("star_sale", stack(rosette(112, RED), lettering("SALE", 28, WHITE).rotated
 bitmap_style("bs_exchange_offer", canvas(236, 300, tile(236, 300, VIOLET, radius=24),
                                          rays(200, GOLD, opacity=0.5).at(118, 104), button(200, 64, GREEN).at(118, 248)))
 
-nine_grid("ngs_shop_slider_track", box(10, 20, SAND, 5), 4, 8)
-nine_grid("ngs_shop_slider", box(10, 20, AMBER, 5), 4, 8)
-
 piece("task_collected", stack(rosette(76, GREEN), symbol("check", 40)))
 
 # Numbered as in served/earncoin.xml.

@@ -23,6 +23,8 @@
 #include "game/utils/StringFormater.h"
 #include "game/utils/TimeUtil.h"
 #include "game/utils/TimerDispatcher.h"
+#include "game/modules/exchange/DialogExchangeCurrency.h"
+#include "game/modules/star/DialogStar.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/IScreen.h"
 #include "ui/widgets/Button.h"
@@ -114,6 +116,12 @@ void PanelTopRoleInfo::bindButtons()
     };
     onClick("m_PanelCash/m_BtnBuyCash", &PanelTopRoleInfo::onBuyCashClicked);
     onClick("m_PanelCash/m_BtnCashMask", &PanelTopRoleInfo::onBuyCashClicked);
+    for (const char* path : {"m_PanelCoin/m_BtnBuyCoin", "m_PanelCoin/m_BtnCoinMask"})
+        onClick(path, [] { DialogExchangeCurrency::getInstance().show(); });
+    onClick("m_BtnStar", [] {
+        DialogStar::getInstance().setMaskShowState(false);
+        DialogStar::getInstance().show();
+    });
     onClick("m_BtnReturn", &PanelTopRoleInfo::onReturnClicked);
     for (Button* button : {m_BtnSetting, m_BtnRank, m_BtnTresureTree})
         button->setPressOffset(0, 0);

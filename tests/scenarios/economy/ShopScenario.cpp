@@ -1,13 +1,12 @@
-#include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/recharge/PanelRechargeItem.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/star/DialogSpecialGifts.h"
-#include "game/modules/star/DialogStar.h"
 #include "game/modules/star/HandlerStar.h"
 #include "game/scene/SceneMgr.h"
 #include "protocol/LocalMessages.h"
 #include "protocol/StarMessages.h"
 #include "support/Scenario.h"
+#include "game/effects/FlyStarParticle.h"
 
 #include <gmock/gmock.h>
 
@@ -21,7 +20,7 @@ class ShopScenario : public Scenario {
 protected:
     void openShop()
     {
-        SceneMgr::getInstance().pushSubScene(SCENE_IDS::RECHARGE);
+        player.tap("m_BtnBuyCash");
         player.waitForWindow("m_BtnGetCoins");
     }
 
@@ -117,18 +116,19 @@ TEST_F(ShopScenario, NeitherARestartNorABadListKeepsTheShopEmpty)
 TEST_F(ShopScenario, AFreeStarCountsDownIsExtendedAndRunsOut)
 {
     startInLobby();
-    DialogStar::getInstance().show();
+    player.tap("m_BtnStar");
     player.waitToSee("12h 0m 0s");
     runFor(0.3);
     screenshot("star-free");
     player.tap("m_BtnCollect");
     waitFor("the membership", [] { return HandlerStar::getInstance().isStar(); });
-    player.waitForNoDialog();
+    waitFor("the flying star", [] { return FlyStarParticle::m_TotalInst == 1; });
+    EXPECT_FALSE(player.seesWindow("m_PicCountTipStar"));
 
     openShop();
     player.tap("m_BtnJoinStar");
-    player.waitToSee("11h 59m 58s");
     player.waitToSee("11h 59m 57s");
+    player.waitToSee("11h 59m 56s");
     EXPECT_TRUE(player.seesWindow("m_PanelScrollBar"));
     player.tap("m_PanelContent/m_BtnBuy");
     dismissBox("Congratulation!");
@@ -141,12 +141,13 @@ TEST_F(ShopScenario, AFreeStarCountsDownIsExtendedAndRunsOut)
     EXPECT_TRUE(player.seesWindow("m_LblWillExpired"));
     player.waitForWindow("m_LblLockDescribe");
     EXPECT_FALSE(HandlerStar::getInstance().isStar());
+    screenshot("star-expired");
 }
 
 TEST_F(ShopScenario, TheSpecialGiftStaysUntilItIsBought)
 {
     startInLobby();
-    DialogSpecialGifts::getInstance().show();
+    push(MsgPresentVipPromotion{});
     player.waitToSee("$4.99");
     EXPECT_EQ(player.reads("m_PanelOldTemplate/m_LblPrice"), "$9.99");
     host().send(MsgBillingResponse::of(7, ""));
@@ -163,7 +164,7 @@ TEST_F(ShopScenario, AnExchangePaysOnceAndARefusalLeadsToTheShop)
 {
     setRules(R"({"accounts": {"veteran": {"coins": 0, "cash": 30}}})");
     startInLobby();
-    DialogExchangeCurrency::getInstance().show();
+    player.tap("m_BtnBuyCoin");
     runFor(0.3);
     screenshot("exchange");
 

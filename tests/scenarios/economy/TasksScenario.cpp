@@ -1,4 +1,3 @@
-#include "game/modules/earn_coin/DialogEarnCoin.h"
 #include "game/modules/role/HandlerRole.h"
 #include "protocol/LocalMessages.h"
 #include "server/economy/Tasks.h"
@@ -15,7 +14,7 @@ protected:
     void openTasks()
     {
         server().forgetTraffic();
-        DialogEarnCoin::getInstance().show();
+        player.tap("m_BtnEarnCoin");
         waitForRequest<MsgEarnCoinQueryInfo>();
         runFor(0.4);
     }

@@ -19,7 +19,9 @@ protected:
     int buy(int64_t playerId, const std::string& product)
     {
         const server::HttpRequest request{"/sandbox/purchase", {{"m_id", std::to_string(playerId)}, {"product", product}}};
-        return server().world().dispatch(request).status;
+        const int status = server().world().dispatch(request).status;
+        servers.poll();
+        return status;
     }
 };
 

@@ -8,8 +8,18 @@
 #include "game/scene/SceneMgr.h"
 #include "game/utils/Placeholder.h"
 #include "protocol/LocalMessages.h"
+#include "game/modules/lobby/PanelLobby.h"
+#include "game/modules/lobby/HandlerLobby.h"
 
 namespace {
+
+constexpr int32_t kFirstRoomId = 1;
+
+bool isDoneInBestRoom(TaskType type)
+{
+    return type == TaskType::WinCoinsAtBingo || type == TaskType::BuyCards ||
+           (type >= TaskType::WinFirstBingos && type <= TaskType::LastCounted);
+}
 
 // Nobody can tell whether the player does rate the game: opening its page is enough.
 void rateGame()
@@ -25,9 +35,21 @@ void rateGame()
 
 }  // namespace
 
-void goToTask(TaskType type, int32_t)
+void goToTask(TaskType type, int32_t target)
 {
+    PanelLobby& lobby = PanelLobby::getInstance();
+    if (isDoneInBestRoom(type))
+        return lobby.jumpToRoomId(HandlerLobby::getInstance().getMaxUnlockRoomId());
+
     switch (type) {
+    case TaskType::PlayInRoom: lobby.jumpToRoomId(target); break;
+    case TaskType::ReachLevel:
+    case TaskType::WinBingos:
+    case TaskType::PlayRounds:
+    case TaskType::UseBoosts:
+    case TaskType::DaubNumbers: lobby.jumpToRoomId(kFirstRoomId); break;
+    case TaskType::SpinReels:
+    case TaskType::WinCoinsAtSlots: lobby.selectTab(PanelBottomTabBar::TAB_SLOTS); break;
     case TaskType::MakePurchases:
     case TaskType::BuyGems: SceneMgr::getInstance().pushSubScene(SCENE_IDS::RECHARGE); break;
     case TaskType::RateGame: rateGame(); break;

@@ -4,6 +4,8 @@
 #include "game/modules/role/HandlerRole.h"
 #include "game/utils/CoinsUtil.h"
 #include "game/utils/PieceInfoID.h"
+#include "game/modules/lobby/PanelLobby.h"
+#include "game/custom_controls/PanelTopRoleInfo.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/UiSystem.h"
 #include "ui/widgets/Button.h"
@@ -49,7 +51,8 @@ void PanelExchangeItem::onExchangeResult(const HandlerRoleEvent& event)
     if (!mine || m_type != ExchangeKind::GemsToCoins)
         return;
     HandlerRole::getInstance().setAddCoinsForDisplay(event.exchangeAmount, true);
+    const Point to = PanelLobby::getInstance().getPanelTopRoleInfo().getPicCoinCenterPos();
     FlyCoinParticle::create(CoordinateUtil::uiPosition2ScenePosition(m_PicIconTo->getScreenPositionCenter()),
-                            CoordinateUtil::uiPosition2ScenePosition(Point{}), event.exchangeAmount,
+                            CoordinateUtil::uiPosition2ScenePosition(to), event.exchangeAmount,
                             UiSystem::getInstance().getParticleScreen());
 }

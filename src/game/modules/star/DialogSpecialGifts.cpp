@@ -37,7 +37,7 @@ bool DialogSpecialGifts::onInitialized()
 void DialogSpecialGifts::onShow()
 {
     HandlerRecharge::getInstance().startLoadingSaleList();
-    GameSettingMgr::getInstance().setInt(GAME_SETTING::LAST_GIFT_TIME, TimeUtil::getLocalTimeOfDay());
+    GameSettingMgr::getInstance().setInt64(GAME_SETTING::LAST_GIFT_TIME, TimeUtil::getLocalTimeOfDay());
     setLoading(true);
 }
 

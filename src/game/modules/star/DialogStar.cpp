@@ -11,6 +11,7 @@
 #include "game/utils/PieceInfoID.h"
 #include "game/utils/StringFormater.h"
 #include "game/utils/TimerDispatcher.h"
+#include "game/modules/lobby/PanelLobby.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/UiSystem.h"
 #include "ui/action/Actions.h"
@@ -168,11 +169,12 @@ void DialogStar::onCollectClicked()
 void DialogStar::flyStar(Point from)
 {
     const auto star = FlyStarParticle::create("particles/fly_arrow.plist");
-    if (!star)
+    if (!star || !PanelLobby::isInitialized())
         return;
+    const Point to = PanelLobby::getInstance().getQuickBar().getStarBtnScreenPos();
     UiSystem& ui = UiSystem::getInstance();
     star->play(ui.getParticleScreen(), CoordinateUtil::uiPosition2ScenePosition(from),
-               CoordinateUtil::uiPosition2ScenePosition(Point{}));
+               CoordinateUtil::uiPosition2ScenePosition(to));
     ui.scheduleUpdateOnce(star->getFlightTime() + kLandingTime, this,
                           [] { HandlerStar::getInstance().refreshStartState(); });
 }

@@ -6,6 +6,7 @@
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/utils/TimeUtil.h"
 #include "protocol/StarMessages.h"
+#include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ void HandlerStar::requestCollectFreeStar()
 bool HandlerStar::isNeedPopupPromotion() const
 {
     return !isStar() &&
-           GameSettingMgr::getInstance().getInt(GAME_SETTING::LAST_GIFT_TIME) != TimeUtil::getLocalTimeOfDay();
+           GameSettingMgr::getInstance().getInt64(GAME_SETTING::LAST_GIFT_TIME) != TimeUtil::getLocalTimeOfDay();
 }
 
 void HandlerStar::onMsgGetVipInfo(const MsgVipInfo& message)
@@ -101,4 +102,5 @@ void HandlerStar::onMsgPresentVipNotify(const MsgPresentVipNotiy& message)
 void HandlerStar::onMsgVipPromotion(const MsgPresentVipPromotion&)
 {
     syncStarState();
+    NotifyPopupMgr::getInstance().addPopupInfo(NotifyPopupMgr::NOTIFY_TYPE::VIP_PROMPT);
 }

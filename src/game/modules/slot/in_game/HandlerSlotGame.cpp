@@ -3,6 +3,7 @@
 #include "base/Assert.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/slot/HandlerTheme.h"
+#include "game/modules/exchange/DialogExchangeCurrency.h"
 
 #include <algorithm>
 
@@ -88,6 +89,8 @@ void HandlerSlotGame::onStartSpinReturn(const MsgSlotSpinAck& message)
     if (message.result != 0) {
         m_state = State::Idle;
         dispatchEvent(HandlerSlotGameEvent(HandlerSlotGameEvent::SPIN_RESULT));
+        if (message.result == kResultOutOfCoins)
+            DialogExchangeCurrency::getInstance().show();
         return;
     }
 
