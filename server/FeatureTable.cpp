@@ -2,6 +2,10 @@
 #include "server/bingo/Bingo.h"
 #include "server/bingo/RoundPrizes.h"
 #include "server/bingo/StarMeter.h"
+#include "server/economy/Exchange.h"
+#include "server/economy/Membership.h"
+#include "server/economy/Shop.h"
+#include "server/economy/Tasks.h"
 #include "server/features/Accounts.h"
 #include "server/features/Levels.h"
 #include "server/features/Lobby.h"
@@ -9,10 +13,6 @@
 #include "server/features/Role.h"
 #include "server/features/WebServices.h"
 #include "server/slots/Slots.h"
-#include "server/economy/Exchange.h"
-#include "server/economy/Membership.h"
-#include "server/economy/Shop.h"
-#include "server/economy/Tasks.h"
 
 namespace server {
 

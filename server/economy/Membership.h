@@ -22,7 +22,7 @@ public:
 
 private:
     struct Settings {
-        int32_t freeHours = 0;       ///< 0 presents no free star.
+        int32_t freeHours = 0;  ///< 0 presents no free star.
         int32_t freeEveryDays = 0;
         int32_t warningHours = 0;    ///< With less time left, the membership is said to be expiring.
         int32_t promoteFromDay = 0;  ///< Counted in the days on which a player has come.

@@ -90,7 +90,8 @@ Tasks::Standing Tasks::standing(const Player& player, const Task& task)
         return {task.stages.back(), TaskState::Collected, task.stages.back().target};
 
     const Stage& stage = task.stages[collected];
-    const auto progress = static_cast<int32_t>(std::min<int64_t>(measure(player, task.type, stage.target), stage.target));
+    const auto progress =
+        static_cast<int32_t>(std::min<int64_t>(measure(player, task.type, stage.target), stage.target));
     return {stage, progress == stage.target ? TaskState::Collectable : TaskState::InProgress, progress};
 }
 

@@ -1,3 +1,4 @@
+#include "game/effects/FlyStarParticle.h"
 #include "game/modules/recharge/PanelRechargeItem.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/star/DialogSpecialGifts.h"
@@ -6,7 +7,6 @@
 #include "protocol/LocalMessages.h"
 #include "protocol/StarMessages.h"
 #include "support/Scenario.h"
-#include "game/effects/FlyStarParticle.h"
 
 #include <gmock/gmock.h>
 

@@ -18,7 +18,8 @@ class ShopTest : public ServerTest {
 protected:
     int buy(int64_t playerId, const std::string& product)
     {
-        const server::HttpRequest request{"/sandbox/purchase", {{"m_id", std::to_string(playerId)}, {"product", product}}};
+        const server::HttpRequest request{"/sandbox/purchase",
+                                          {{"m_id", std::to_string(playerId)}, {"product", product}}};
         const int status = server().world().dispatch(request).status;
         servers.poll();
         return status;

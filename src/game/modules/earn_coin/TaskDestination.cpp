@@ -2,14 +2,14 @@
 
 #include "base/Constants.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
+#include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/lobby/PanelLobby.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/star/DialogStar.h"
 #include "game/platform/ISystemUtil.h"
 #include "game/scene/SceneMgr.h"
 #include "game/utils/Placeholder.h"
 #include "protocol/LocalMessages.h"
-#include "game/modules/lobby/PanelLobby.h"
-#include "game/modules/lobby/HandlerLobby.h"
 
 namespace {
 

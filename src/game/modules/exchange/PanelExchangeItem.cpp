@@ -1,11 +1,11 @@
 #include "game/modules/exchange/PanelExchangeItem.h"
 
+#include "game/custom_controls/PanelTopRoleInfo.h"
 #include "game/effects/FlyCoinParticle.h"
+#include "game/modules/lobby/PanelLobby.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/utils/CoinsUtil.h"
 #include "game/utils/PieceInfoID.h"
-#include "game/modules/lobby/PanelLobby.h"
-#include "game/custom_controls/PanelTopRoleInfo.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/UiSystem.h"
 #include "ui/widgets/Button.h"

@@ -3,6 +3,7 @@
 #include "game/custom_controls/PictureCountTip.h"
 #include "game/effects/LoopingClips.h"
 #include "game/effects/UiAnimationUtil.h"
+#include "game/modules/earn_coin/DialogEarnCoin.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
 #include "game/modules/game_events/HandlerEventCenter.h"
 #include "game/modules/game_events/exchange/HandlerCommonExchange.h"
@@ -15,7 +16,6 @@
 #include "game/scene/SceneMgr.h"
 #include "game/utils/GameDefine.h"
 #include "game/utils/TimerDispatcher.h"
-#include "game/modules/earn_coin/DialogEarnCoin.h"
 #include "ui/UiSystem.h"
 #include "ui/action/Actions.h"
 #include "ui/timeline/TimeLines.h"
@@ -73,7 +73,9 @@ void QuickBarControl::initialize(IWindow& lobby, IWindow& topBar)
     m_PicStar = m_BtnStar->requireChild("m_PicStar");
     m_PicCountTipStar = m_BtnStar->requireChild<PictureCountTip>("m_PicCountTipStar");
     m_PicCountTipEarnCoins = right->requireChild<PictureCountTip>("m_BtnEarnCoin/m_PicCountTipEarnCoins");
-    right->requireChild<Button>("m_BtnEarnCoin")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [] { DialogEarnCoin::getInstance().show(); });
+    right->requireChild<Button>("m_BtnEarnCoin")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [] {
+        DialogEarnCoin::getInstance().show();
+    });
 
     listenToHandlers();
     updateStarState();

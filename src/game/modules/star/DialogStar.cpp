@@ -5,13 +5,13 @@
 #include "game/custom_controls/PanelVernier.h"
 #include "game/effects/FlyStarParticle.h"
 #include "game/modules/common/SupportPages.h"
+#include "game/modules/lobby/PanelLobby.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/star/HandlerStar.h"
 #include "game/utils/LayoutMarker.h"
 #include "game/utils/PieceInfoID.h"
 #include "game/utils/StringFormater.h"
 #include "game/utils/TimerDispatcher.h"
-#include "game/modules/lobby/PanelLobby.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/UiSystem.h"
 #include "ui/action/Actions.h"
@@ -160,8 +160,9 @@ void DialogStar::onCollectClicked()
 {
     HandlerStar::getInstance().requestCollectFreeStar();
     HandlerMise::getInstance().serverLog(MsgLog::EVENT_TYPE::FreeStar, 0);
-    runAction(this, act::sequence(act::delay(kFlightDelay),
-                                  act::call([this, from = m_BtnCollect->getScreenPositionCenter()] { flyStar(from); })));
+    runAction(this,
+              act::sequence(act::delay(kFlightDelay),
+                            act::call([this, from = m_BtnCollect->getScreenPositionCenter()] { flyStar(from); })));
     close();
     setupMode(STAR_MODE::BUY_STAR);
 }

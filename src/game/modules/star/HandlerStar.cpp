@@ -4,9 +4,9 @@
 #include "base/LogUtil.h"
 #include "base/Xml.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 #include "game/utils/TimeUtil.h"
 #include "protocol/StarMessages.h"
-#include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "game/modules/slot/in_game/HandlerSlotGame.h"
 
 #include "base/Assert.h"
+#include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/slot/HandlerTheme.h"
-#include "game/modules/exchange/DialogExchangeCurrency.h"
 
 #include <algorithm>
 
