@@ -94,7 +94,7 @@ for rank, color in enumerate((GOLD, SILVER, BRONZE), 1):
 piece("formal_icon_rank_normal", rosette(88, PURPLE).padded(4))
 
 for digit in range(1, 11):
-    piece(f"formal_label_level_{digit:02d}", canvas(32, 44, lettering(str(digit % 10), 38, WHITE, INDIGO)))
+    piece(f"formal_label_level_{digit:02d}", canvas(32, 44, lettering(str(digit % 10), 38, WHITE, INDIGO)).scaled(5))
 
 for letter, color in COLUMN_COLORS.items():
     piece(f"ball_{letter.lower()}", ball(SIZE, color, letter))

@@ -38,6 +38,7 @@
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/modules/room/DialogRule.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/SlotMgr.h"
@@ -68,6 +69,7 @@ void terminateServices()
     terminate<DialogStar>();
     terminate<DialogExchangeCurrency>();
     terminate<DialogEarnCoin>();
+    terminate<DialogRule>();
     terminate<PictureLightSweep>();
     terminate<LoadingMgr>();
     terminate<ExternalFileCacheMgr>();

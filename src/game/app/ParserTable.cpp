@@ -54,6 +54,22 @@
 #include "game/modules/recharge/PanelFirstRecharge.h"
 #include "game/modules/recharge/PanelRechargeItem.h"
 #include "game/modules/recharge/PictureFirstRecharge.h"
+#include "game/modules/room/PanelCardInfoArea.h"
+#include "game/modules/room/PanelMiniGameStars.h"
+#include "game/modules/room/buying/PanelBuyCards.h"
+#include "game/modules/room/buying/PanelBuyResult.h"
+#include "game/modules/room/buying/PanelCardInfo.h"
+#include "game/modules/room/buying/PanelPayOut.h"
+#include "game/modules/room/prizes/PanelBoxResult.h"
+#include "game/modules/room/prizes/PanelCardReward.h"
+#include "game/modules/room/prizes/PanelOpenBox.h"
+#include "game/modules/room/summary/PanelBingoRankInfo.h"
+#include "game/modules/room/summary/PanelBingoSummary.h"
+#include "game/modules/room/summary/PanelExpNodeDisplay.h"
+#include "game/modules/room/summary/PanelLevelNode.h"
+#include "game/modules/room/summary/PanelRoundSummary.h"
+#include "game/modules/room/summary/PanelTotalSummary.h"
+#include "game/modules/room/summary/PictureRankInfoItem.h"
 #include "game/modules/slot/in_game/PanelLines.h"
 #include "game/modules/slot/in_game/PanelRoller.h"
 #include "game/modules/slot/in_game/RollIcon.h"
@@ -83,17 +99,30 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelBingo9Grid>("PanelBingo9Grid");
     parsers.addParser<PanelBingoNewbie>("PanelBingoNewbie");
     parsers.addParser<PanelBonus>("PanelBonus");
+    parsers.addParser<PanelBingoRankInfo>("PanelBingoRankInfo");
+    parsers.addParser<PanelBingoSummary>("PanelBingoSummary");
     parsers.addParser<PanelBottomTabBar>("PanelBottomTabBar");
+    parsers.addParser<PanelBoxResult>("PanelBoxResult");
+    parsers.addParser<PanelBuyCards>("PanelBuyCards");
+    parsers.addParser<PanelBuyResult>("PanelBuyResult");
+    parsers.addParser<PanelCardInfo>("PanelCardInfo");
+    parsers.addParser<PanelCardInfoArea>("PanelCardInfoArea");
+    parsers.addParser<PanelCardReward>("PanelCardReward");
     parsers.addParser<PanelCommonRewadItem>("PanelCommonRewadItem");
     parsers.addParser<PanelCommonRewardLst>("PanelCommonRewardLst");
     parsers.addParser<PanelEarnCoinItem>("PanelEarnCoinItem");
     parsers.addParser<PanelExchangeItem>("PanelExchangeItem");
     parsers.addParser<PanelFirstRecharge>("PanelFirstRecharge");
+    parsers.addParser<PanelExpNodeDisplay>("PanelExpNodeDisplay");
     parsers.addParser<PanelGame>("PanelGame");
+    parsers.addParser<PanelLevelNode>("PanelLevelNode");
     parsers.addParser<PanelLines>("PanelLines");
     parsers.addParser<PanelMaskParticle>("PanelMaskParticle");
+    parsers.addParser<PanelMiniGameStars>("PanelMiniGameStars");
     parsers.addParser<PanelNumber>("PanelNumber");
+    parsers.addParser<PanelOpenBox>("PanelOpenBox");
     parsers.addParser<PanelPagePoints>("PanelPagePoints");
+    parsers.addParser<PanelPayOut>("PanelPayOut");
     parsers.addParser<PanelRankIcon>("PanelRankIcon");
     parsers.addParser<PanelRankList>("PanelRankList");
     parsers.addParser<PanelRechargeItem>("PanelRechargeItem");
@@ -101,10 +130,12 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelRoller>("PanelRoller");
     parsers.addParser<PanelRoomInfoList>("PanelRoomInfoList");
     parsers.addParser<PanelRoomItem>("PanelRoomItem");
+    parsers.addParser<PanelRoundSummary>("PanelRoundSummary");
     parsers.addParser<PanelSetHeadIcon>("PanelSetHeadIcon");
     parsers.addParser<PanelStarBenefit>("PanelStarBenefit");
     parsers.addParser<PanelToolBar>("PanelToolBar");
     parsers.addParser<PanelTopRoleInfo>("PanelTopRoleInfo");
+    parsers.addParser<PanelTotalSummary>("PanelTotalSummary");
     parsers.addParser<PanelVernier>("PanelVernier");
     parsers.addParser<PictureAwardBall>("PictureAwardBall");
     parsers.addParser<PictureCoin>("PictureCoin");
@@ -112,6 +143,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PictureFirstRecharge>("PictureFirstRecharge");
     parsers.addParser<PictureLightSweep>("PictureLightSweep");
     parsers.addParser<PictureMirror>("PictureMirror");
+    parsers.addParser<PictureRankInfoItem>("PictureRankInfoItem");
     parsers.addParser<PictureShine>("PictureShine");
     parsers.addParser<PictureUnlockFlag>("PictureUnlockFlag");
     parsers.addParser<ProgressBarExp>("ProgressBarExp");

@@ -4,6 +4,7 @@
 #include "game/modules/loading/SceneLoading.h"
 #include "game/modules/lobby/SceneLobby.h"
 #include "game/modules/recharge/SceneRecharge.h"
+#include "game/modules/room/SceneRoom.h"
 
 namespace tables {
 
@@ -12,6 +13,7 @@ std::unique_ptr<IScreen> createScene(SCENE_IDS id)
     switch (id) {
     case SCENE_IDS::LOADING: return std::make_unique<SceneLoading>();
     case SCENE_IDS::LOBBY: return std::make_unique<SceneLobby>();
+    case SCENE_IDS::ROOM: return std::make_unique<SceneRoom>();
     case SCENE_IDS::GAME: return std::make_unique<SceneGame>();
     case SCENE_IDS::RECHARGE: return std::make_unique<SceneRecharge>();
     default: return nullptr;

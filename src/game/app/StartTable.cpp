@@ -17,6 +17,7 @@
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
 #include "game/modules/game_events/red_gem/HandlerRedGem.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/in_game/GameMgr.h"
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/loading/LoadingMgr.h"
@@ -37,6 +38,7 @@
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/modules/room/DialogRule.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/in_game/HandlerSlotGame.h"
@@ -82,6 +84,7 @@ void startDialogs(Starter& services)
     services.start<DialogStar>();
     services.start<DialogSpecialGifts>();
     services.start<PanelAchievement>();
+    services.start<DialogRule>();
     services.start<PanelCommonTip>();
 }
 
@@ -90,6 +93,7 @@ void startFeatures(Starter& services)
     services.start<SceneMgr>();
     services.start<LoadingMgr>();
     services.start<PreLoadingMgr>();
+    services.start<GameMgr>();
     services.start<HandlerPlatformLogin>();
     services.start<HandlerLogin>();
     services.start<HandlerLobby>();

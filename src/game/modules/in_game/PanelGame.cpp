@@ -23,6 +23,8 @@
 #include "ui/UiSystem.h"
 #include "ui/action/Actions.h"
 #include "ui/widgets/ScrollContainer.h"
+#include "game/modules/room/QuitGameAlert.h"
+#include "game/modules/room/DialogRule.h"
 
 namespace {
 
@@ -86,7 +88,7 @@ void PanelGame::bindTopBar()
 
     m_PanelToolBar = top->requireChild<PanelToolBar>("m_PanelToolBar");
     m_PanelToolBar->registerEvent(PanelToolBarEvent::RESTORE_PANEL, this, [this] { showToolBar(false); });
-    m_PanelToolBar->registerEvent(PanelToolBarEvent::QUIT_GAME, this, &PanelGame::askToQuit);
+    m_PanelToolBar->registerEvent(PanelToolBarEvent::QUIT_GAME, this, [] { askToQuitGame(); });
     m_BtnSetting = bindButton("m_PanelTop/m_BtnSetting", &PanelGame::onBtnSettingClicked);
     bindButton("m_PanelTop/m_BtnRule", &PanelGame::onBtnRuleClicked);
     Button* talk = bindButton("m_PanelTop/m_BtnTalk", &PanelGame::onBtnTalkClicked);
@@ -207,7 +209,10 @@ void PanelGame::onBtnSettingClicked()
     showToolBar(!m_PanelToolBar->isVisible());
 }
 
-void PanelGame::onBtnRuleClicked() {}
+void PanelGame::onBtnRuleClicked()
+{
+    DialogRule::showFor(HandlerRoom::getInstance().getRoomType());
+}
 
 void PanelGame::onBtnTalkClicked()
 {
@@ -227,22 +232,7 @@ void PanelGame::onBtnNewbieMaskClicked()
 
 bool PanelGame::onKeyPressed(KEY_CODE /*code*/)
 {
-    askToQuit();
+    askToQuitGame();
     return true;
 }
 
-void PanelGame::askToQuit()
-{
-    MsgBoxCommon& box = MsgBoxCommon::getInstance();
-    box.setupUi(
-        locateGetTranslation("Game in progress. Are you sure you want to forfeit your cards and quit this game?"),
-        locateGetTranslation("Exit"), MsgBoxCommon::kYes | MsgBoxCommon::kNo | MsgBoxCommon::kClose);
-    box.show(this, &PanelGame::onQuitAnswered);
-}
-
-void PanelGame::onQuitAnswered(const MsgBoxEvent& event)
-{
-    HandlerRoom& room = HandlerRoom::getInstance();
-    if (event.getButtonType() == MsgBoxEvent::BUTTON::YES)
-        room.requestLeaveRoom(room.getCurrRoomId());
-}

@@ -12,7 +12,6 @@ class IGameMode;
 class Label;
 class LabelBMFont;
 class MovieClipParticle;
-class MsgBoxEvent;
 class PanelBallList;
 class PanelBingo;
 class PanelRankList;
@@ -84,8 +83,6 @@ private:
     void onBtnTalkClicked();
     void onBtnNewbieMaskClicked();
     void onTalk();
-    void askToQuit();
-    void onQuitAnswered(const MsgBoxEvent& event);
 
     void onGameStart();
     void resetGame();

@@ -6,6 +6,8 @@
 #include "game/scene/SceneMgr.h"
 #include "game/utils/GameDefine.h"
 #include "ui/action/Actions.h"
+#include "game/modules/room/PanelRoom.h"
+#include "game/modules/room/PanelMiniGameStars.h"
 
 #include <cmath>
 #include <utility>
@@ -19,9 +21,9 @@ constexpr float kTurningPoint = kPi / 3;
 constexpr Point kRoomFolded{kPi / 2, kPi / 3};
 
 /// Null while there is no room scene.
-IWindow* roomPanel()
+PanelRoom* roomPanel()
 {
-    return nullptr;
+    return PanelRoom::isInited() ? &PanelRoom::getInstance() : nullptr;
 }
 
 void turnRoomPanel(Point angles)
@@ -107,10 +109,13 @@ void SceneSwitchAct::showRoom()
     if (scenes.getCurrSceneId() != SCENE_IDS::LOBBY)
         return;
     scenes.switchSceneTo(SCENE_IDS::ROOM);
+    PanelRoom::getInstance().resetChildPos();
 }
 
 void SceneSwitchAct::switchRoomToLobby(bool skipRoomFlip)
 {
+    if (PanelRoom* room = roomPanel())
+        room->getMiniGameStars().setBingoCount(0, true, true);
     m_action.cancel();
     m_switchedToRoom = false;
 

@@ -1,0 +1,48 @@
+#include "game/modules/room/DialogRule.h"
+
+#include "game/modules/room/HandlerRoom.h"
+#include "ui/widgets/Button.h"
+
+void DialogRule::showFor(RoomType type)
+{
+    getInstance().show();
+    getInstance().setupMode(type);
+}
+
+bool DialogRule::onInitialized()
+{
+    m_fixedPages = {
+        {RoomType::Normal, requireChild<Panel>("m_PaneRule5x5")},
+        {RoomType::Mega, requireChild<Panel>("m_PanelMega")},
+        {RoomType::NineGrid, requireChild<Panel>("m_PanelRule9Grid")},
+        {RoomType::Treasure, requireChild<Panel>("m_PanelTreasure")},
+    };
+    m_PanelCommonRule = requireChild<Panel>("m_PanelCommonRule");
+    m_LblTitle = m_PanelCommonRule->requireChild<Label>("m_PanelContent/m_LblTitle");
+    m_LblContent = m_PanelCommonRule->requireChild<Label>("m_PanelContent/m_LblContent");
+    m_LblRoomName = m_PanelCommonRule->requireChild<Label>("m_Panel3/m_LblRoomName");
+    requireChild<Button>("m_BtnContinue")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] { close(); });
+    return true;
+}
+
+void DialogRule::setupMode(RoomType type)
+{
+    if (!isInitialized())
+        return;
+    for (const auto& [pageType, page] : m_fixedPages)
+        page->setVisible(pageType == type);
+    m_PanelCommonRule->setVisible(!m_fixedPages.contains(type));
+    if (m_PanelCommonRule->isVisible())
+        setupCommonRule();
+}
+
+void DialogRule::setupCommonRule()
+{
+    const HandlerRoom& room = HandlerRoom::getInstance();
+    const HandlerRoom::ROOM_RULE_tag* rule = room.getRoomRule(room.getCurrRoomId());
+    if (!rule)
+        return;
+    m_LblTitle->setText(rule->title);
+    m_LblRoomName->setText(room.getRoomNameById(room.getCurrRoomId()));
+    m_LblContent->setText(rule->content);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ui/Panel.h"
+#include "ui/action/ActionHandle.h"
+
+#include <cstdint>
+#include <map>
+
+class Button;
+class PanelBingoSummary;
+class PanelBoxResult;
+class PanelBuyCards;
+class PanelBuyResult;
+class PanelCardReward;
+class PanelOpenBox;
+class PanelPayOut;
+class PanelRoundSummary;
+class PanelTotalSummary;
+
+/// The room screen's pages, one at a time. After a round each hands over to the next, leaving out those with nothing
+/// to show: chests, their contents, the bingos, the round's summary, the card picks, and buying again.
+class PanelCardInfoArea : public Panel {
+public:
+    enum class MODE : int32_t {
+        NONE = 0,
+        BUY_CARD,
+        BUY_RESULT,
+        PAY_OUT,
+        ROUND_SUMMARY,
+        CARD_REWARD,
+        OPEN_BOX,
+        BOX_RESULT,
+        BINGO_SUMMARY,
+        // These three stand in for BUY_CARD in their rooms.
+        ENTER_JACKPOT,
+        ENTER_SCRATCH,
+        ENTER_1V1,
+    };
+
+    bool postAttachedFromXml() override;
+    void onEnterPanel() override;
+    void onExitPanel() override;
+
+    MODE getMode() const { return m_mode; }
+    /// Null for a page that has not been made.
+    Panel* getPanelByMode(MODE mode) const;
+    void setupUi(MODE mode);
+
+    /// Offers the current room's cards, or shows those that the player has bought.
+    void onUpdateCardList();
+    /// Shows the first page of the round that has just ended.
+    void startSummary();
+    void onLeaveRoom();
+    void setBuyingBlocked(bool blocked);
+
+private:
+    template <class Page> Page* bindPage(MODE mode, std::string_view id);
+    void listen();
+    void showPage(MODE mode);
+    void fillPage(MODE mode);
+    void playSlideInAct(Panel* page);
+    void showBingosOrSummary();
+
+    void onSummaryDone();
+    void onPicksOver();
+    void onHelpClicked();
+    void onCloseHelpClicked();
+
+    PanelBuyCards* m_PanelBuyCard = nullptr;
+    PanelBuyResult* m_PanelBuyResult = nullptr;
+    PanelPayOut* m_PanelPayout = nullptr;
+    PanelRoundSummary* m_PanelRdSummary = nullptr;
+    PanelCardReward* m_PanelPickAward = nullptr;
+    PanelOpenBox* m_PanelOpenBox = nullptr;
+    PanelBoxResult* m_PanelBoxResult = nullptr;
+    PanelBingoSummary* m_PanelBingoSummary = nullptr;
+    PanelTotalSummary* m_PanelToTalRewards = nullptr;
+    Button* m_BtnHelp = nullptr;
+    Button* m_BtnCloseHelp = nullptr;
+    std::map<MODE, Panel*> m_pages;
+
+    MODE m_mode = MODE::NONE;
+    MODE m_modeBeforeHelp = MODE::NONE;
+    bool m_summaryPending = false;
+    ActionHandle m_slideIn{this};
+};

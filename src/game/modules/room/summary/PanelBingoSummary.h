@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/Panel.h"
+#include "ui/action/ActionHandle.h"
+
+class PanelBingoRankInfo;
+
+/// The page of the round's bingos. A second after they have all become stars it raises
+/// PanelCardInfoEvent::EVENT_CLICK_BUTTON.
+class PanelBingoSummary : public Panel {
+public:
+    bool postAttachedFromXml() override;
+
+    void setupUi();
+    /// Drops whatever is still to come.
+    void stop();
+
+private:
+    void onStarsCounted();
+
+    PanelBingoRankInfo* m_PanelRankInfo = nullptr;
+    ActionHandle m_moveOn{this};
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "protocol/PlayerMessages.h"
+#include "ui/Panel.h"
+#include "ui/action/ActionHandle.h"
+
+class Label;
+class Picture;
+
+/// A prize on the experience bar: grey until it is reached, and then with its amount.
+class PanelLevelNode : public Panel {
+public:
+    bool postAttachedFromXml() override;
+
+    /// Shows the node as it was when the round started.
+    void setNodeInfo(int32_t level, const MsgExpNodeRewardInfo::_ST_NODE_INFO& info);
+    /// Shakes, sparkles and shows the prize.
+    void playTriggerAct();
+
+private:
+    void updateNodeState(int32_t reachedNodeId);
+    void sparkle();
+    ActionPtr createFontAct();
+
+    Picture* m_PicIcon = nullptr;
+    Label* m_LblValue = nullptr;
+    Label* m_LblBackValue = nullptr;
+    int32_t m_level = 0;
+    int32_t m_nodeId = 0;
+    ActionHandle m_trigger{this};
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/widgets/Picture.h"
+
+#include <cstdint>
+
+class Label;
+
+/// A ball that shows a bingo's rank, as "2nd".
+class PictureRankInfoItem : public Picture {
+public:
+    bool postAttachedFromXml() override;
+    void setRank(int32_t rank);
+
+private:
+    Label* m_LblRank = nullptr;
+    Label* m_LblRankTail = nullptr;
+};

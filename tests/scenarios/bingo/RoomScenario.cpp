@@ -1,0 +1,120 @@
+#include "protocol/RoomMessages.h"
+#include "protocol/RoundMessages.h"
+#include "game/modules/lobby/PanelLobby.h"
+#include "support/BingoScenario.h"
+
+using namespace testing;
+
+namespace {
+
+using RoomScenario = BingoScenario;
+
+TEST_F(RoomScenario, CardsAreBoughtAndTheCountDownLeadsToTheTable)
+{
+    setRules(R"({"bingoRooms": {"1": {"cardPrice": 100, "shortCountDown": 7}}})");
+    startInLobby();
+    enterRoom(kClassicRoom);
+    EXPECT_THAT(player.texts("m_PanelBuyCard/m_LblCash"), ElementsAre("100", "200", "300", "400"));
+    screenshot("room-buy");
+
+    player.tap("m_BtnHelp");
+    player.waitToSee("100 - 500");
+    runFor(0.3);
+    screenshot("room-pay-out");
+    player.tap("m_BtnCloseHelp");
+
+    const int32_t cash = server().player().cash();
+    player.tap("m_PanelCard1/m_BtnMask");
+    runFor(0.7);
+    EXPECT_THAT(server().received<MsgBuyCard>(), IsEmpty()) << "the options are still flashing";
+    waitForRequest<MsgEnterGameReq>();
+    EXPECT_THAT(server().received<MsgBuyCard>(), ElementsAre(Field(&MsgBuyCard::cardCount, 2)));
+    EXPECT_EQ(server().player().cash(), cash - 200);
+    EXPECT_TRUE(player.sees("2 CARDS"));
+    screenshot("room-bought");
+
+    room().hold(false);
+    waitFor("the ready call", [this] { return player.timesHeard("SFX_READY") == 1; });
+    EXPECT_EQ(player.reads("m_LblTime"), "3");
+    EXPECT_TRUE(player.seesWindow("m_PicNumber0"));
+    runFor(0.5);
+    screenshot("room-count-down");
+    player.waitForScene(SCENE_IDS::GAME, 5);
+    EXPECT_EQ(player.timesHeard("SFX_COUNT_DOWN"), 5);
+}
+
+TEST_F(RoomScenario, APlayerWhoCannotPayWatchesTheRound)
+{
+    setRules(R"({"accounts": {"veteran": {"cash": 150}}, "bingoRooms": {"1": {"cardPrice": 100}}})");
+    startInLobby();
+    enterRoom(kClassicRoom);
+
+    player.tap("m_PanelCard1/m_BtnMask");
+    player.waitForWindow("m_LblOutofCash");
+    EXPECT_THAT(server().received<MsgBuyCard>(), IsEmpty());
+    player.tap("m_BtnClose");
+    player.waitForNoDialog();
+
+    server().answerNext<MsgBuyCard>(MsgBuyCardAck::of(2));
+    player.tap("m_PanelCard0/m_BtnMask");
+    player.waitForWindow("m_LblOutofCash");
+    player.tap("m_BtnClose");
+    player.waitForNoDialog();
+    EXPECT_TRUE(player.sees("Choose your cards")) << "a refused purchase can be tried again";
+
+    room().setCountDown(4);
+    room().hold(false);
+    player.waitToSee("10 BINGOS");
+    room().hold();
+    draw({42});
+    room().forceBotBingo();
+    player.waitToSee("9 BINGOS");
+    screenshot("room-watching");
+    EXPECT_EQ(player.timesHeard("42"), 1);
+    EXPECT_EQ(player.timesHeard("SFX_COUNT_DOWN"), 0);
+
+    room().endRound();
+    player.waitToSee("Next round in");
+    EXPECT_EQ(player.timesHeard("SFX_ROUND_OVER"), 1);
+    EXPECT_EQ(player.scene(), SCENE_IDS::ROOM);
+}
+
+TEST_F(RoomScenario, ARefusedEntryReturnsToTheLobbyAndTheNextOneWorks)
+{
+    startInLobby();
+    MsgEnterRoomAck refusal;
+    refusal.result = 1;
+    server().answerNext<MsgEnterRoom>(refusal);
+    PanelLobby::getInstance().jumpToRoomId(kClassicRoom);
+    waitForRequest<MsgEnterRoom>();
+    runFor(4);
+    EXPECT_EQ(player.scene(), SCENE_IDS::LOBBY);
+
+    enterRoom(kSixCardRoom);
+    EXPECT_THAT(player.texts("m_PanelBuyCard/m_LblCash"), ElementsAre("6", "12", "18", "24"));
+    screenshot("room-six-options");
+    const int32_t cash = server().player().cash();
+    buyCards(6);
+    EXPECT_TRUE(player.sees("6 CARDS"));
+
+    leaveRoom();
+    EXPECT_EQ(server().player().cash(), cash) << "cards that were never played are refunded";
+}
+
+TEST_F(RoomScenario, ASpecialRoomExplainsItselfOnTheFirstVisit)
+{
+    startInLobby();
+    for (const auto& [roomId, heading] : {std::pair{kMegaRoom, "Mega bingo"}, {kNineGridRoom, "Nine-grid bingo"}}) {
+        enterRoom(roomId);
+        player.waitToSee(heading);
+        screenshot("rules-" + std::to_string(roomId));
+        closeRules();
+        leaveRoom();
+    }
+    enterRoom(kNineGridRoom);
+    EXPECT_FALSE(player.seesDialog());
+    player.tap("m_BtnHelp");
+    player.waitToSee("all three numbers of one row");
+}
+
+}  // namespace

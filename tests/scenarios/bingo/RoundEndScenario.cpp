@@ -1,0 +1,163 @@
+#include "game/modules/in_game/HandlerGame.h"
+#include "game/modules/role/HandlerRole.h"
+#include "protocol/RoundMessages.h"
+#include "server/bingo/RoundPrizes.h"
+#include "server/bingo/StarMeter.h"
+#include "server/features/Levels.h"
+#include "support/BingoScenario.h"
+#include "ui/resources/ColorStyle.h"
+#include "ui/widgets/Label.h"
+
+using namespace testing;
+using server::Reward;
+
+namespace {
+
+class RoundEndScenario : public BingoScenario {
+protected:
+    static int64_t coinsShown() { return HandlerRole::getInstance().getCoinsForDisplay(); }
+
+    void expectTrueTotals()
+    {
+        EXPECT_EQ(coinsShown(), server().player().coins());
+        EXPECT_EQ(HandlerRole::getInstance().getCashsForDisplay(), server().player().cash());
+    }
+
+    void putUnderCards(std::initializer_list<Reward> prizes)
+    {
+        for (const Reward& prize : prizes)
+            server().feature<server::RoundPrizes>().drawNext(prize);
+    }
+};
+
+TEST_F(RoundEndScenario, ChestsBingosSummaryAndPicksFollowEachOther)
+{
+    setRules(R"({"bingoRooms": {"1": {"chestCost": 500, "bingos": 15}}})");
+    sitDown(kClassicRoom, 2);
+    server().feature<server::StarMeter>().addStars(server().player(), kClassicRoom, 4);
+    putUnderCards({Reward::coins(250), Reward::cash(8), Reward::coins(500), {RewardType::Boost, 0, 2}, Reward::cash(3)});
+    seat().winnings().chests = 3;
+    const int64_t coinsBefore = server().player().coins();
+
+    seat().win(0);
+    for (int32_t rank = 2; rank < 12; ++rank)
+        room().forceBotBingo();
+    winWithCorners(1);
+    endRound();
+
+    player.waitToSee("You found 3 chests");
+    runFor(1);
+    EXPECT_EQ(player.reads("m_LblBoxCount"), "X3");
+    EXPECT_EQ(player.reads("m_LblCost"), "1500");
+    EXPECT_EQ(coinsShown(), coinsBefore);
+    screenshot("round-chests");
+    player.tap("m_BtnOpenAll");
+    player.waitToSee("You open 3 chests and got");
+    runFor(0.6);
+    screenshot("round-chests-opened");
+    player.tap("m_BtnHelp");  // Coming back from the help must not count the chests again.
+    player.tap("m_BtnCloseHelp");
+
+    player.waitToSee("Your bingos");
+    runFor(0.6);
+    EXPECT_THAT(player.texts("m_LblRank"), ElementsAre("1", "12"));
+    EXPECT_THAT(player.texts("m_LblRankTail"), ElementsAre("st", "th"));
+    screenshot("round-bingos");
+
+    player.waitForWindow("m_PanelRdSummary");
+    runFor(0.6);
+    screenshot("round-summary");
+    player.waitForWindow("m_PanelRdSummary/m_BtnContinue");
+    runFor(1);
+    EXPECT_TRUE(player.seesWindow("m_BtnMinigame")) << "the sixth star has flipped the meter";
+    EXPECT_EQ(coinsShown(), coinsBefore - 1500);
+    EXPECT_EQ(player.reads("m_PanelToTalRewards/m_LblRewardCoins"), "+" + std::to_string(server().player().coins() - coinsShown()));
+    screenshot("round-totals");
+    player.tap("m_PanelRdSummary/m_BtnContinue");
+
+    player.waitToSee("Pick 2 Cards to reveal a bonus prize!");
+    runFor(1);
+    expectTrueTotals();
+    player.tap("m_PanelCard2/m_BtnFlip");
+    player.waitToSee("Pick 1 Cards");
+    runFor(0.8);
+    screenshot("round-picks");
+    player.tap("m_PanelCard4/m_BtnFlip");
+    player.tap("m_PanelCard5/m_BtnFlip");
+    runFor(1.5);
+    EXPECT_THAT(server().received<MsgCardRewardReq>(), SizeIs(2));
+    EXPECT_THAT(player.texts("m_PanelPickAward/m_LblCount"), ElementsAre("500", "250", "2", "8", "3"));
+    screenshot("round-picks-over");
+
+    player.waitToSee("Choose your cards");
+    expectTrueTotals();
+    buyCards(1);
+    startRound();
+}
+
+TEST_F(RoundEndScenario, LeavingEarlyShowsTheWinningsAndClaimsThePicks)
+{
+    setRules(R"({"accounts": {"veteran": {"coins": 1499}}, "bingoRooms": {"1": {"chestCost": 500}}})");
+    sitDown(kClassicRoom, 2);
+    putUnderCards({Reward::coins(250), Reward::cash(8)});
+    seat().winnings().chests = 3;
+    seat().win(0);
+    seat().win(1);
+    endRound();
+
+    const auto& cost = dynamic_cast<Label&>(player.waitForWindow("m_LblCost"));
+    EXPECT_EQ(cost.getColorStyle()->getId(), "cs_Redtxt");
+    const int64_t coinsWon = server().player().coins();
+
+    player.pressBack();
+    player.waitToSee("You can pick 2 cards, are you sure back to lobby?");
+    player.tap("m_BtnYes");
+    player.waitForScene(SCENE_IDS::LOBBY);
+    runFor(3);
+    EXPECT_EQ(server().player().coins(), coinsWon + 250);
+    expectTrueTotals();
+}
+
+TEST_F(RoundEndScenario, ALevelUpWaitsForTheBarToFill)
+{
+    startInLobby();
+    auto& levels = server().feature<server::Levels>();
+    const int32_t level = server().player().level();
+    levels.addExperience(server().player(), levels.experienceToLeave(level) * 7 / 10);
+    enterRoom(kClassicRoom);
+    buyCards(1);
+    startRound();
+    seat().winnings().experience = static_cast<int32_t>(levels.experienceToLeave(level) * 4 / 10);
+    endRound();
+
+    player.waitForWindow("m_PanelRdSummary");
+    EXPECT_EQ(player.reads("m_LblCurrLvl"), "Lv." + std::to_string(level));
+    EXPECT_THAT(player.texts("m_PanelExp/m_LblValue"), SizeIs(Le(2)));
+    EXPECT_FALSE(player.seesDialog());
+    waitFor("the third node's prize", [this] { return player.seesWindow("m_LblBackValue"); });
+    screenshot("round-level-node");
+    waitFor("the next level", [&] { return player.reads("m_LblCurrLvl") == "Lv." + std::to_string(level + 1); });
+}
+
+TEST_F(RoundEndScenario, ARoundGoesOnAfterTheLineWasCut)
+{
+    sitDown(kClassicRoom, 1);
+    daub(0, 0, 0);
+    daub(0, 0, 4);
+    letMessagesArrive();
+
+    server().cut();
+    room().draw(std::array{numberAt(0, 4, 0)});
+    room().draw(std::array{numberAt(0, 4, 4)});
+    waitFor("the missed balls", [] { return HandlerGame::getInstance().getVecBallInfo().size() == 4; }, 20);
+    player.waitForNoDialog();
+    daub(0, 4, 0);
+    daub(0, 4, 4);
+    claim(0);
+    endRound();
+    EXPECT_THAT(HandlerGame::getInstance().getBingoRank(), ElementsAre(1));
+    collectRewards();
+    expectTrueTotals();
+}
+
+}  // namespace
