@@ -16,7 +16,6 @@
 #include "game/modules/in_game/PanelToolBar.h"
 #include "game/modules/in_game/PictureShine.h"
 #include "game/modules/lobby/PanelThemeBg.h"
-#include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/sound/SoundMgr.h"
 #include "ui/CoordinateUtil.h"
