@@ -39,7 +39,8 @@ bitmap_style(
 )
 bitmap_style("bs_room_pulse", canvas(440, 118, oval(400, 80, GOLD).faded(0.55).blurred(12)))
 piece("room_tip", emoji("💡", 72))
-piece("room_count_shine", canvas(560, 560, glow(560, NIGHT, 0.9), rays(560, GOLD, 16, 0.9), medallion(290, PURPLE)))
+piece("room_count_shine", rays(560, GOLD, 16, 1))
+piece("room_count_disc", medallion(284, PURPLE).padded(8).shadowed())
 
 # The star meter and the boosts
 
@@ -90,7 +91,6 @@ clip(
     delayed(0.5, burst([coin(36), gem(32), sparkle(36)], count=14, radius=150, seconds=0.6, fall=40), y=-30),
 )
 
-piece("room_hint_plate", ribbon(700, 84, PURPLE))
 piece("room_pick_face", panel(150, 210, WHITE, radius=20))
 bitmap_style(
     "bs_room_pick_back",

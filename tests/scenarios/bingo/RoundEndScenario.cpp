@@ -33,8 +33,12 @@ protected:
 TEST_F(RoundEndScenario, ChestsBingosSummaryAndPicksFollowEachOther)
 {
     setRules(R"({"bingoRooms": {"1": {"chestCost": 500, "bingos": 15}}})");
-    sitDown(kClassicRoom, 2);
+    startInLobby();
     server().feature<server::StarMeter>().addStars(server().player(), kClassicRoom, 4);
+    enterRoom(kClassicRoom);
+    EXPECT_TRUE(player.sees("Get 6 to play ! (4/6)"));
+    buyCards(2);
+    startRound();
     putUnderCards({Reward::coins(250), Reward::cash(8), Reward::coins(500), {RewardType::Boost, 0, 2}, Reward::cash(3)});
     seat().winnings().chests = 3;
     const int64_t coinsBefore = server().player().coins();
@@ -130,7 +134,8 @@ TEST_F(RoundEndScenario, ALevelUpWaitsForTheBarToFill)
     seat().winnings().experience = static_cast<int32_t>(levels.experienceToLeave(level) * 4 / 10);
     endRound();
 
-    player.waitForWindow("m_PanelRdSummary");
+    player.waitForWindow("m_PanelExp/m_LblCurrLvl");
+    runFor(0.7);
     EXPECT_EQ(player.reads("m_LblCurrLvl"), "Lv." + std::to_string(level));
     EXPECT_THAT(player.texts("m_PanelExp/m_LblValue"), SizeIs(Le(2)));
     EXPECT_FALSE(player.seesDialog());
@@ -149,6 +154,7 @@ TEST_F(RoundEndScenario, ARoundGoesOnAfterTheLineWasCut)
     server().cut();
     room().draw(std::array{numberAt(0, 4, 0)});
     room().draw(std::array{numberAt(0, 4, 4)});
+    player.tapText("Refresh");
     waitFor("the missed balls", [] { return HandlerGame::getInstance().getVecBallInfo().size() == 4; }, 20);
     player.waitForNoDialog();
     daub(0, 4, 0);

@@ -1,17 +1,14 @@
 #include "game/custom_controls/PanelPagePoints.h"
 #include "game/effects/MarkParticle.h"
-#include "game/loader/ThemeResMgr.h"
 #include "game/modules/in_game/PanelBingo.h"
 #include "game/modules/in_game/PanelGame.h"
 #include "game/modules/in_game/PanelRankIcon.h"
 #include "game/modules/in_game/PictureAwardBall.h"
-#include "game/modules/in_game/SceneGame.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/scene/SceneMgr.h"
 #include "protocol/PropMessages.h"
 #include "protocol/RoomMessages.h"
-#include "server/bingo/Bingo.h"
-#include "support/Scenario.h"
+#include "support/BingoScenario.h"
 #include "ui/UiSystem.h"
 #include "ui/resources/ColorStyle.h"
 #include "ui/resources/PieceInfo.h"
@@ -22,83 +19,13 @@ using namespace testing;
 
 namespace {
 
-constexpr int32_t kClassicRoom = 1;
-constexpr int32_t kMegaRoom = 801;
-constexpr int32_t kNineGridRoom = 802;
-
 const std::string& pieceOf(const IWindow& picture)
 {
     return dynamic_cast<const Picture&>(picture).getPieceInfo()->getId();
 }
 
-/// A round that the test conducts: no ball is drawn and no bot calls unless it says so.
-class TableScenario : public Scenario {
+class TableScenario : public BingoScenario {
 protected:
-    server::Room& room() { return server().feature<server::Bingo>().room(m_roomId); }
-    PanelGame& table()
-    {
-        return *dynamic_cast<SceneGame&>(*SceneMgr::getInstance().getScene(SCENE_IDS::GAME)).getPanelGame();
-    }
-    PanelBingo& card(int32_t index) { return *table().getBingoPanel(index); }
-    ButtonLottery& cell(int32_t index, int32_t row, int32_t column)
-    {
-        return *table().getButtonLottery(index, row, column);
-    }
-    uint8_t numberAt(int32_t index, int32_t row, int32_t column)
-    {
-        return static_cast<uint8_t>(cell(index, row, column).getBingoNumber());
-    }
-
-    void sitDown(int32_t roomId, int32_t cards)
-    {
-        m_roomId = roomId;
-        startInLobby();
-        ThemeResMgr::getInstance().downloadThemeRes(roomId);
-        runFor(1);
-        room().hold();
-        HandlerRoom::getInstance().requestEnterRoom(roomId);
-        letMessagesArrive();
-        table();
-        HandlerRoom::getInstance().requestBuyCard(cards);
-        letMessagesArrive();
-        letMessagesArrive();
-        room().startRound();
-        letMessagesArrive();
-        SceneMgr::getInstance().switchSceneTo(SCENE_IDS::GAME);
-        table().setGameMode(GAME_MODE::NORMAL);
-        table().startGame(true);
-        HandlerGame::getInstance().registerEvent(HandlerGameEvent::EVENT_GAME_OVER, &table(),
-                                                 [this] { table().startGame(false); });
-        if (roomId == 1) {
-            runFor(1.2);
-            screenshot("table-go");
-        }
-        waitFor("the opening to end", [this] { return !player.seesWindow("m_PanelBlackMask"); });
-    }
-
-    void draw(std::vector<uint8_t> numbers)
-    {
-        room().draw(numbers);
-        letMessagesArrive();
-    }
-
-    /// Has the cell's number called, and daubs it.
-    void daub(int32_t index, int32_t row, int32_t column)
-    {
-        if (!room().isDrawn(numberAt(index, row, column)))
-            draw({numberAt(index, row, column)});
-        player.tap(cell(index, row, column));
-    }
-
-    void claim(int32_t index) { player.tap(*card(index).findChildAs("m_PanelContent/m_BtnBingo")); }
-
-    void winWithCorners(int32_t index)
-    {
-        for (const auto [row, column] : {std::pair{0, 0}, {0, 4}, {4, 0}, {4, 4}})
-            daub(index, row, column);
-        claim(index);
-    }
-
     void waitUntilFinished(int32_t index)
     {
         waitFor("the verdict to end", [&] { return card(index).checkState(PanelBingo::STATE::FINISHED); });
@@ -126,9 +53,6 @@ protected:
         }
         return numbers;
     }
-
-private:
-    int32_t m_roomId = 0;
 };
 
 TEST_F(TableScenario, OnlyCalledNumbersAreDaubed)
