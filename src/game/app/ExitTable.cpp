@@ -67,9 +67,9 @@ void terminateServices()
     terminate<PanelAchievement>();
     terminate<DialogSpecialGifts>();
     terminate<DialogStar>();
+    terminate<DialogRule>();
     terminate<DialogExchangeCurrency>();
     terminate<DialogEarnCoin>();
-    terminate<DialogRule>();
     terminate<PictureLightSweep>();
     terminate<LoadingMgr>();
     terminate<ExternalFileCacheMgr>();

@@ -98,9 +98,9 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelBingo>("PanelBingo");
     parsers.addParser<PanelBingo9Grid>("PanelBingo9Grid");
     parsers.addParser<PanelBingoNewbie>("PanelBingoNewbie");
-    parsers.addParser<PanelBonus>("PanelBonus");
     parsers.addParser<PanelBingoRankInfo>("PanelBingoRankInfo");
     parsers.addParser<PanelBingoSummary>("PanelBingoSummary");
+    parsers.addParser<PanelBonus>("PanelBonus");
     parsers.addParser<PanelBottomTabBar>("PanelBottomTabBar");
     parsers.addParser<PanelBoxResult>("PanelBoxResult");
     parsers.addParser<PanelBuyCards>("PanelBuyCards");
@@ -112,8 +112,8 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelCommonRewardLst>("PanelCommonRewardLst");
     parsers.addParser<PanelEarnCoinItem>("PanelEarnCoinItem");
     parsers.addParser<PanelExchangeItem>("PanelExchangeItem");
-    parsers.addParser<PanelFirstRecharge>("PanelFirstRecharge");
     parsers.addParser<PanelExpNodeDisplay>("PanelExpNodeDisplay");
+    parsers.addParser<PanelFirstRecharge>("PanelFirstRecharge");
     parsers.addParser<PanelGame>("PanelGame");
     parsers.addParser<PanelLevelNode>("PanelLevelNode");
     parsers.addParser<PanelLines>("PanelLines");

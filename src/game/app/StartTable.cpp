@@ -81,10 +81,10 @@ void startDialogs(Starter& services)
     services.start<PictureLightSweep>();
     services.start<DialogEarnCoin>();
     services.start<DialogExchangeCurrency>();
+    services.start<DialogRule>();
     services.start<DialogStar>();
     services.start<DialogSpecialGifts>();
     services.start<PanelAchievement>();
-    services.start<DialogRule>();
     services.start<PanelCommonTip>();
 }
 

@@ -9,6 +9,7 @@
 #include "game/utils/TextColor.h"
 #include "ui/action/Actions.h"
 #include "ui/widgets/Button.h"
+#include "game/modules/exchange/DialogExchangeCurrency.h"
 
 bool PanelOpenBox::postAttachedFromXml()
 {
@@ -67,8 +68,10 @@ void PanelOpenBox::updateCoinState()
 
 void PanelOpenBox::onOpenAllClicked()
 {
-    if (!canPay())
+    if (!canPay()) {
+        DialogExchangeCurrency::getInstance().show();
         return;
+    }
     setOpening(true);
     m_openingClip.play("movie_clips/baoxiang.xml", m_PanelClip, 1);
     m_request.run(act::sequence(act::delay(1), act::call(&HandlerGame::requestBoxReward)));
