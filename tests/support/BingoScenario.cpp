@@ -36,7 +36,9 @@ void BingoScenario::enterRoom(int32_t roomId, Caller caller)
     m_roomId = roomId;
     room().hold();
     const int32_t theme = HandlerLobby::getInstance().getThemeResId(roomId);
-    waitFor("the room's theme", [theme] { return ThemeResMgr::getInstance().checkThemeResUpToDate(theme); }, kPatience, caller);
+    waitFor(
+        "the room's theme", [theme] { return ThemeResMgr::getInstance().checkThemeResUpToDate(theme); }, kPatience,
+        caller);
     PanelLobby::getInstance().jumpToRoomId(roomId);
     waitForTransition(SCENE_IDS::ROOM, caller);
 }
@@ -132,7 +134,9 @@ void BingoScenario::collectRewards(Caller caller)
     player.tap("m_PanelRdSummary/m_BtnContinue", caller);
     for (int32_t pick = 1; pick <= game.getCardRewardCount(); ++pick)
         player.tap(strformat("m_PanelPickAward/m_PanelCard%d/m_BtnFlip", pick), caller);
-    const auto isOver = [this] { return !player.seesWindow("m_PanelRdSummary") && !player.seesWindow("m_PanelPickAward"); };
+    const auto isOver = [this] {
+        return !player.seesWindow("m_PanelRdSummary") && !player.seesWindow("m_PanelPickAward");
+    };
     waitFor("the rewards to end", isOver, kPatience, caller);
 }
 

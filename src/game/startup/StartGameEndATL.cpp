@@ -1,9 +1,9 @@
 #include "game/startup/StartGameEndATL.h"
 
+#include "game/modules/in_game/GameMgr.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/mise/HandlerDiagnosis.h"
 #include "game/modules/mise/HandlerMise.h"
-#include "game/modules/in_game/GameMgr.h"
 #include "game/modules/room/HandlerRoom.h"
 
 void StartGameEndATL::onStart()

@@ -1,6 +1,6 @@
+#include "game/modules/lobby/PanelLobby.h"
 #include "protocol/RoomMessages.h"
 #include "protocol/RoundMessages.h"
-#include "game/modules/lobby/PanelLobby.h"
 #include "support/BingoScenario.h"
 
 using namespace testing;

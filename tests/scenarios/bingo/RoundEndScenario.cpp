@@ -39,7 +39,8 @@ TEST_F(RoundEndScenario, ChestsBingosSummaryAndPicksFollowEachOther)
     EXPECT_TRUE(player.sees("Get 6 to play ! (4/6)"));
     buyCards(2);
     startRound();
-    putUnderCards({Reward::coins(250), Reward::cash(8), Reward::coins(500), {RewardType::Boost, 0, 2}, Reward::cash(3)});
+    putUnderCards(
+        {Reward::coins(250), Reward::cash(8), Reward::coins(500), {RewardType::Boost, 0, 2}, Reward::cash(3)});
     seat().winnings().chests = 3;
     const int64_t coinsBefore = server().player().coins();
 
@@ -75,7 +76,8 @@ TEST_F(RoundEndScenario, ChestsBingosSummaryAndPicksFollowEachOther)
     runFor(1);
     EXPECT_TRUE(player.seesWindow("m_BtnMinigame")) << "the sixth star has flipped the meter";
     EXPECT_EQ(coinsShown(), coinsBefore - 1500);
-    EXPECT_EQ(player.reads("m_PanelToTalRewards/m_LblRewardCoins"), "+" + std::to_string(server().player().coins() - coinsShown()));
+    EXPECT_EQ(player.reads("m_PanelToTalRewards/m_LblRewardCoins"),
+              "+" + std::to_string(server().player().coins() - coinsShown()));
     screenshot("round-totals");
     player.tap("m_PanelRdSummary/m_BtnContinue");
 

@@ -22,8 +22,10 @@ constexpr float kDownloadShare = 0.9f;
 
 void showDownloadError(int32_t code)
 {
-    const std::string advice = locateGetTranslation("Something happened and your new slots got lost along the way! Click [ OK ] to try again!");
-    const std::string reason = locateGetTranslation(HandlerMise::getInstance().getErrorStr(HandlerMise::ERROR_KIND::LOAD, code));
+    const std::string advice = locateGetTranslation(
+        "Something happened and your new slots got lost along the way! Click [ OK ] to try again!");
+    const std::string reason =
+        locateGetTranslation(HandlerMise::getInstance().getErrorStr(HandlerMise::ERROR_KIND::LOAD, code));
     MsgBoxError& box = MsgBoxError::getInstance();
     box.setupUi(locateGetTranslation("download failed"), strformat(locateGetTranslation("Error #:%d"), code),
                 advice + "\r\n" + reason, locateGetTranslation(MsgBoxError::STR_OK));
@@ -59,7 +61,8 @@ void GameMgr::switchToGameScene()
 void GameMgr::onGameStart()
 {
     // A round that is resumed during the start-up has to wait for its theme; see `dealReconnectSever`.
-    if (PanelRoom::isInited() && !PanelRoom::getInstance().isPlayCountDownMc() && !LoadingMgr::getInstance().isLoading())
+    if (PanelRoom::isInited() && !PanelRoom::getInstance().isPlayCountDownMc() &&
+        !LoadingMgr::getInstance().isLoading())
         PanelRoom::getInstance().playEnterGameAct();
     HandlerGame::getInstance().registerEvent(HandlerGameEvent::EVENT_GAME_OVER, this, &GameMgr::onGameOver);
 }
@@ -124,7 +127,8 @@ void GameMgr::onThemeResDownloadEvent(const ThemeResMgrEvent& event)
 {
     LoadingMgr& loading = LoadingMgr::getInstance();
     if (event.getId() == ThemeResMgrEvent::THEME_RES_DOWNLOAD_PROGRESS)
-        return loading.setLoadingPercent(kDownloadShare * event.progress, locateGetTranslation("downloading theme res"));
+        return loading.setLoadingPercent(kDownloadShare * event.progress,
+                                         locateGetTranslation("downloading theme res"));
 
     ThemeResMgr::getInstance().unregisterEvent(this);
     if (event.getId() == ThemeResMgrEvent::THEME_RES_DOWNLOAD_FAILED)

@@ -16,14 +16,14 @@
 #include "game/modules/in_game/PanelToolBar.h"
 #include "game/modules/in_game/PictureShine.h"
 #include "game/modules/lobby/PanelThemeBg.h"
+#include "game/modules/room/DialogRule.h"
 #include "game/modules/room/HandlerRoom.h"
+#include "game/modules/room/QuitGameAlert.h"
 #include "game/sound/SoundMgr.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/UiSystem.h"
 #include "ui/action/Actions.h"
 #include "ui/widgets/ScrollContainer.h"
-#include "game/modules/room/QuitGameAlert.h"
-#include "game/modules/room/DialogRule.h"
 
 namespace {
 
@@ -234,4 +234,3 @@ bool PanelGame::onKeyPressed(KEY_CODE /*code*/)
     askToQuitGame();
     return true;
 }
-

@@ -102,7 +102,8 @@ bool PanelLobby::postAttachedFromXml()
     // The server may have put the player back into a room just too late for the start-up to notice.
     if (HandlerRoom::getInstance().isEnteredRoom()) {
         UiSystem::getInstance().scheduleUpdateOnce(1, this, [] {
-            if (HandlerRoom::getInstance().isEnteredRoom() && SceneMgr::getInstance().getCurrSceneId() == SCENE_IDS::LOBBY)
+            if (HandlerRoom::getInstance().isEnteredRoom() &&
+                SceneMgr::getInstance().getCurrSceneId() == SCENE_IDS::LOBBY)
                 GameMgr::getInstance().dealReconnectSever();
         });
     }

@@ -3,11 +3,11 @@
 #include "game/modules/lobby/PanelBottomTabBar.h"
 #include "game/modules/lobby/PanelLobby.h"
 #include "game/modules/lobby/PanelRoomInfoList.h"
+#include "game/modules/room/PanelMiniGameStars.h"
+#include "game/modules/room/PanelRoom.h"
 #include "game/scene/SceneMgr.h"
 #include "game/utils/GameDefine.h"
 #include "ui/action/Actions.h"
-#include "game/modules/room/PanelRoom.h"
-#include "game/modules/room/PanelMiniGameStars.h"
 
 #include <cmath>
 #include <utility>

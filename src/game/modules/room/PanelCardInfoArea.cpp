@@ -31,7 +31,8 @@ bool isSummary(MODE mode)
 
 }  // namespace
 
-template <class Page> Page* PanelCardInfoArea::bindPage(MODE mode, std::string_view id)
+template <class Page>
+Page* PanelCardInfoArea::bindPage(MODE mode, std::string_view id)
 {
     Page* page = requireChild<Page>(id);
     page->setVisible(false);
@@ -143,7 +144,9 @@ void PanelCardInfoArea::playSlideInAct(Panel* page)
 {
     const Point start{page->getSize().width, 0};
     page->setPosition(start);
-    m_slideIn.run(act::moveTo(page, start, {0, 0}, 0.3f))->registerEvent(ActionEvent::ACTION_ABORTED, this, [page] { page->setPosition(0, 0); });
+    m_slideIn.run(act::moveTo(page, start, {0, 0}, 0.3f))->registerEvent(ActionEvent::ACTION_ABORTED, this, [page] {
+        page->setPosition(0, 0);
+    });
 }
 
 void PanelCardInfoArea::onUpdateCardList()

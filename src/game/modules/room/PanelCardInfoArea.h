@@ -54,7 +54,8 @@ public:
     void setBuyingBlocked(bool blocked);
 
 private:
-    template <class Page> Page* bindPage(MODE mode, std::string_view id);
+    template <class Page>
+    Page* bindPage(MODE mode, std::string_view id);
     void listen();
     void showPage(MODE mode);
     void fillPage(MODE mode);

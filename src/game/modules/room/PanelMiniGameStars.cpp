@@ -66,7 +66,8 @@ void PanelMiniGameStars::setBingoCount(int32_t count, bool animate, bool flip)
         m_stars[i]->setVisible(i < needed);
         m_stars[i]->setEnable(i < count);
     }
-    m_LblBallDesc->setText(strformat(locateGetTranslation("Get %d to play ! (%d/%d)"), kStars, std::min(count, kStars), kStars));
+    m_LblBallDesc->setText(
+        strformat(locateGetTranslation("Get %d to play ! (%d/%d)"), kStars, std::min(count, kStars), kStars));
 
     if (!flip || count < needed || needed <= 0) {
         m_bonusFace.cancel();
@@ -95,8 +96,10 @@ engine::Ref<TimeLine> PanelMiniGameStars::createSwirlATL()
 {
     const MovieClipATL::INFO_tag diamond{.file = DIAMOND_MC_FILE, .host = m_DiamondMask, .offset = DIAMOND_OFFSET};
     auto swirl = atl::group("PanelMiniGameStars:SwirlATL");
-    swirl->addSubTimeLine(atl::play(this, loop(kForever, rotateTo(m_PicSwirl, 0, 2 * kHalfTurn, 5)), "PanelMiniGameStars:rotation"));
-    swirl->addSubTimeLine(DoubleMcATL::createATL({.first = diamond, .second = diamond, .interval = 0.6f, .loops = kForever}));
+    swirl->addSubTimeLine(
+        atl::play(this, loop(kForever, rotateTo(m_PicSwirl, 0, 2 * kHalfTurn, 5)), "PanelMiniGameStars:rotation"));
+    swirl->addSubTimeLine(
+        DoubleMcATL::createATL({.first = diamond, .second = diamond, .interval = 0.6f, .loops = kForever}));
     return swirl;
 }
 

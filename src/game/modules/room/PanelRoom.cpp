@@ -4,20 +4,20 @@
 #include "base/Format.h"
 #include "base/Localization.h"
 #include "base/LogUtil.h"
+#include "game/custom_controls/PanelTopRoleInfo.h"
 #include "game/modules/in_game/GameMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
-#include "game/modules/lobby/PanelThemeBg.h"
-#include "game/custom_controls/PanelTopRoleInfo.h"
 #include "game/modules/lobby/PanelLobby.h"
+#include "game/modules/lobby/PanelThemeBg.h"
 #include "game/modules/lobby/SceneSwitchAct.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/prop/HandlerProp.h"
+#include "game/modules/room/DialogRule.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/PanelCardInfoArea.h"
 #include "game/modules/room/PanelMiniGameStars.h"
 #include "game/modules/room/QuitGameAlert.h"
 #include "game/modules/room/RoomStateDisplay.h"
-#include "game/modules/room/DialogRule.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
 #include "game/utils/StringFormater.h"
@@ -60,7 +60,8 @@ bool PanelRoom::postAttachedFromXml()
     m_PicRandomProp = propArea->requireChild<Picture>("m_PicRandomProp");
     m_LblPropCounts = propArea->requireChild<Label>("m_LblPropCounts");
     for (const char* id : {"m_BtnBuyProp", "m_BtnBuyPropMask"})
-        propArea->requireChild<Button>(id)->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelRoom::onBuyPropClicked);
+        propArea->requireChild<Button>(id)->registerEvent(ButtonEvent::BUTTON_CLICKED, this,
+                                                          &PanelRoom::onBuyPropClicked);
 
     m_areaHome = m_PaneCardInfoArea->getPosition();
     m_operateHome = m_PanelOperateArea->getPosition();
@@ -90,7 +91,8 @@ void PanelRoom::listen()
     boosts.registerEvent(HandlerPropEvent::EVENT_BUY_SUCCESS, this, &PanelRoom::updatePropCount);
     boosts.registerEvent(HandlerPropEvent::EVENT_FREE_BUY_UPDATE, this, &PanelRoom::updateBuyPropCaption);
 
-    HandlerMiniGame::getInstance().registerEvent(HandlerMiniGameEvent::MINI_GAME_BINGO_TIMES, this, &PanelRoom::updateClientBingoTimes);
+    HandlerMiniGame::getInstance().registerEvent(HandlerMiniGameEvent::MINI_GAME_BINGO_TIMES, this,
+                                                 &PanelRoom::updateClientBingoTimes);
     SceneSwitchAct& switcher = SceneSwitchAct::getInstance();
     switcher.registerEvent(SceneSwitchActEvent::SWITCH_ACT_START, this, &PanelRoom::updateClientBingoTimes);
     switcher.registerEvent(SceneSwitchActEvent::SWITCH_ACT_STOP, this, [this] {
@@ -130,7 +132,8 @@ void PanelRoom::onScreenSwitched()
 {
     const SceneMgr& scenes = SceneMgr::getInstance();
     // The event also comes when the shop, stacked over this scene, opens or closes.
-    if (std::exchange(m_lastSceneSeen, scenes.getCurrSceneId()) == SCENE_IDS::ROOM || scenes.getCurrSceneId() != SCENE_IDS::ROOM)
+    if (std::exchange(m_lastSceneSeen, scenes.getCurrSceneId()) == SCENE_IDS::ROOM ||
+        scenes.getCurrSceneId() != SCENE_IDS::ROOM)
         return;
     if (scenes.getLastSceneId() == SCENE_IDS::LOBBY)
         m_PaneCardInfoArea->onUpdateCardList();
@@ -205,7 +208,8 @@ void PanelRoom::updateRoomState()
     const HandlerRoom::GAME_STATE state = HandlerRoom::getInstance().getGameState();
     if (state == HandlerRoom::GAME_STATE::RUNNING)
         m_roundOverSoundPending = true;
-    else if (state == HandlerRoom::GAME_STATE::COUNT_DOWN && std::exchange(m_roundOverSoundPending, false) && isInFullView())
+    else if (state == HandlerRoom::GAME_STATE::COUNT_DOWN && std::exchange(m_roundOverSoundPending, false) &&
+             isInFullView())
         SoundMgr::getInstance().playSfx(SoundConfig::SFX_ROUND_OVER);
 }
 
@@ -241,7 +245,8 @@ void PanelRoom::showThemeTitle()
 
 void PanelRoom::updateClientBingoTimes()
 {
-    m_PanelMiniGameStars->setBingoCount(HandlerMiniGame::getInstance().getClientBingoTimesInfo().bingoCount, false, isInFullView());
+    m_PanelMiniGameStars->setBingoCount(HandlerMiniGame::getInstance().getClientBingoTimesInfo().bingoCount, false,
+                                        isInFullView());
 }
 
 // The slides
@@ -265,16 +270,16 @@ void PanelRoom::playEnterGameAct()
     const Point columnAt = column->getPosition();
     const Point topBarAt = topBar->getPosition();
 
-    IAction* slide = m_slide.run(sequence(
-        combine(moveBy(area, {kRecoil, 0}, kRecoilTime), moveBy(topBar, {0, kRecoil}, kRecoilTime),
-                moveBy(column, {-kRecoil, 0}, kRecoilTime)),
-        combine(moveTo(area, areaAt + Point{kRecoil, 0}, {-area->getSize().width, areaAt.y}, kSlideOutTime),
-                moveTo(topBar, topBarAt, topBarAt - Point{0, topBar->getSize().height}, kSlideOutTime),
-                moveTo(column, columnAt - Point{kRecoil, 0}, {DEFINE_SIZE_WIDTH, columnAt.y}, kSlideOutTime)),
-        call([this, topBar, topBarAt] {
-            topBar->setPosition(topBarAt);
-            onActSlideOutStopped();
-        })));
+    IAction* slide = m_slide.run(
+        sequence(combine(moveBy(area, {kRecoil, 0}, kRecoilTime), moveBy(topBar, {0, kRecoil}, kRecoilTime),
+                         moveBy(column, {-kRecoil, 0}, kRecoilTime)),
+                 combine(moveTo(area, areaAt + Point{kRecoil, 0}, {-area->getSize().width, areaAt.y}, kSlideOutTime),
+                         moveTo(topBar, topBarAt, topBarAt - Point{0, topBar->getSize().height}, kSlideOutTime),
+                         moveTo(column, columnAt - Point{kRecoil, 0}, {DEFINE_SIZE_WIDTH, columnAt.y}, kSlideOutTime)),
+                 call([this, topBar, topBarAt] {
+                     topBar->setPosition(topBarAt);
+                     onActSlideOutStopped();
+                 })));
     slide->registerEvent(ActionEvent::ACTION_ABORTED, this, &PanelRoom::resetChildPos);
     LogUtil::debug("playSlideOutAct");
 }
@@ -298,7 +303,8 @@ void PanelRoom::playLeaveGameAct()
 
     m_slide.run(sequence(
         delay(0.3f),
-        eased(TweenUtil::TWEEN_TYPE_QUADRATIC, TweenUtil::EASE_IN, moveTo(area, start, m_areaHome + kOvershoot, 0.264f)),
+        eased(TweenUtil::TWEEN_TYPE_QUADRATIC, TweenUtil::EASE_IN,
+              moveTo(area, start, m_areaHome + kOvershoot, 0.264f)),
         call([] { SoundMgr::getInstance().playSfx(SoundConfig::SFX_WND_EASE_IN); }),
         combine(moveTo(area, m_areaHome + kOvershoot, m_areaHome, 0.2f),
                 sequence(moveBy(column, {kRecoil, 0}, kRecoilTime), moveBy(column, {-kRecoil, 0}, kRecoilTime)))));
@@ -328,7 +334,8 @@ void PanelRoom::updateBuyPropCaption()
     const bool free = HandlerProp::getInstance().getFreeBuyCount() > 0;
     m_LblBtnBuy->setText(free ? locateGetTranslation("FREE SPIN") : locateGetTranslation("BUY"));
     if (free)
-        m_captionPulse.run(loop(kForever, sequence(alphaTo(m_LblBtnBuy, 1, 1.5f, 0.4f), alphaTo(m_LblBtnBuy, 1.5f, 1, 0.4f))));
+        m_captionPulse.run(
+            loop(kForever, sequence(alphaTo(m_LblBtnBuy, 1, 1.5f, 0.4f), alphaTo(m_LblBtnBuy, 1.5f, 1, 0.4f))));
 }
 
 void PanelRoom::onBuyPropClicked()

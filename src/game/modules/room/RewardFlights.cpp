@@ -1,8 +1,8 @@
 #include "game/modules/room/RewardFlights.h"
 
+#include "game/custom_controls/PanelTopRoleInfo.h"
 #include "game/effects/FlyCoinParticle.h"
 #include "game/effects/UiAnimationUtil.h"
-#include "game/custom_controls/PanelTopRoleInfo.h"
 #include "game/modules/lobby/PanelLobby.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/UiSystem.h"
@@ -24,6 +24,6 @@ void flyMoneyToTopBar(RewardType type, int64_t amount, const IWindow& source)
     const PanelTopRoleInfo& topBar = PanelLobby::getInstance().getPanelTopRoleInfo();
     const Point to = coins ? topBar.getPicCoinCenterPos() : topBar.getPicCashScreenPos();
     FlyCoinParticle::create(CoordinateUtil::uiPosition2ScenePosition(source.getScreenPositionCenter()),
-                            CoordinateUtil::uiPosition2ScenePosition(to), amount, UiSystem::getInstance().getParticleScreen(),
-                            coins ? PARTICLE::COINS : PARTICLE::GEMS);
+                            CoordinateUtil::uiPosition2ScenePosition(to), amount,
+                            UiSystem::getInstance().getParticleScreen(), coins ? PARTICLE::COINS : PARTICLE::GEMS);
 }

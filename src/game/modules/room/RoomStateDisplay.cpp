@@ -72,8 +72,8 @@ void RoomStateDisplay::clear()
 
 void RoomStateDisplay::hideAll()
 {
-    for (IWindow* window : std::initializer_list<IWindow*>{m_LblTip, m_LblTime, m_LblTimeEffect, m_LblSecs, m_LblLeftBingo,
-                                                           m_LblTipLeftBingo, m_PanelNumber})
+    for (IWindow* window : std::initializer_list<IWindow*>{m_LblTip, m_LblTime, m_LblTimeEffect, m_LblSecs,
+                                                           m_LblLeftBingo, m_LblTipLeftBingo, m_PanelNumber})
         window->setVisible(false);
 }
 
@@ -93,10 +93,12 @@ void RoomStateDisplay::showCountDown()
 {
     for (Label* label : {m_LblTip, m_LblTime, m_LblSecs})
         label->setVisible(true);
-    LogUtil::debug("PanelRoom::updateRoomState STATE_COUNT_DOWN nLefSecs = %d", HandlerRoom::getInstance().getRemainSeconds());
+    LogUtil::debug("PanelRoom::updateRoomState STATE_COUNT_DOWN nLefSecs = %d",
+                   HandlerRoom::getInstance().getRemainSeconds());
     if (isCountingDown())
         return;
-    m_timerId = TimerDispatcher::getInstance().scheduleTimerFunction(this, &RoomStateDisplay::onTick, 1, TimerDispatcher::kForever);
+    m_timerId = TimerDispatcher::getInstance().scheduleTimerFunction(this, &RoomStateDisplay::onTick, 1,
+                                                                     TimerDispatcher::kForever);
     onTick();
 }
 
@@ -167,7 +169,8 @@ void RoomStateDisplay::showBigNumber(int32_t seconds)
             return;
         sounds.playSfx(SoundConfig::SFX_READY);
     }
-    m_PanelNumber->runATL(seconds == kBigNumberFrom ? PanelNumber::CONST_DEFINE::FIRST_SHOW : PanelNumber::CONST_DEFINE::NORMAL);
+    m_PanelNumber->runATL(seconds == kBigNumberFrom ? PanelNumber::CONST_DEFINE::FIRST_SHOW
+                                                    : PanelNumber::CONST_DEFINE::NORMAL);
     m_PanelNumber->setValue(seconds);
     m_PanelNumber->setVisible(true);
     m_bigNumberShown = true;

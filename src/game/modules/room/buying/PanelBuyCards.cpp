@@ -36,7 +36,7 @@ void PanelBuyCards::onUpdateCardList()
 {
     const auto* room = HandlerLobby::getInstance().findRoomInfo(HandlerRoom::getInstance().getCurrRoomId());
     const int32_t offered = room ? std::min<int32_t>(room->maxCards, kMostOptions) : kOptionsPerPage;
-    for (int32_t count = 1; PanelCardInfo* option : m_options) {
+    for (int32_t count = 1; PanelCardInfo * option : m_options) {
         option->setVisible(count <= offered);
         option->setCardNum(count++);
     }
@@ -64,9 +64,11 @@ void PanelBuyCards::onOptionClicked(int32_t count)
     const int32_t first = m_ScrollContainer->getPageIndexX() * kOptionsPerPage + 1;
     for (int32_t shown = first; shown < first + kOptionsPerPage; ++shown) {
         if (PanelCardInfo* option = findBtnCardInfo(shown))
-            flashes->addAction(UiAnimationUtil::getShineAction(option, 0, 1, 0.3f, UiAnimationUtil::DEFAULT_SHINE_COLOR_FROM, kFlash));
+            flashes->addAction(
+                UiAnimationUtil::getShineAction(option, 0, 1, 0.3f, UiAnimationUtil::DEFAULT_SHINE_COLOR_FROM, kFlash));
     }
-    IAction* flash = m_flash.run(act::sequence(std::move(flashes), act::delay(0.2f), act::call([this, count] { buy(count); })));
+    IAction* flash =
+        m_flash.run(act::sequence(std::move(flashes), act::delay(0.2f), act::call([this, count] { buy(count); })));
     flash->registerEvent(ActionEvent::ACTION_ABORTED, this, [this] {
         for (PanelCardInfo* option : m_options)
             option->setAlpha(1);

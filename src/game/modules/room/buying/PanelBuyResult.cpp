@@ -38,7 +38,8 @@ void PanelBuyResult::startRandomTips(bool on)
     if (!on) {
         timers.unScheduleTimerFunction(std::exchange(m_tipTimerId, 0));
     } else if (m_tipTimerId == 0) {
-        m_tipTimerId = timers.scheduleTimerFunction(this, &PanelBuyResult::updateRandomTip, kSecondsPerTip, TimerDispatcher::kForever);
+        m_tipTimerId = timers.scheduleTimerFunction(this, &PanelBuyResult::updateRandomTip, kSecondsPerTip,
+                                                    TimerDispatcher::kForever);
         updateRandomTip();
     }
 }

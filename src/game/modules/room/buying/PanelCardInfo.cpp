@@ -11,7 +11,8 @@ bool PanelCardInfo::postAttachedFromXml()
     Button* mask = requireChild<Button>("m_BtnMask");
     m_LblCash = mask->requireChild<Label>("m_LblCash");
     m_PicCard = mask->requireChild<Picture>("m_PicCard");
-    mask->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] { dispatchEvent(PanelCardInfoEvent(PanelCardInfoEvent::EVENT_CLICK_BUTTON)); });
+    mask->registerEvent(ButtonEvent::BUTTON_CLICKED, this,
+                        [this] { dispatchEvent(PanelCardInfoEvent(PanelCardInfoEvent::EVENT_CLICK_BUTTON)); });
     return SoundPanel::postAttachedFromXml();
 }
 

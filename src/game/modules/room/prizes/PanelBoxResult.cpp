@@ -2,13 +2,13 @@
 
 #include "base/Format.h"
 #include "base/Localization.h"
+#include "game/modules/common/RewardIcon.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/summary/PanelTotalSummary.h"
 #include "ui/action/Actions.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Picture.h"
-#include "game/modules/common/RewardIcon.h"
 
 using namespace act;
 
@@ -16,7 +16,7 @@ bool PanelBoxResult::postAttachedFromXml()
 {
     IWindow* content = requireChild("m_PanelContent");
     m_LblTitle = content->requireChild<Label>("m_Panel3/m_LblTitle");
-    for (int32_t number = 1; Slot& slot : m_slots) {
+    for (int32_t number = 1; Slot & slot : m_slots) {
         slot.panel = content->requireChild(strformat("m_PanelReward%d", number));
         slot.icon = slot.panel->requireChild<Picture>(strformat("m_PicIcon%d", number));
         slot.count = slot.panel->requireChild<Label>(strformat("m_LblCount%d", number));
@@ -34,7 +34,8 @@ void PanelBoxResult::setupUi()
     game.addSummaryData(game.getBoxRewardByType(RewardType::Coins), game.getBoxRewardByType(RewardType::Cash),
                         game.getBoxRewardByType(RewardType::Boost));
     m_totals->holdBackRewards();
-    m_steps.run(sequence(delay(1), call([this] { handOver(); }), delay(3), call([] { HandlerRoom::getInstance().requestBoxSkip(); })));
+    m_steps.run(sequence(delay(1), call([this] { handOver(); }), delay(3),
+                         call([] { HandlerRoom::getInstance().requestBoxSkip(); })));
 }
 
 void PanelBoxResult::showRewards()
@@ -64,6 +65,9 @@ void PanelBoxResult::handOver()
         if (amount == 0)
             continue;
         slot.counter.play(amount, 0);
-        m_totals->addSummary(type == RewardType::Coins ? GAIN::COINS : type == RewardType::Cash ? GAIN::CASH : GAIN::BOOSTS, amount, slot.icon);
+        m_totals->addSummary(type == RewardType::Coins  ? GAIN::COINS
+                             : type == RewardType::Cash ? GAIN::CASH
+                                                        : GAIN::BOOSTS,
+                             amount, slot.icon);
     }
 }

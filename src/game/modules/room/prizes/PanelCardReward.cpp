@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Localization.h"
 #include "game/effects/UiAnimationUtil.h"
+#include "game/modules/common/RewardIcon.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
@@ -11,7 +12,6 @@
 #include "ui/action/Actions.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Picture.h"
-#include "game/modules/common/RewardIcon.h"
 
 using namespace act;
 
@@ -51,8 +51,8 @@ bool PanelCardReward::postAttachedFromXml()
     for (int32_t index = 0; index < std::ssize(m_slots); ++index) {
         IWindow* card = requireChild(strformat("m_PanelCard%d", index + 1));
         m_slots[index] = {card->requireChild<Button>("m_BtnFlip"), card->requireChild<Picture>("m_PicBg"),
-                          card->requireChild<Picture>("m_PanelShine/m_PicShine"), card->requireChild<Picture>("m_PicReward"),
-                          card->requireChild<Label>("m_LblCount")};
+                          card->requireChild<Picture>("m_PanelShine/m_PicShine"),
+                          card->requireChild<Picture>("m_PicReward"), card->requireChild<Label>("m_LblCount")};
         m_slots[index].back->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, index] { pick(index); });
     }
 
@@ -80,7 +80,8 @@ void PanelCardReward::setupUi()
     setHintText(picks);
     m_LblCardCount2->setInt(picks);
     m_LblBingoCount->setInt(game.getBingoCount());
-    m_LblRevealBonus->setText(picks < 2 ? locateGetTranslation("Card to reveal a bonus") : locateGetTranslation("Cards to reveal a bonus"));
+    m_LblRevealBonus->setText(picks < 2 ? locateGetTranslation("Card to reveal a bonus")
+                                        : locateGetTranslation("Cards to reveal a bonus"));
     m_hintPulse.run(UiAnimationUtil::getShineAction(m_LblCardCount, 0, kForever, 0.4f));
 }
 
@@ -115,8 +116,8 @@ void PanelCardReward::onCardRewardAck(const HandlerGameEvent& event)
 
     fillOtherCards();
     HandlerRoom::getInstance().resetWaitFlipCard();
-    m_ending.run(sequence(delay(kTurnOthersAfter), call([this] { turnOtherCards(); }), delay(kEndAfter - kTurnOthersAfter),
-                          call([this] { flipCard(); })));
+    m_ending.run(sequence(delay(kTurnOthersAfter), call([this] { turnOtherCards(); }),
+                          delay(kEndAfter - kTurnOthersAfter), call([this] { flipCard(); })));
 }
 
 void PanelCardReward::fillOtherCards()

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Localization.h"
+#include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
@@ -9,7 +10,6 @@
 #include "game/utils/TextColor.h"
 #include "ui/action/Actions.h"
 #include "ui/widgets/Button.h"
-#include "game/modules/exchange/DialogExchangeCurrency.h"
 
 bool PanelOpenBox::postAttachedFromXml()
 {
@@ -23,7 +23,8 @@ bool PanelOpenBox::postAttachedFromXml()
 
     m_BtnOpenAll->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelOpenBox::onOpenAllClicked);
     m_BtnSkip->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [] { HandlerRoom::getInstance().requestBoxSkip(); });
-    HandlerRole::getInstance().registerEvent(HandlerRoleEvent::ROLE_INFO_COINS_UPDATE, this, &PanelOpenBox::updateCoinState);
+    HandlerRole::getInstance().registerEvent(HandlerRoleEvent::ROLE_INFO_COINS_UPDATE, this,
+                                             &PanelOpenBox::updateCoinState);
     HandlerGame& game = HandlerGame::getInstance();
     game.registerEvent(HandlerGameEvent::EVENT_BOX_REWARD_ACK, this, &PanelOpenBox::stop);
     game.registerEvent(HandlerGameEvent::EVENT_BOX_REWARD_FAILED, this, &PanelOpenBox::stop);

@@ -78,10 +78,11 @@ void PanelBingoRankInfo::flyBall(int32_t bingo)
     ball.setVisible(!hasOwnBall);
 
     const Point star = room.getMiniGameStars().getStarScreenCenterPosByIndex(m_starIndex);
-    m_flight.run(sequence(hasOwnBall && bingo > 0 ? closeRanks(bingo) : nullptr,
-                          combine(moveTo(copy, copy->getPosition(), star - halfOf(copy->getSize()), 0.3f), alphaTo(copy, 1, 0, 0.3f)),
-                          call([star] { sparkleAt(star); }), combine(scaleTo(copy, 0, 1, 0.5f), alphaTo(copy, 0, 1, 0.5f)),
-                          call([this, bingo] { onBallLanded(bingo); })));
+    m_flight.run(sequence(
+        hasOwnBall && bingo > 0 ? closeRanks(bingo) : nullptr,
+        combine(moveTo(copy, copy->getPosition(), star - halfOf(copy->getSize()), 0.3f), alphaTo(copy, 1, 0, 0.3f)),
+        call([star] { sparkleAt(star); }), combine(scaleTo(copy, 0, 1, 0.5f), alphaTo(copy, 0, 1, 0.5f)),
+        call([this, bingo] { onBallLanded(bingo); })));
 }
 
 ActionPtr PanelBingoRankInfo::closeRanks(int32_t gap)

@@ -19,7 +19,8 @@ void PanelBingoSummary::setupUi()
     m_PanelRankInfo->setupUi();
     m_PanelRankInfo->setBingoCount(bingos);
     m_PanelRankInfo->playBingoBallAnimation(std::max(0, bonusGame.getBingoTimesInfo().bingoCount - bingos));
-    bonusGame.registerEvent(HandlerMiniGameEvent::MINI_GAME_CLIENT_BINGO_UPDATE, this, &PanelBingoSummary::onStarsCounted);
+    bonusGame.registerEvent(HandlerMiniGameEvent::MINI_GAME_CLIENT_BINGO_UPDATE, this,
+                            &PanelBingoSummary::onStarsCounted);
 }
 
 void PanelBingoSummary::stop()
@@ -32,5 +33,7 @@ void PanelBingoSummary::stop()
 void PanelBingoSummary::onStarsCounted()
 {
     HandlerMiniGame::getInstance().unregisterEvent(this);
-    m_moveOn.run(act::sequence(act::delay(1), act::call([this] { dispatchEvent(PanelCardInfoEvent(PanelCardInfoEvent::EVENT_CLICK_BUTTON)); })));
+    m_moveOn.run(act::sequence(act::delay(1), act::call([this] {
+                                   dispatchEvent(PanelCardInfoEvent(PanelCardInfoEvent::EVENT_CLICK_BUTTON));
+                               })));
 }

@@ -3,13 +3,13 @@
 #include "base/LogUtil.h"
 #include "game/effects/MovieClipParticle.h"
 #include "game/effects/UiAnimationUtil.h"
+#include "game/modules/common/RewardIcon.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/utils/GameDefine.h"
 #include "ui/action/Actions.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Picture.h"
-#include "game/modules/common/RewardIcon.h"
 
 using namespace act;
 
@@ -22,9 +22,10 @@ ActionPtr swell(IWindow* window, float scale, float framesUp, float framesDown)
 {
     constexpr Color kPlain = UiAnimationUtil::DEFAULT_SHINE_COLOR_FROM;
     constexpr Color kBright = UiAnimationUtil::DEFAULT_SHINE_COLOR_TO;
-    return sequence(UiAnimationUtil::actTintAndScaleTo(window, framesUp * kFrame, {1, 1}, {scale, scale}, kPlain, kBright),
-                    delay(3 * kFrame),
-                    UiAnimationUtil::actTintAndScaleTo(window, framesDown * kFrame, {scale, scale}, {1, 1}, kBright, kPlain));
+    return sequence(
+        UiAnimationUtil::actTintAndScaleTo(window, framesUp * kFrame, {1, 1}, {scale, scale}, kPlain, kBright),
+        delay(3 * kFrame),
+        UiAnimationUtil::actTintAndScaleTo(window, framesDown * kFrame, {scale, scale}, {1, 1}, kBright, kPlain));
 }
 
 }  // namespace
@@ -58,8 +59,9 @@ void PanelLevelNode::updateNodeState(int32_t reachedNodeId)
         for (Label* label : {m_LblValue, m_LblBackValue})
             label->setInt(type == RewardType::Boost ? boostCount : value);
     }
-    LogUtil::debug("PanelLevelNode::setNodeInfo [level = %d, currNodeId = %d, info.iNodeId = %d, pRewardInfo == unnull? %d]",
-                   m_level, reachedNodeId, m_nodeId, reward != nullptr);
+    LogUtil::debug(
+        "PanelLevelNode::setNodeInfo [level = %d, currNodeId = %d, info.iNodeId = %d, pRewardInfo == unnull? %d]",
+        m_level, reachedNodeId, m_nodeId, reward != nullptr);
 }
 
 void PanelLevelNode::playTriggerAct()

@@ -38,7 +38,8 @@ int64_t getExpGained()
 
 void logStep(uint32_t step)
 {
-    HandlerMise::getInstance().serverLog(MsgLog::EVENT_TYPE::RoundFlow, step, 0, HandlerRoom::getInstance().getCurrRoomId());
+    HandlerMise::getInstance().serverLog(MsgLog::EVENT_TYPE::RoundFlow, step, 0,
+                                         HandlerRoom::getInstance().getCurrRoomId());
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ bool PanelRoundSummary::postAttachedFromXml()
     m_BtnContinue->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelRoundSummary::onContinueClicked);
 
     ProgressBarSummary& bar = m_PanelExp->getProgressBar();
-    bar.registerEvent(ProgressBarExpEvent::EVENT_REACH_NODE, this, [this](const ProgressBarExpEvent& event) { m_PanelExp->playNodeAct(event.nodeId); });
+    bar.registerEvent(ProgressBarExpEvent::EVENT_REACH_NODE, this,
+                      [this](const ProgressBarExpEvent& event) { m_PanelExp->playNodeAct(event.nodeId); });
     bar.registerEvent(ProgressBarExpEvent::EVENT_LEVEL_UP, this, &PanelRoundSummary::onLevelUp);
     bar.registerEvent(ProgressBarExpEvent::EVENT_ACTION_END, this, &PanelRoundSummary::onBarFilled);
     return true;
@@ -95,14 +97,16 @@ void PanelRoundSummary::stop()
 void PanelRoundSummary::reset()
 {
     const HandlerGame& game = HandlerGame::getInstance();
-    m_PanelExp->getProgressBar().setSpecificProgress(static_cast<int>(game.getLastExpInGame()), static_cast<int>(game.getLastMaxExpInGame()));
+    m_PanelExp->getProgressBar().setSpecificProgress(static_cast<int>(game.getLastExpInGame()),
+                                                     static_cast<int>(game.getLastMaxExpInGame()));
 }
 
 void PanelRoundSummary::fillBar()
 {
     const HandlerGame& game = HandlerGame::getInstance();
     const HandlerRole& role = HandlerRole::getInstance();
-    LogUtil::debug("playSummary [%d/%d - %d/%d]", game.getLastExpInGame(), game.getLastMaxExpInGame(), role.getExp(), role.getMaxExp());
+    LogUtil::debug("playSummary [%d/%d - %d/%d]", game.getLastExpInGame(), game.getLastMaxExpInGame(), role.getExp(),
+                   role.getMaxExp());
     m_barFilling = true;
     m_PanelExp->getProgressBar().setProgress(static_cast<int>(role.getExp()), static_cast<int>(role.getMaxExp()));
 }
@@ -116,7 +120,8 @@ void PanelRoundSummary::onLevelUp()
 void PanelRoundSummary::onBarFilled()
 {
     if (std::exchange(m_barFilling, false))
-        m_nextStep.run(sequence(call([this] { handOverGains(); }), delay(SummaryPlayAct::kCountTime), call([this] { showContinue(true); })));
+        m_nextStep.run(sequence(call([this] { handOverGains(); }), delay(SummaryPlayAct::kCountTime),
+                                call([this] { showContinue(true); })));
 }
 
 void PanelRoundSummary::handOverGains()
@@ -126,7 +131,8 @@ void PanelRoundSummary::handOverGains()
         gain->counter.play(gain->amount, 0);
         m_totals->addSummary(kind, gain->amount, gain->icon);
     }
-    m_totals->addSummary(GAIN::BOOSTS, withoutChests(HandlerGame::getInstance().getRoundSummary().boosts, RewardType::Boost), nullptr);
+    m_totals->addSummary(
+        GAIN::BOOSTS, withoutChests(HandlerGame::getInstance().getRoundSummary().boosts, RewardType::Boost), nullptr);
 }
 
 void PanelRoundSummary::showContinue(bool shown)

@@ -14,7 +14,9 @@ void SummaryPlayAct::reset(int64_t value)
 void SummaryPlayAct::play(int64_t from, int64_t to, float delay)
 {
     show(from);
-    const auto showShare = [this, from, to](float share) { show(from + static_cast<int64_t>(static_cast<double>(to - from) * share)); };
+    const auto showShare = [this, from, to](float share) {
+        show(from + static_cast<int64_t>(static_cast<double>(to - from) * share));
+    };
     m_count.run(act::sequence(delay > 0 ? act::delay(delay) : nullptr, act::lerp(showShare, 0, 1, kCountTime)));
 }
 
