@@ -29,6 +29,7 @@
 #include "game/modules/login/HandlerPlatformLogin.h"
 #include "game/modules/login/ServerListMgr.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
+#include "game/modules/mini_game/MiniGameMgr.h"
 #include "game/modules/mise/HandlerDiagnosis.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/mise/NotificationMgr.h"
@@ -85,6 +86,7 @@ void terminateServices()
     terminate<MsgBoxMgr>();
     terminate<GameSettingMgr>();
     terminate<PreLoadingMgr>();
+    terminate<MiniGameMgr>();
     terminate<ParticleObjectPools>();
     terminate<SlotMgr>();
     GameModeMgr::getInstance().teriminate();

@@ -19,6 +19,7 @@
 #include "game/modules/login/HandlerPlatformLogin.h"
 #include "game/modules/login/ServerListMgr.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
+#include "game/modules/mini_game/MiniGameMgr.h"
 #include "game/modules/mise/HandlerDiagnosis.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
@@ -65,6 +66,7 @@ void resetServices()
     reset<IMsgMgr>();
     reset<PreLoadingMgr>();
     reset<ThemeResMgr>();
+    reset<MiniGameMgr>();
     reset<SlotMgr>();
     reset<GameModeMgr>();
     reset<NotifyPopupMgr>();

@@ -3,6 +3,7 @@
 #include "game/modules/in_game/SceneGame.h"
 #include "game/modules/loading/SceneLoading.h"
 #include "game/modules/lobby/SceneLobby.h"
+#include "game/modules/mini_game/SceneMiniGame.h"
 #include "game/modules/recharge/SceneRecharge.h"
 #include "game/modules/room/SceneRoom.h"
 
@@ -16,6 +17,7 @@ std::unique_ptr<IScreen> createScene(SCENE_IDS id)
     case SCENE_IDS::ROOM: return std::make_unique<SceneRoom>();
     case SCENE_IDS::GAME: return std::make_unique<SceneGame>();
     case SCENE_IDS::RECHARGE: return std::make_unique<SceneRecharge>();
+    case SCENE_IDS::MINI_GAME: return std::make_unique<SceneMiniGame>();
     default: return nullptr;
     }
 }

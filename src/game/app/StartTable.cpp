@@ -29,6 +29,7 @@
 #include "game/modules/login/HandlerPlatformLogin.h"
 #include "game/modules/login/ServerListMgr.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
+#include "game/modules/mini_game/MiniGameMgr.h"
 #include "game/modules/mise/HandlerDiagnosis.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/mise/NotificationMgr.h"
@@ -94,6 +95,7 @@ void startFeatures(Starter& services)
     services.start<LoadingMgr>();
     services.start<PreLoadingMgr>();
     services.start<GameMgr>();
+    services.start<MiniGameMgr>();
     services.start<HandlerPlatformLogin>();
     services.start<HandlerLogin>();
     services.start<HandlerLobby>();

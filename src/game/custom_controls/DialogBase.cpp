@@ -15,6 +15,13 @@ namespace {
 constexpr float kFadeTime = 5 * GameDefine::SWF_FRAME_TIME;
 constexpr float kSettleTime = GameDefine::SWF_FRAME_TIME;
 
+/// A mini game aborts all other actions as it starts and ends, which would leave a dialog half open for good.
+ActionPtr lasting(ActionPtr action)
+{
+    action->setActionFlag(IAction::FLAG_PROTECTED, true);
+    return action;
+}
+
 }  // namespace
 
 DialogBase::DialogBase(std::string layoutPath, uint32_t mask) : m_layoutPath(std::move(layoutPath)), m_mask(mask) {}
@@ -66,8 +73,9 @@ bool DialogBase::internalShow()
         using namespace act;
         setScale(CLOSE_SCALE);
         m_animation
-            .run(sequence(combine(alphaTo(this, 0, 1, kFadeTime), scaleTo(this, CLOSE_SCALE, OPEN_SCALE, kFadeTime)),
-                          scaleTo(this, OPEN_SCALE, 1, kSettleTime)))
+            .run(lasting(
+                sequence(combine(alphaTo(this, 0, 1, kFadeTime), scaleTo(this, CLOSE_SCALE, OPEN_SCALE, kFadeTime)),
+                         scaleTo(this, OPEN_SCALE, 1, kSettleTime))))
             ->registerEvent(ActionEvent::ACTION_STOPPED, this, &DialogBase::onShowActionFinished);
     }
     SoundMgr::getInstance().playSfx("SFX_OPEN_WND");
@@ -90,8 +98,9 @@ bool DialogBase::internalClose()
 
     using namespace act;
     stopAnimation();
-    m_animation.run(sequence(combine(alphaTo(this, 1, 0, kFadeTime), scaleTo(this, OPEN_SCALE, CLOSE_SCALE, kFadeTime)),
-                             call(this, &DialogBase::realClose)));
+    m_animation.run(
+        lasting(sequence(combine(alphaTo(this, 1, 0, kFadeTime), scaleTo(this, OPEN_SCALE, CLOSE_SCALE, kFadeTime)),
+                         call(this, &DialogBase::realClose))));
     return false;
 }
 

@@ -15,6 +15,7 @@ public:
     void terminate() { flushLocalFile(); }
 
     bool initRemotePatchFileList(const std::string& text) { return m_remote.parsePatchFile(text); }
+    bool hasRemoteList() const { return !m_remote.isEmpty(); }
 
     /// False when the server lists a version that the device does not hold. A file that the server does not list is
     /// up to date, and so is every file until the server's list has arrived.

@@ -24,6 +24,7 @@ public:
     /// Adds an entry, or overwrites the one with its id.
     void addFileInfo(FILE_INFO_tag info);
 
+    bool isEmpty() const { return m_files.empty(); }
     bool isFileExist(const std::string& fileId) const { return m_files.contains(fileId); }
     /// An empty record for an id that is not listed.
     const FILE_INFO_tag& getFileInfo(const std::string& fileId) const;

@@ -2,6 +2,7 @@
 
 #include "base/LogUtil.h"
 #include "game/modules/in_game/HandlerGame.h"
+#include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/scene/SceneMgr.h"
 
@@ -12,7 +13,8 @@ namespace {
 /// Whether the player is in the middle of something that a box would spoil.
 bool isPlaying()
 {
-    return HandlerGame::getInstance().isGameStart() || HandlerTheme::getInstance().isFreeSpinState();
+    return HandlerGame::getInstance().isGameStart() || HandlerTheme::getInstance().isFreeSpinState() ||
+           HandlerMiniGame::getInstance().isInMiniGame();
 }
 
 }  // namespace

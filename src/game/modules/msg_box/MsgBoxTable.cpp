@@ -1,4 +1,6 @@
 #include "game/modules/msg_box/MsgBoxAccountFreeze.h"
+#include "game/modules/msg_box/MsgBoxBonusGameAward.h"
+#include "game/modules/msg_box/MsgBoxBonusGameStart.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/msg_box/MsgBoxDisconnectCompensate.h"
 #include "game/modules/msg_box/MsgBoxError.h"
@@ -27,6 +29,8 @@ constexpr BoxClass kBoxes[] = {
     box<MsgBoxOutOfCash>,
     box<MsgBoxError>,
     box<MsgboxMaintain>,
+    box<MsgBoxBonusGameStart>,
+    box<MsgBoxBonusGameAward>,
     box<MsgBoxDisconnectCompensate>,
     box<MsgBoxAccountFreeze>,
     box<MsgBoxRechargeNotify>,

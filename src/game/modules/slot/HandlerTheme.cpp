@@ -1,4 +1,5 @@
 #include "game/modules/slot/HandlerTheme.h"
+#include "game/modules/mini_game/MiniGameMgr.h"
 
 #include "base/Assert.h"
 #include "base/FileUtil.h"
@@ -91,7 +92,7 @@ void HandlerTheme::onEntryRefused(const MsgSlotEnterThemeAck& message)
 
 bool HandlerTheme::requestLeaveTheme(int32_t themeId, LEAVE_REASON reason)
 {
-    if (!isEnteredGame() || getBonusGameCount() > 0)
+    if (!isEnteredGame() || getBonusGameCount() > 0 || MiniGameMgr::getInstance().isInProgress())
         return false;
     m_session.state = State::Leaving;
     m_session.leaveReason = reason;
