@@ -1,11 +1,10 @@
+#include "game/app/Lottaroo.h"
 #include "game/custom_controls/PanelPagePoints.h"
 #include "game/effects/MarkParticle.h"
 #include "game/modules/in_game/PanelBingo.h"
 #include "game/modules/in_game/PanelGame.h"
-#include "game/modules/in_game/PanelRankIcon.h"
 #include "game/modules/in_game/PictureAwardBall.h"
 #include "game/modules/room/HandlerRoom.h"
-#include "game/scene/SceneMgr.h"
 #include "protocol/PropMessages.h"
 #include "protocol/RoomMessages.h"
 #include "support/BingoScenario.h"
@@ -185,6 +184,14 @@ TEST_F(TableScenario, FourCardsArePagedBesideTheBallsAndTheBoard)
     EXPECT_EQ(player.windows<PanelPagePoints>().at(0)->getCurrPage(), 1);
     EXPECT_EQ(player.timesHeard("SFX_MAKR_ERROR"), 0);
     EXPECT_FALSE(table().isInCurrPage(0));
+
+    // Of two cards that finish together, the second waits for the first one's slide.
+    server().player().send(MsgBingoAck::of(0, 1u, 0u, 0u, 0, 0));
+    push(MsgBingoAck::of(1, 1u, 0u, 0u, 0, 0));
+    waitUntilFinished(1);
+    runFor(0.6);
+    for (const auto [index, place] : {std::pair{2, 0}, {3, 1}, {0, 2}, {1, 3}})
+        EXPECT_EQ(card(index).getPosition(), card(place).getOriginPos()) << "card " << index;
 }
 
 TEST_F(TableScenario, QuittingIsConfirmedFirst)
@@ -207,6 +214,17 @@ TEST_F(TableScenario, QuittingIsConfirmedFirst)
     player.waitToSee(kQuestion);
     player.tap("m_BtnYes");
     waitForRequest<MsgLeaveRoom>();
+    player.waitForScene(SCENE_IDS::LOBBY);
+    runFor(2);
+
+    // Another theme replaces the cards.
+    enterRoom(kNineGridRoom);
+    closeRules();
+    buyCards(1);
+    startRound();
+    EXPECT_THAT(player.texts("m_LblNum"), SizeIs(9));
+    EXPECT_THAT(ballsInSight(), IsEmpty());
+    EXPECT_EQ(player.timesHeard("SFX_ROUND_OVER"), 0);
 }
 
 TEST_F(TableScenario, TheRoundClosesWhenTheCounterHasReachedTheLastBingo)
@@ -225,6 +243,57 @@ TEST_F(TableScenario, TheRoundClosesWhenTheCounterHasReachedTheLastBingo)
     EXPECT_THAT(player.texts("m_PanelRankList/m_LblRank"), AllOf(Contains("10"), Not(Contains("1"))));
     runFor(1.5);
     screenshot("table-round-over");
+}
+
+TEST_F(TableScenario, TheNextRoundStartsWithCleanCards)
+{
+    sitDown(kClassicRoom, 2);
+    player.tap(cell(1, 1, 1));
+    winWithCorners(0);
+    player.waitForWindow("m_BtnSwitchMask");
+    const PanelBingo* first = &card(0);
+    endRound();
+    collectRewards();
+    buyCards(2);
+    startRound();
+
+    EXPECT_EQ(&card(0), first);
+    EXPECT_EQ(card(0).getScale().x, 1);
+    EXPECT_EQ(card(1).getPosition(), card(1).getOriginPos());
+    for (const char* leftover :
+         {"m_PicState", "m_BtnSwitch", "m_BtnSwitchMask", "m_PanelBingo/m_PicRank", "m_PanelRankList/m_LblRank"})
+        EXPECT_FALSE(player.seesWindow(leftover)) << leftover;
+    EXPECT_THAT(ballsInSight(), IsEmpty());
+    winWithCorners(0);
+    waitUntilFinished(0);
+    EXPECT_EQ(player.timesHeard("SFX_PLACE1"), 2);
+}
+
+TEST_F(TableScenario, ARestartedGameFindsItsDaubsAndBalls)
+{
+    sitDown(kNineGridRoom, 1);
+    daub(0, 0, 0);
+    daub(0, 2, 1);
+    draw({numberAt(0, 1, 2)});
+    const std::vector<int32_t> balls{numberAt(0, 1, 2), numberAt(0, 2, 1), numberAt(0, 0, 0)};
+
+    Lottaroo::restartGame();
+    player.waitForScene(SCENE_IDS::LOADING);
+    player.waitForScene(SCENE_IDS::GAME);
+    waitFor("the opening to end", [this] { return !player.seesWindow("m_PanelBlackMask"); });
+    player.tap("m_BtnHistoryBall");
+    runFor(0.6);
+    screenshot("table-resumed");
+    EXPECT_EQ(ballsInSight(), balls);
+    EXPECT_THAT(onBoard(true), UnorderedElementsAreArray(balls));
+    EXPECT_THAT(screen::find("m_PicState"), SizeIs(2));
+
+    // Cards that are set up anew while the round runs keep their daubs.
+    push(server().sent<MsgCardInfo>().back());
+    EXPECT_THAT(screen::find("m_PicState"), SizeIs(2));
+    EXPECT_TRUE(cell(0, 2, 1).isLocked());
+    daub(0, 1, 2);
+    EXPECT_TRUE(cell(0, 1, 2).isLocked());
 }
 
 TEST_F(TableScenario, TheMegaRoomRollsADrawInAndThenCallsIt)
