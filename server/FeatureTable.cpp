@@ -6,6 +6,8 @@
 #include "server/economy/Membership.h"
 #include "server/economy/Shop.h"
 #include "server/economy/Tasks.h"
+#include "server/economy/BoostRounds.h"
+#include "server/economy/Boosts.h"
 #include "server/features/Accounts.h"
 #include "server/features/Levels.h"
 #include "server/features/Lobby.h"
@@ -34,6 +36,8 @@ void addFeatures(World& world)
     world.add<Shop>();
     world.add<Exchange>();
     world.add<Tasks>();
+    world.add<Boosts>();
+    world.add<BoostRounds>();
 }
 
 }  // namespace server

@@ -40,6 +40,11 @@ std::vector<int32_t> Seat::ranks() const
     return won;
 }
 
+int32_t Seat::coinsForRank(int32_t rank) const
+{
+    return prizeForRank(m_room.listing().coins, rank, m_room.settings().bingos);
+}
+
 bool Seat::holds(const _ST_CARD_POS& position) const
 {
     const auto onCard = [](int32_t line) { return line >= 0 && line < Card::kSide; };
@@ -156,7 +161,7 @@ bool Seat::win(int32_t index, bool byBoost)
     card.wonByBoost = byBoost;
 
     const RoomListing& listing = m_room.listing();
-    m_winnings.coins += prizeForRank(listing.coins, rank, m_room.settings().bingos);
+    m_winnings.coins += coinsForRank(rank);
     m_winnings.cash += prizeForRank(listing.cash, rank, m_room.settings().bingos);
     m_winnings.experience += listing.experience;
 

@@ -36,6 +36,8 @@ public:
     const std::vector<Card>& cards() const { return m_cards; }
     /// Those won, ascending.
     std::vector<int32_t> ranks() const;
+    /// What a bingo of this rank pays here.
+    int32_t coinsForRank(int32_t rank) const;
     Winnings& winnings() { return m_winnings; }
     /// Whether the position names a cell of a card that the player holds.
     bool holds(const _ST_CARD_POS& position) const;

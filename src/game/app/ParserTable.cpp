@@ -43,6 +43,7 @@
 #include "game/modules/in_game/PanelRankIcon.h"
 #include "game/modules/in_game/PanelRankList.h"
 #include "game/modules/in_game/PanelReportNum.h"
+#include "game/modules/in_game/PanelTalkMessage.h"
 #include "game/modules/in_game/PanelToolBar.h"
 #include "game/modules/in_game/PictureAwardBall.h"
 #include "game/modules/in_game/PictureShine.h"
@@ -70,6 +71,13 @@
 #include "game/modules/room/summary/PanelRoundSummary.h"
 #include "game/modules/room/summary/PanelTotalSummary.h"
 #include "game/modules/room/summary/PictureRankInfoItem.h"
+#include "game/modules/prop/ButtonBuyProp.h"
+#include "game/modules/prop/PanelPropIcon.h"
+#include "game/modules/prop/PanelPropInfo.h"
+#include "game/modules/prop/PanelPropRoller.h"
+#include "game/modules/prop/PanelPropTip.h"
+#include "game/modules/prop/PanelPropUpgradeItem.h"
+#include "game/modules/prop/PanelSpecialAbility.h"
 #include "game/modules/slot/in_game/PanelLines.h"
 #include "game/modules/slot/in_game/PanelRoller.h"
 #include "game/modules/slot/in_game/RollIcon.h"
@@ -83,6 +91,7 @@ namespace tables {
 void addWindowParsers(UiParser& parsers)
 {
     parsers.addParser<BgScrollContainer>("BgScrollContainer");
+    parsers.addParser<ButtonBuyProp>("ButtonBuyProp");
     parsers.addParser<ButtonLottery>("ButtonLottery");
     parsers.addParser<ButtonLotteryNewbie, PanelParser>("ButtonLotteryNewbie");
     parsers.addParser<ClipPanel>("ClipPanel");
@@ -123,6 +132,11 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelOpenBox>("PanelOpenBox");
     parsers.addParser<PanelPagePoints>("PanelPagePoints");
     parsers.addParser<PanelPayOut>("PanelPayOut");
+    parsers.addParser<PanelPropIcon>("PanelPropIcon");
+    parsers.addParser<PanelPropInfo>("PanelPropInfo");
+    parsers.addParser<PanelPropRoller>("PanelPropRoller");
+    parsers.addParser<PanelPropTip>("PanelPropTip");
+    parsers.addParser<PanelPropUpgradeItem>("PanelPropUpgradeItem");
     parsers.addParser<PanelRankIcon>("PanelRankIcon");
     parsers.addParser<PanelRankList>("PanelRankList");
     parsers.addParser<PanelRechargeItem>("PanelRechargeItem");
@@ -133,6 +147,8 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelRoundSummary>("PanelRoundSummary");
     parsers.addParser<PanelSetHeadIcon>("PanelSetHeadIcon");
     parsers.addParser<PanelStarBenefit>("PanelStarBenefit");
+    parsers.addParser<PanelSpecialAbility>("PanelSpecialAbility");
+    parsers.addParser<PanelTalkMessage>("PanelTalkMessage");
     parsers.addParser<PanelToolBar>("PanelToolBar");
     parsers.addParser<PanelTopRoleInfo>("PanelTopRoleInfo");
     parsers.addParser<PanelTotalSummary>("PanelTotalSummary");

@@ -18,6 +18,7 @@
 #include "game/modules/game_events/red_gem/HandlerRedGem.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/in_game/GameMgr.h"
+#include "game/modules/in_game/DialogTalk.h"
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/loading/LoadingMgr.h"
@@ -34,7 +35,9 @@
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/mise/NotificationMgr.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/prop/DialogProp.h"
 #include "game/modules/prop/HandlerProp.h"
+#include "game/modules/prop/PanelRoleInfo.h"
 #include "game/modules/recharge/HandlerRecharge.h"
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
@@ -86,6 +89,9 @@ void startDialogs(Starter& services)
     services.start<DialogStar>();
     services.start<DialogSpecialGifts>();
     services.start<PanelAchievement>();
+    services.start<DialogTalk>();
+    services.start<PanelRoleInfo>();
+    services.start<DialogProp>();
     services.start<PanelCommonTip>();
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/Panel.h"
+
+#include <string_view>
+
+class Label;
+
+/// The bubble that describes a boost in the shop. It grows with its text.
+class PanelPropTip : public Panel {
+public:
+    bool postAttachedFromXml() override;
+
+    void setText(std::string_view text);
+
+private:
+    Label* m_LblTip = nullptr;
+    Size m_margins;  ///< How much larger the bubble is than its label.
+};
