@@ -1,5 +1,6 @@
 #include "game/modules/in_game/HandlerGame.h"
 
+#include "game/modules/prop/HandlerProp.h"
 #include "base/Localization.h"
 #include "base/LogUtil.h"
 #include "game/modules/lobby/HandlerLobby.h"
@@ -89,6 +90,7 @@ void HandlerGame::resetGameData(bool keepBalls)
 {
     m_play = {};
     setBingoState(STATE_GAME::NONE);
+    HandlerProp::getInstance().resetGameData();
     if (!keepBalls)
         m_balls.clear();
 }

@@ -1,5 +1,7 @@
 #include "game/modules/in_game/PanelGame.h"
 
+#include "game/modules/in_game/DialogTalk.h"
+#include "game/modules/prop/PanelPropInfo.h"
 #include "base/Localization.h"
 #include "engine/TextureCache.h"
 #include "game/custom_controls/LabelBMFont.h"
@@ -98,6 +100,7 @@ void PanelGame::bindTopBar()
     m_PanelBallList->setBtnGetExtra(bindButton("m_PanelTop/m_PanelTopGoOnBingo/m_BtnGetExtraBall",
                                                [] { HandlerGame::getInstance().requestContinueBingo(kBuyExtraBall); }));
     bindButton("m_PanelTop/m_BtnReportNumMask", &PanelGame::toggleReportNum);
+    m_PanelPropInfo = top->requireChild<PanelPropInfo>("m_PanelPropInfo");
     m_PanelTopGoOnBingo = top->requireChild<Panel>("m_PanelTopGoOnBingo");
     m_PicBlock = top->requireChild<Picture>("m_PicBlock");
     m_PicRule = top->requireChild<Picture>("m_PicRule");
@@ -158,6 +161,7 @@ void PanelGame::borrowBackground()
 
 void PanelGame::preload()
 {
+    m_PanelPropInfo->onEnterPanel();
     if (m_ruleMc)
         return;
     m_ruleMc = MovieClipParticle::create("movie_clips/bingo_ingame_3.xml");
@@ -174,6 +178,7 @@ void PanelGame::onExitScreen()
         card->releaseParticle();
     }
     stopRoundActs();
+    m_PanelPropInfo->reset(true);
     m_PanelBallList->hideList();
     ParticleObjectPools::getInstance().destory();
     m_PanelRankList->resetRankList();
@@ -182,6 +187,7 @@ void PanelGame::onExitScreen()
 
 void PanelGame::onLeaveRoom()
 {
+    m_PanelPropInfo->onExitPanel();
     m_PanelBallList->hideList();
     ParticleObjectPools::getInstance().destory();
 }
@@ -215,12 +221,13 @@ void PanelGame::onBtnRuleClicked()
 
 void PanelGame::onBtnTalkClicked()
 {
+    DialogTalk::getInstance().show();
     m_LblNewMessage->setVisible(false);
 }
 
 void PanelGame::onTalk()
 {
-    if (GameSettingMgr::getInstance().getBool(GAME_SETTING::MESSAGE_NOTIFICATION))
+    if (GameSettingMgr::getInstance().getBool(GAME_SETTING::MESSAGE_NOTIFICATION) && !DialogTalk::getInstance().isShow())
         m_LblNewMessage->setVisible(true);
 }
 

@@ -14,6 +14,7 @@ class LabelBMFont;
 class MovieClipParticle;
 class PanelBallList;
 class PanelBingo;
+class PanelPropInfo;
 class PanelRankList;
 class PanelReportNum;
 class PanelToolBar;
@@ -113,6 +114,7 @@ private:
     Panel* m_PanelContinueBingo = nullptr;
     PanelToolBar* m_PanelToolBar = nullptr;
     PanelBallList* m_PanelBallList = nullptr;
+    PanelPropInfo* m_PanelPropInfo = nullptr;
     Button* m_BtnSetting = nullptr;
     Label* m_LblNewMessage = nullptr;
     Panel* m_PanelTopGoOnBingo = nullptr;

@@ -1,5 +1,6 @@
 #include "game/modules/in_game/PanelGame.h"
 
+#include "game/modules/prop/PanelPropInfo.h"
 #include "game/effects/ParticleObjectPools.h"
 #include "game/modules/game_events/exchange/HandlerCommonExchange.h"
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
@@ -103,7 +104,7 @@ void PanelGame::onUsePropSuccess()
     for (const _ST_CARD_POS& place : props.getUsedCells()) {
         ButtonLottery* cell = getButtonLottery(place.card, place.row, place.column);
         if (cell && isInCurrPage(place.card))
-            InGameSupport::getInstance().onUseProp(cell, effect, ButtonLottery::getPieceIdByEffect(effect));
+            InGameSupport::getInstance().onUseProp(cell, effect, m_PanelPropInfo->getPropPieceId());
         else if (cell)
             cell->playEffect(effect);
     }

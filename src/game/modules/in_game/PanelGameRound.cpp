@@ -1,5 +1,6 @@
 #include "game/modules/in_game/PanelGame.h"
 
+#include "game/modules/prop/PanelPropInfo.h"
 #include "base/LogUtil.h"
 #include "game/effects/FlopCoinParticle.h"
 #include "game/effects/MarkParticle.h"
@@ -93,6 +94,8 @@ void PanelGame::resetGame()
     m_state = RoundState::IDLE;
     m_closing = false;
     m_bingosLeft->reset(room.getLeftBingo());
+    m_PanelPropInfo->reset(true);
+    m_PanelPropInfo->updateMode();
     m_PanelContinueBingo->setVisible(false);
     m_PanelRankList->setVisible(true);
     m_PanelLeft->setVisible(room.getRoomType() != RoomType::Duel);

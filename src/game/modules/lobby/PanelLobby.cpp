@@ -1,5 +1,6 @@
 #include "game/modules/lobby/PanelLobby.h"
 
+#include "game/modules/prop/PanelRoleInfo.h"
 #include "base/Deployment.h"
 #include "base/Localization.h"
 #include "base/LogUtil.h"
@@ -259,6 +260,7 @@ PanelRoomInfoList* PanelLobby::getSelectedRoomList() const
 
 void PanelLobby::onTabControlChanged()
 {
+    closeUpgrades();
     recycleTextures();
     m_PanelBottomBar->addSelectedEffect(getSelectedTab());
     m_PanelBottomBar->updateCurrTitle(PanelBottomTabBar::kNoMode);
@@ -315,11 +317,27 @@ void PanelLobby::reportSlotPage()
 
 void PanelLobby::onSubModeClicked(const PanelBoostAndCollectionEntryEvent& event)
 {
+    closeUpgrades();
     m_entry->setVisible(false);
     m_PanelBottomBar->updateCurrTitle(event.mode);
     recycleTextures();
     if (event.mode == PanelBoostAndCollectionEntry::MODE_BOOSTS)
-        PanelThemeBg::getInstance().startLoadingThemeBg(PanelThemeBg::kBoostsBgId, true);
+        openUpgrades();
+}
+
+void PanelLobby::openUpgrades()
+{
+    PanelRoleInfo& upgrades = PanelRoleInfo::getInstance();
+    addChild(&upgrades, static_cast<size_t>(getChildIndex(m_roomLists[TAB_NORMAL])));
+    CoordinateUtil::centerWindow(&upgrades);
+    upgrades.open(getMyBoostOpenScreenPos());
+    PanelThemeBg::getInstance().startLoadingThemeBg(PanelThemeBg::kBoostsBgId, true);
+}
+
+void PanelLobby::closeUpgrades()
+{
+    PanelRoleInfo::getInstance().close();
+    removeChild(&PanelRoleInfo::getInstance());
 }
 
 void PanelLobby::onBackMenu()

@@ -76,6 +76,8 @@ private:
     void onSubModeClicked(const PanelBoostAndCollectionEntryEvent& event);
     void onBackMenu();
 
+    void openUpgrades();
+    void closeUpgrades();
     void onRoomStartSelected(const PanelRoomInfoListEvent& event);
     void requestEnterRoom(int32_t roomId);
     void doEnterRoomOperate();

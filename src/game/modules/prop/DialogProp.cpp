@@ -146,7 +146,7 @@ void DialogProp::updateCount(int32_t propId) const
 void DialogProp::onIconTouched(const TouchEvent& event)
 {
     hideTip();
-    const auto* icon = static_cast<const PanelPropIcon*>(event.getDispatcher());
+    const auto* icon = static_cast<const PanelPropIcon*>(event.getEventDispatcher());
     const auto* config = HandlerProp::getInstance().findPropConfig(icon->getPropId());
     if (!config)
         return;
@@ -196,7 +196,6 @@ void DialogProp::onOutOfCashAnswered(const MsgBoxEvent& event)
 {
     if (event.getButtonType() != MsgBoxEvent::BUTTON::YES)
         return;
-    //EXCHANGE
 }
 
 void DialogProp::onBuySuccess(int32_t wayId)

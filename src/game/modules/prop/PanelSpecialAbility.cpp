@@ -192,7 +192,7 @@ void PanelSpecialAbility::internalUpdateItem(int32_t propId)
 
 void PanelSpecialAbility::onRowTouched(const TouchEvent& event)
 {
-    const auto* row = static_cast<const PanelPropUpgradeItem*>(event.getDispatcher());
+    const auto* row = static_cast<const PanelPropUpgradeItem*>(event.getEventDispatcher());
     PanelCommonTip& tip = PanelCommonTip::getInstance();
     tip.setTip(formatLevelInfoTips(row->getPropId()));
     tip.show();
