@@ -77,6 +77,8 @@ void terminateServices()
     terminate<DialogProp>();
     terminate<PanelRoleInfo>();
     terminate<DialogTalk>();
+    terminate<DialogExchangeCurrency>();
+    terminate<DialogEarnCoin>();
     terminate<PictureLightSweep>();
     terminate<LoadingMgr>();
     terminate<ExternalFileCacheMgr>();

@@ -78,6 +78,9 @@
 #include "game/modules/prop/PanelPropTip.h"
 #include "game/modules/prop/PanelPropUpgradeItem.h"
 #include "game/modules/prop/PanelSpecialAbility.h"
+#include "game/modules/recharge/PanelFirstRecharge.h"
+#include "game/modules/recharge/PanelRechargeItem.h"
+#include "game/modules/recharge/PictureFirstRecharge.h"
 #include "game/modules/slot/in_game/PanelLines.h"
 #include "game/modules/slot/in_game/PanelRoller.h"
 #include "game/modules/slot/in_game/RollIcon.h"
@@ -146,8 +149,8 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelRoomItem>("PanelRoomItem");
     parsers.addParser<PanelRoundSummary>("PanelRoundSummary");
     parsers.addParser<PanelSetHeadIcon>("PanelSetHeadIcon");
-    parsers.addParser<PanelStarBenefit>("PanelStarBenefit");
     parsers.addParser<PanelSpecialAbility>("PanelSpecialAbility");
+    parsers.addParser<PanelStarBenefit>("PanelStarBenefit");
     parsers.addParser<PanelTalkMessage>("PanelTalkMessage");
     parsers.addParser<PanelToolBar>("PanelToolBar");
     parsers.addParser<PanelTopRoleInfo>("PanelTopRoleInfo");

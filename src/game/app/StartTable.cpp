@@ -92,6 +92,9 @@ void startDialogs(Starter& services)
     services.start<DialogTalk>();
     services.start<PanelRoleInfo>();
     services.start<DialogProp>();
+    services.start<DialogStar>();
+    services.start<DialogSpecialGifts>();
+    services.start<PanelAchievement>();
     services.start<PanelCommonTip>();
 }
 
