@@ -65,11 +65,12 @@ piece(
 
 # The upgrade screen
 
-bitmap_style("bs_prop_tab_boosts", tile(236, 224, darker(PINK, 0.15), radius=26))
-bitmap_style("bs_prop_tab_power_ups", tile(236, 224, darker(BLUE, 0.1), radius=26))
+bitmap_style("bs_prop_tab_boosts", tile(204, 224, darker(PINK, 0.15), radius=26))
+bitmap_style("bs_prop_tab_power_ups", tile(204, 224, darker(BLUE, 0.1), radius=26))
 piece("prop_dot", badge(44))
 piece("prop_page_pointer", polygon(32, 52, [(31, 2), (2, 26), (31, 50)], metal(), RIM, 1.5))
-piece("prop_level_seal", stack(rays(200, GOLD, opacity=0.35), rosette(128, PURPLE)))
+piece("prop_level_top", stack(rays(200, GOLD, opacity=0.35), emoji("🏆", 80)))
+bitmap_style("bs_prop_level_seal", rosette(128, PURPLE))  # Hides the trophy while there is a next level.
 piece("prop_level_notches", canvas(334, 24, [box(2, 24, CREAM).at(33.4 * level, 12) for level in range(1, 10)]))
 nine_grid("ngs_prop_slider", box(10, 24, AMBER, 5), 0, 6)
 

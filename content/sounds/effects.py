@@ -7,6 +7,7 @@ QUIET = {
     "SFX_COMMON_CLICK": mix(glide("G5", "C6", 0.05), notes("wood", "C6", length=0.06).softer(0.5)),
     "SFX_OPEN_WND": mix(swish("C5", "C7", 0.2).softer(0.4), notes("marimba", ". G5 C6", 0.06, 0.25)),
     "SFX_CLOSE_WND": mix(swish("C7", "C5", 0.18).softer(0.4), notes("marimba", "C6 G5", 0.06, 0.2)),
+    "SFX_SPIN_END": mix(notes("kick", "C3", length=0.14).softer(0.5), notes("wood", "G4", length=0.09)),
     "SFX_WND_EASE_IN": swish("G4", "G6", 0.3),
     "SFX_SELECT_ROOM": mix(swish("C5", "G6", 0.18).softer(0.5), notes("marimba", ". E5", 0.08, 0.2)),
     "SFX_SWITCH_MODE": notes("marimba", "E5 A5", 0.06, 0.2),

@@ -23,7 +23,6 @@ QUIET = {
     "SFX_BTN_STOP": notes("wood", "G5 C5", 0.05, 0.1),
     "SFX_BTN_SETTING": notes("wood", "C6 E6", 0.05, 0.08),
     "SFX_BTN_RETURN_LOBBY": notes("marimba", "G5 E5 C5", 0.06, 0.22),
-    "SFX_SPIN_END": mix(notes("kick", "C3", length=0.14).softer(0.5), notes("wood", "G4", length=0.09)),
     "SFX_SCAN_LINE": mix(swish("C6", "C8", 0.35).softer(0.4), notes("bell", "G6", length=0.35)),
 }
 

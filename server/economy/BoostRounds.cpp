@@ -4,6 +4,7 @@
 #include "server/Player.h"
 #include "server/bingo/Bingo.h"
 #include "server/bingo/BingoEvents.h"
+#include "server/economy/TaskProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,6 +204,7 @@ void BoostRounds::onFire(Player& player, const MsgPropTriggerReq&)
     play->charge = 0;
     play->coolDownEnd = world().seconds() + std::max(m_settings.coolDownSeconds * (kPerCent - saving) / kPerCent, 1);
     sendGauge(player, *play);
+    world().publish(TaskProgress{player, TaskType::UseBoosts});
 
     for (const _ST_CARD_POS& cell : answer.cells) {
         if (boost == PropId::FreeDaub)

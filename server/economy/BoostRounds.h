@@ -47,7 +47,8 @@ private:
     Seat& seatOf(const Player& player) const;
     Play* playOf(const Player& player);
     bool happens(int32_t times, int32_t outOf) const;
-    std::vector<_ST_CARD_POS> pickCells(const Seat& seat, const Play& play, std::optional<int32_t> card, int32_t count) const;
+    std::vector<_ST_CARD_POS> pickCells(const Seat& seat, const Play& play, std::optional<int32_t> card,
+                                        int32_t count) const;
 
     void sendGauge(Player& player, const Play& play) const;
     void charge(Player& player, Play& play) const;

@@ -3,6 +3,7 @@
 #include "server/GameEvents.h"
 #include "server/Player.h"
 #include "server/bingo/BingoEvents.h"
+#include "server/economy/TaskProgress.h"
 
 #include <algorithm>
 
@@ -157,6 +158,7 @@ void Boosts::onSpin(Player& player, const MsgPropBuyReq& request)
         sendFreeSpin(player);
     }
     world().publish(BoostsGained{player});
+    world().publish(TaskProgress{player, TaskType::BuyBoosts, kRollers});
 }
 
 int64_t Boosts::secondsToFreeSpin(const Player& player) const
@@ -232,7 +234,10 @@ void Boosts::onUpgradeBoost(Player& player, const MsgPropUplevReq& request)
     const auto [level, step, values] = standingOf(player, ladder, request.boostId);
     player.send(MsgPropUplevAck::of(static_cast<uint8_t>(result), request.boostId, static_cast<int16_t>(level),
                                     step.coins, static_cast<int16_t>(step.playerLevel),
-                                    ladder.next(player.state<OwnedProps>().levels), std::array{values[0], values[1], 0}));
+                                    ladder.next(player.state<OwnedProps>().levels),
+                                    std::array{values[0], values[1], 0}));
+    if (result == UpgradeResult::Upgraded)
+        world().publish(TaskProgress{player, TaskType::UpgradeBoosts});
 }
 
 void Boosts::onUpgradePowerUp(Player& player, const MsgSpecialLevelUpReq& request)
@@ -242,6 +247,8 @@ void Boosts::onUpgradePowerUp(Player& player, const MsgSpecialLevelUpReq& reques
     const auto [level, step, values] = standingOf(player, ladder, request.powerUpId);
     player.send(MsgSpecialLevelUpAck::of(request.powerUpId, static_cast<int32_t>(result), level, step.coins,
                                          step.playerLevel, ladder.next(player.state<OwnedProps>().levels), values));
+    if (result == UpgradeResult::Upgraded)
+        world().publish(TaskProgress{player, TaskType::UpgradePowerUps});
 }
 
 }  // namespace server

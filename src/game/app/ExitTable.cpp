@@ -71,12 +71,10 @@ void terminateServices()
     terminate<PanelAchievement>();
     terminate<DialogSpecialGifts>();
     terminate<DialogStar>();
-    terminate<DialogRule>();
-    terminate<DialogExchangeCurrency>();
-    terminate<DialogEarnCoin>();
     terminate<DialogProp>();
     terminate<PanelRoleInfo>();
     terminate<DialogTalk>();
+    terminate<DialogRule>();
     terminate<DialogExchangeCurrency>();
     terminate<DialogEarnCoin>();
     terminate<PictureLightSweep>();

@@ -17,8 +17,8 @@
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
 #include "game/modules/game_events/red_gem/HandlerRedGem.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
-#include "game/modules/in_game/GameMgr.h"
 #include "game/modules/in_game/DialogTalk.h"
+#include "game/modules/in_game/GameMgr.h"
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/loading/LoadingMgr.h"
@@ -86,9 +86,6 @@ void startDialogs(Starter& services)
     services.start<DialogEarnCoin>();
     services.start<DialogExchangeCurrency>();
     services.start<DialogRule>();
-    services.start<DialogStar>();
-    services.start<DialogSpecialGifts>();
-    services.start<PanelAchievement>();
     services.start<DialogTalk>();
     services.start<PanelRoleInfo>();
     services.start<DialogProp>();

@@ -121,6 +121,20 @@ TEST_F(BoostScenario, TheShopRecoversFromARefusalAShortAnswerAndAnEmptyOffer)
     EXPECT_THAT(rolling(), ElementsAre(false, false, false));
 }
 
+TEST_F(BoostScenario, APoorPlayerGoesThroughTheExchangeAndComesBack)
+{
+    setRules(R"({"accounts": {"veteran": {"coins": 499}}})");
+    openShop();
+    push(MsgUpdateFreebuyTime::of(60, 0));
+    player.tapText("500 TO SPIN");
+    player.tapText("Get More");
+    player.tap("m_BtnExchange");
+    waitFor("the coins", [] { return HandlerRole::getInstance().getCoins() > 500; });
+    EXPECT_THAT(server().received<MsgPropBuyReq>(), SizeIs(0));
+    player.tap("m_BtnClose");
+    player.waitToSee("500 TO SPIN");
+}
+
 TEST_F(BoostScenario, UpgradesRiseInTurnUntilALevelIsNeededAndThenToTheTop)
 {
     setRules(R"({"accounts": {"veteran": {"level": 11, "coins": 1000}}, "boosts": {"boosts": {

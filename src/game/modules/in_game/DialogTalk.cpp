@@ -72,7 +72,8 @@ void DialogTalk::bindInput()
     frame->setScrollState(ScrollContainer::SCROLL_STATE_HORIZONTAL | ScrollContainer::SCROLL_STATE_VERTICAL, false);
     m_EditBoxInput = frame->requireChild<RichEditBox>("m_EditBoxInput");
     m_EditBoxInput->setInputTips(std::string(locateGetTranslation("Type here to chat...")));
-    panel->requireChild<Button>("m_BtnSend")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &DialogTalk::onBtnSendClicked);
+    panel->requireChild<Button>("m_BtnSend")
+        ->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &DialogTalk::onBtnSendClicked);
 }
 
 void DialogTalk::bindSettings()
@@ -84,7 +85,8 @@ void DialogTalk::bindSettings()
         return button;
     };
     for (size_t index = 0; index < kFontSizes.size(); ++index)
-        m_fontButtons[index] = bindButton(strformat("m_BtnFontSize%d", index + 1), [this, index] { chooseFontSize(kFontSizes[index]); });
+        m_fontButtons[index] =
+            bindButton(strformat("m_BtnFontSize%d", index + 1), [this, index] { chooseFontSize(kFontSizes[index]); });
     m_BtnHideAll = bindButton("m_BtnHideAll", [this] { chooseListShown(false); });
     m_BtnShowAll = bindButton("m_BtnShowAll", [this] { chooseListShown(true); });
     panel->requireChild("m_BtnHideSmiley")->setEnable(false);
@@ -92,7 +94,8 @@ void DialogTalk::bindSettings()
     m_LblNotifyOn = panel->requireChild("m_LblNotifyOn");
     m_LblNotifyOff = panel->requireChild("m_LblNotifyOff");
     auto* toggle = panel->requireChild<ToggleButton>("m_TBtnNotifyMsg");
-    toggle->registerEvent(ButtonEvent::BUTTON_CHECKED, this, [this, toggle] { chooseNotification(toggle->isChecked()); });
+    toggle->registerEvent(ButtonEvent::BUTTON_CHECKED, this,
+                          [this, toggle] { chooseNotification(toggle->isChecked()); });
 
     const GameSettingMgr& settings = GameSettingMgr::getInstance();
     toggle->setChecked(settings.getBool(GAME_SETTING::MESSAGE_NOTIFICATION), false);

@@ -1,6 +1,5 @@
 #include "game/modules/in_game/HandlerGame.h"
 
-#include "game/modules/prop/HandlerProp.h"
 #include "base/Localization.h"
 #include "base/LogUtil.h"
 #include "game/modules/lobby/HandlerLobby.h"
@@ -8,6 +7,7 @@
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
+#include "game/modules/prop/HandlerProp.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/utils/GameDefine.h"

@@ -1,7 +1,5 @@
 #include "game/modules/in_game/PanelGame.h"
 
-#include "game/modules/in_game/DialogTalk.h"
-#include "game/modules/prop/PanelPropInfo.h"
 #include "base/Localization.h"
 #include "engine/TextureCache.h"
 #include "game/custom_controls/LabelBMFont.h"
@@ -10,6 +8,7 @@
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/in_game/BingosLeftCounter.h"
 #include "game/modules/in_game/CardStrip.h"
+#include "game/modules/in_game/DialogTalk.h"
 #include "game/modules/in_game/InGameSupport.h"
 #include "game/modules/in_game/PanelBallList.h"
 #include "game/modules/in_game/PanelBg.h"
@@ -18,6 +17,7 @@
 #include "game/modules/in_game/PanelToolBar.h"
 #include "game/modules/in_game/PictureShine.h"
 #include "game/modules/lobby/PanelThemeBg.h"
+#include "game/modules/prop/PanelPropInfo.h"
 #include "game/modules/room/DialogRule.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/QuitGameAlert.h"
@@ -227,7 +227,8 @@ void PanelGame::onBtnTalkClicked()
 
 void PanelGame::onTalk()
 {
-    if (GameSettingMgr::getInstance().getBool(GAME_SETTING::MESSAGE_NOTIFICATION) && !DialogTalk::getInstance().isShow())
+    if (GameSettingMgr::getInstance().getBool(GAME_SETTING::MESSAGE_NOTIFICATION) &&
+        !DialogTalk::getInstance().isShow())
         m_LblNewMessage->setVisible(true);
 }
 

@@ -1,6 +1,5 @@
 #include "game/modules/in_game/PanelGame.h"
 
-#include "game/modules/prop/PanelPropInfo.h"
 #include "game/effects/ParticleObjectPools.h"
 #include "game/modules/game_events/exchange/HandlerCommonExchange.h"
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
@@ -8,6 +7,7 @@
 #include "game/modules/in_game/InGameSupport.h"
 #include "game/modules/in_game/PanelBallList.h"
 #include "game/modules/in_game/PanelBg.h"
+#include "game/modules/prop/PanelPropInfo.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/utils/PieceInfoID.h"
 

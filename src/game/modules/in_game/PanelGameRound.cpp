@@ -1,6 +1,5 @@
 #include "game/modules/in_game/PanelGame.h"
 
-#include "game/modules/prop/PanelPropInfo.h"
 #include "base/LogUtil.h"
 #include "game/effects/FlopCoinParticle.h"
 #include "game/effects/MarkParticle.h"
@@ -13,6 +12,7 @@
 #include "game/modules/in_game/PanelReportNum.h"
 #include "game/modules/in_game/PictureShine.h"
 #include "game/modules/mise/HandlerMise.h"
+#include "game/modules/prop/PanelPropInfo.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/sound/SoundMgr.h"
 #include "ui/CoordinateUtil.h"

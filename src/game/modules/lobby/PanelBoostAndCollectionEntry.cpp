@@ -2,6 +2,7 @@
 
 #include "game/custom_controls/PictureCountTip.h"
 #include "game/modules/prop/HandlerProp.h"
+#include "game/modules/prop/PanelRoleInfo.h"
 #include "ui/widgets/Button.h"
 
 bool PanelBoostAndCollectionEntry::postAttachedFromXml()
@@ -15,6 +16,8 @@ bool PanelBoostAndCollectionEntry::postAttachedFromXml()
 
     HandlerProp::getInstance().registerEvent(HandlerPropEvent::EVENT_UPDATE_PENDING_UPGRADE, this,
                                              &PanelBoostAndCollectionEntry::updateBadges);
+    PanelRoleInfo::getInstance().registerEvent(PanelRoleInfoEvent::OPEN_STATE_CHANGED, this,
+                                               &PanelBoostAndCollectionEntry::updateBadges);
     updateBadges();
     return true;
 }
@@ -27,7 +30,10 @@ void PanelBoostAndCollectionEntry::selectMode(MODE mode)
 int PanelBoostAndCollectionEntry::countWaiting(MODE mode)
 {
     const HandlerProp& props = HandlerProp::getInstance();
-    return mode == MODE_BOOSTS && (props.isBoostUpgradePending() || props.isPowerUpUpgradePending()) ? 1 : 0;
+    return mode == MODE_BOOSTS && !PanelRoleInfo::getInstance().wasOpened() &&
+                   (props.isBoostUpgradePending() || props.isPowerUpUpgradePending())
+               ? 1
+               : 0;
 }
 
 void PanelBoostAndCollectionEntry::updateBadges()

@@ -11,6 +11,7 @@
 #include "game/modules/lobby/PanelBoostAndCollectionEntry.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/prop/HandlerProp.h"
+#include "game/modules/prop/PanelRoleInfo.h"
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundConfig.h"
@@ -115,6 +116,8 @@ void PanelBottomTabBar::listenToHandlers()
                                                   &PanelBottomTabBar::updateBadges);
     HandlerProp::getInstance().registerEvent(HandlerPropEvent::EVENT_UPDATE_PENDING_UPGRADE, this,
                                              &PanelBottomTabBar::updateBadges);
+    PanelRoleInfo::getInstance().registerEvent(PanelRoleInfoEvent::OPEN_STATE_CHANGED, this,
+                                               &PanelBottomTabBar::updateBadges);
 }
 
 void PanelBottomTabBar::updateBadges()

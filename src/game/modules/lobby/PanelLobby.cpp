@@ -1,6 +1,5 @@
 #include "game/modules/lobby/PanelLobby.h"
 
-#include "game/modules/prop/PanelRoleInfo.h"
 #include "base/Deployment.h"
 #include "base/Localization.h"
 #include "base/LogUtil.h"
@@ -19,6 +18,7 @@
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
+#include "game/modules/prop/PanelRoleInfo.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/HandlerThemeEvent.h"

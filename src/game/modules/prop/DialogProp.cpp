@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/LogUtil.h"
 #include "game/effects/UiAnimationUtil.h"
+#include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/msg_box/MsgBoxOutOfCash.h"
 #include "game/modules/prop/ButtonBuyProp.h"
 #include "game/modules/prop/HandlerProp.h"
@@ -196,6 +197,17 @@ void DialogProp::onOutOfCashAnswered(const MsgBoxEvent& event)
 {
     if (event.getButtonType() != MsgBoxEvent::BUTTON::YES)
         return;
+    // The box opens the exchange itself.
+    DialogExchangeCurrency::getInstance().registerEvent(DialogEvent::EVENT_OPEN_CLOSE, this,
+                                                        &DialogProp::onExchangeClosed);
+}
+
+void DialogProp::onExchangeClosed()
+{
+    DialogExchangeCurrency::getInstance().unregisterEvent(DialogEvent::EVENT_OPEN_CLOSE, this,
+                                                          &DialogProp::onExchangeClosed);
+    if (HandlerRole::getInstance().getExchangeResult() == 0)
+        show();
 }
 
 void DialogProp::onBuySuccess(int32_t wayId)
@@ -260,15 +272,15 @@ engine::Ref<TimeLine> DialogProp::playBuyPropAct(size_t roller, const PanelPropI
     constexpr Point kSwollen = UiAnimationUtil::DEFAULT_SCALE_TO;
 
     using namespace act;
-    auto flight = sequence(scaleTo(copy, 1, 1.3f, 0.15f), scaleTo(copy, 1.3f, 1, 0.1f),
-                           delay(kFlightInterval * static_cast<float>(roller)),
-                           UiAnimationUtil::actMoveToAndScaleTo(copy, kPlain, {fit, fit}, copy->getPosition(), target, 0.2f),
-                           UiAnimationUtil::actScaleAndFillingWhite(copy, 0.18f, 0, 1, kPlain, kSwollen),
-                           UiAnimationUtil::actScaleAndFillingWhite(copy, 0.1f, 1, 0, kSwollen, kPlain),
-                           call([this, copy, propId] {
-                               m_overlay->removeChild(copy);
-                               updateCount(propId);
-                           }));
+    auto flight = sequence(
+        scaleTo(copy, 1, 1.3f, 0.15f), scaleTo(copy, 1.3f, 1, 0.1f),
+        delay(kFlightInterval * static_cast<float>(roller)),
+        UiAnimationUtil::actMoveToAndScaleTo(copy, kPlain, {fit, fit}, copy->getPosition(), target, 0.2f),
+        UiAnimationUtil::actScaleAndFillingWhite(copy, 0.18f, 0, 1, kPlain, kSwollen),
+        UiAnimationUtil::actScaleAndFillingWhite(copy, 0.1f, 1, 0, kSwollen, kPlain), call([this, copy, propId] {
+            m_overlay->removeChild(copy);
+            updateCount(propId);
+        }));
     return atl::play(this, std::move(flight), "ATL_DialogProp:BuyPropSuccessBranch");
 }
 

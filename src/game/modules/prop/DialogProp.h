@@ -41,6 +41,7 @@ private:
     void onBtnBuyClicked();
     void offerMoreMoney();
     void onOutOfCashAnswered(const MsgBoxEvent& event);
+    void onExchangeClosed();
     void onBuySuccess(int32_t wayId);
     void onBuyFailed();
     void onRollEnd();
@@ -58,7 +59,7 @@ private:
     Label* m_LblFreeTime = nullptr;
     PanelPropTip* m_PanelTip = nullptr;
     IWindow* m_PanelIconContainer = nullptr;
-    IWindow* m_overlay = nullptr;  ///< Holds the flying copies.
+    IWindow* m_overlay = nullptr;          ///< Holds the flying copies.
     ButtonBuyProp* m_buyButton = nullptr;  ///< Null while the server has named no buy way.
     std::vector<PanelPropIcon*> m_icons;
     std::array<PanelPropRoller*, 3> m_rollers{};

@@ -47,9 +47,9 @@ engine::Ref<TimeLine> OpenRoleInfoATL::fly(UpgradeTab& tab) const
         tab.button->setVisible(true);
         tab.setEmblemActive(false);
     });
-    flight->addSubTimeLine(atl::play(screen, combine(moveTo(button, from, to, kFlightTime),
-                                                     sequence(scaleTo(button, 0, kOvershoot, kFlightTime),
-                                                              scaleTo(button, kOvershoot, 1, kSettleTime)))));
+    flight->addSubTimeLine(atl::play(
+        screen, combine(moveTo(button, from, to, kFlightTime), sequence(scaleTo(button, 0, kOvershoot, kFlightTime),
+                                                                        scaleTo(button, kOvershoot, 1, kSettleTime)))));
     flight->setOnStopOrAbort([&tab, screen] {
         // Underneath, so that the guide's hint stays on top.
         screen->addChild(tab.button, 0);

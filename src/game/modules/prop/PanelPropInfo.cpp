@@ -120,7 +120,8 @@ void PanelPropInfo::onChangeState()
 void PanelPropInfo::setState(PROP_STATE state)
 {
     const HandlerProp::PropInfo& gauge = HandlerProp::getInstance().getPropInfo();
-    const float progress = gauge.maximum == 0 ? 0 : static_cast<float>(gauge.current) / static_cast<float>(gauge.maximum);
+    const float progress =
+        gauge.maximum == 0 ? 0 : static_cast<float>(gauge.current) / static_cast<float>(gauge.maximum);
     if (m_steps.empty() || m_steps.back().progress != progress || m_steps.back().state != state) {
         m_steps.push_back({progress, state, state == PROP_STATE::READY ? gauge.readyPropId : 0});
         LogUtil::debug("PPPPPPPPPPPPPP push state progress = %f eState = %d", progress, state);
@@ -294,8 +295,9 @@ void PanelPropInfo::startReadyLoop()
         if (m_progressClip)
             m_progressClip->stop();
     });
-    m_readyLoop.run(loop(kForever, sequence(callNextFrame(&PanelPropInfo::startReadyEffects),
-                                            combine(blinkGauge(), throbLabel()), std::move(stopClip), delay(kReadyPause))));
+    m_readyLoop.run(
+        loop(kForever, sequence(callNextFrame(&PanelPropInfo::startReadyEffects), combine(blinkGauge(), throbLabel()),
+                                std::move(stopClip), delay(kReadyPause))));
 }
 
 void PanelPropInfo::startReadyEffects()

@@ -115,11 +115,12 @@ engine::Ref<TimeLine> UpgradePropATL::popNumber() const
         cover->setScale(SCALE1);
         cover->setVisible(true);
     });
-    auto pop = atl::play(m_info.page.get(),
-                         sequence(std::move(showLevel), scaleTo(number, 1, SCALE1, TIME_SCALE1), std::move(showCover),
-                                  combine(scaleTo(number, SCALE1, 1, TIME_SCALE2),
-                                          scaleTo(cover, SCALE1, SCALE2, TIME_ALPHA), alphaTo(cover, 1, 0, TIME_ALPHA))),
-                         "UpgradePropATL:NumEnlarge");
+    auto pop =
+        atl::play(m_info.page.get(),
+                  sequence(std::move(showLevel), scaleTo(number, 1, SCALE1, TIME_SCALE1), std::move(showCover),
+                           combine(scaleTo(number, SCALE1, 1, TIME_SCALE2), scaleTo(cover, SCALE1, SCALE2, TIME_ALPHA),
+                                   alphaTo(cover, 1, 0, TIME_ALPHA))),
+                  "UpgradePropATL:NumEnlarge");
     pop->setOnStopOrAbort([number, cover] {
         number->setScale(1);
         cover->setVisible(false);
