@@ -1,7 +1,6 @@
 #include "game/custom_controls/PanelTopRoleInfo.h"
 
 #include "base/Format.h"
-#include "base/Localization.h"
 #include "base/LogUtil.h"
 #include "game/custom_controls/PictureCoin.h"
 #include "game/custom_controls/PictureCountTip.h"
@@ -15,7 +14,7 @@
 #include "game/modules/lobby/HandlerNews.h"
 #include "game/modules/lobby/head_image/PanelSetHeadIcon.h"
 #include "game/modules/mise/HandlerMise.h"
-#include "game/modules/msg_box/MsgBoxCommon.h"
+#include "game/modules/room/QuitGameAlert.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/slot/HandlerTheme.h"
@@ -44,12 +43,6 @@ constexpr Point kReturnFromCashEnd{200, -25};
 const CustomTimer& loginRewardTimer()
 {
     return HandlerLobby::getInstance().getLoginReward().timer;
-}
-
-void leaveRoom()
-{
-    HandlerRoom& room = HandlerRoom::getInstance();
-    room.requestLeaveRoom(room.getCurrRoomId());
 }
 
 }  // namespace
@@ -338,16 +331,9 @@ void PanelTopRoleInfo::onReturnClicked()
 
 void PanelTopRoleInfo::showQuitGameAlert()
 {
-    if (!HandlerGame::getInstance().isGameStart()) {
-        leaveRoom();
-        return;
-    }
-    MsgBoxCommon& box = MsgBoxCommon::getInstance();
-    box.setupUi(
-        locateGetTranslation("Game in progress. Are you sure you want to forfeit your cards and quit this game?"),
-        locateGetTranslation("Exit"), MsgBoxCommon::kYes | MsgBoxCommon::kNo | MsgBoxCommon::kClose);
-    box.show(this, [](const MsgBoxEvent& event) {
-        if (event.getButtonType() == MsgBoxEvent::BUTTON::YES)
-            leaveRoom();
-    });
+    HandlerRoom& room = HandlerRoom::getInstance();
+    if (HandlerGame::getInstance().isGameStart())
+        askToQuitGame();
+    else
+        room.requestLeaveRoom(room.getCurrRoomId());
 }
