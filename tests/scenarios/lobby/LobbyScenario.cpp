@@ -40,17 +40,17 @@ protected:
     }
 
     void expectTheLobbyAtRest()
-{
-player.waitForScene(SCENE_IDS::LOBBY);
-waitFor("the way back", [] { return !SceneSwitchAct::getInstance().isSwitchActionRunning(); });
-EXPECT_NEAR(list().getRoomIcon(0)->getScale().x, 1, 0.001);
-EXPECT_EQ(list().getRoomIcon(1)->getAlpha(), 1);
-for (const char* id : {"m_TabBtn2", "m_BtnEarnCoin", "m_BtnRank"})
-EXPECT_TRUE(screen::isReachable(player.waitForWindow(id))) << id;
-EXPECT_FALSE(player.seesWindow("m_BtnReturn"));
-}
+    {
+        player.waitForScene(SCENE_IDS::LOBBY);
+        waitFor("the way back", [] { return !SceneSwitchAct::getInstance().isSwitchActionRunning(); });
+        EXPECT_NEAR(list().getRoomIcon(0)->getScale().x, 1, 0.001);
+        EXPECT_EQ(list().getRoomIcon(1)->getAlpha(), 1);
+        for (const char* id : {"m_TabBtn2", "m_BtnEarnCoin", "m_BtnRank"})
+            EXPECT_TRUE(screen::isReachable(player.waitForWindow(id))) << id;
+        EXPECT_FALSE(player.seesWindow("m_BtnReturn"));
+    }
 
-void look(const std::string& name)
+    void look(const std::string& name)
     {
         runFor(1);
         EXPECT_LE(engine::Graphics::getInstance().drawCallCount(), kDrawCallLimit) << name;
@@ -176,26 +176,26 @@ TEST_F(LobbyScenario, ATapFoldsTheCardAndTheRoomAppearsAThirdOfTheWayThrough)
     EXPECT_LT(card.getScale().x, 0.2f);
     waitFor("its end", [&] { return !transition.isSwitchActionRunning(); });
     EXPECT_NEAR(framesPlayed(), 21, 1);
-screenshot("lobby-into-room");
+    screenshot("lobby-into-room");
 
-player.tap("m_PanelTopRoleInfo/m_BtnReturn");
-expectTheLobbyAtRest();
+    player.tap("m_PanelTopRoleInfo/m_BtnReturn");
+    expectTheLobbyAtRest();
 }
 
 TEST_F(LobbyScenario, ARefusedEntryEndsInTheLobbyWhetherTheAnswerIsQuickOrLate)
 {
-startInLobby();
-MsgEnterRoomAck refusal;
-refusal.result = 1;
-for (const bool late : {false, true}) {
-server().ignoreNext<MsgEnterRoom>();
-player.tap(*list().getRoomIcon(0));
-if (late)
-player.waitForScene(SCENE_IDS::ROOM);
-push(refusal);
-runFor(2);
-expectTheLobbyAtRest();
-}
+    startInLobby();
+    MsgEnterRoomAck refusal;
+    refusal.result = 1;
+    for (const bool late : {false, true}) {
+        server().ignoreNext<MsgEnterRoom>();
+        player.tap(*list().getRoomIcon(0));
+        if (late)
+            player.waitForScene(SCENE_IDS::ROOM);
+        push(refusal);
+        runFor(2);
+        expectTheLobbyAtRest();
+    }
 }
 
 TEST_F(LobbyScenario, ARoomWhoseThemeIsStillDownloadingIsNotEntered)
