@@ -7,6 +7,11 @@
 #include "support/BingoScenario.h"
 #include "ui/resources/ColorStyle.h"
 #include "ui/widgets/Label.h"
+#include "game/app/Lottaroo.h"
+#include "game/modules/room/PanelRoom.h"
+#include "game/modules/room/PanelCardInfoArea.h"
+#include "game/modules/room/prizes/CollectionFlight.h"
+#include "ui/widgets/Picture.h"
 
 using namespace testing;
 using server::Reward;
@@ -144,6 +149,56 @@ TEST_F(RoundEndScenario, ALevelUpWaitsForTheBarToFill)
     waitFor("the third node's prize", [this] { return player.seesWindow("m_LblBackValue"); });
     screenshot("round-level-node");
     waitFor("the next level", [&] { return player.reads("m_LblCurrLvl") == "Lv." + std::to_string(level + 1); });
+}
+
+TEST_F(RoundEndScenario, ACollectionItemFliesByWayOfItsAlbumIntoTheLobbysBar)
+{
+    startInLobby();
+    enterRoom(kClassicRoom);
+    PanelRoom& screen = PanelRoom::getInstance();
+    Panel* album = screen.getCardInfoArea().createChild<Panel>();
+    album->setBgStyle("ngs_panel_violet");
+    album->setSize(400, 300);
+    const auto& item = dynamic_cast<Picture&>(player.waitForWindow("m_PicRandomProp"));
+
+    CollectionFlight flight(screen, *album);
+    int placed = 0;
+    flight.play(item, *album, [&] { ++placed; });
+    player.waitForWindow("m_PanelBottomBar/m_PicCollect");
+    screenshot("round-collection-flight");
+    waitFor("the flight to end", [&] { return !flight.isPlaying(); });
+    EXPECT_EQ(placed, 1);
+    EXPECT_FALSE(album->isVisible());
+
+    flight.play(item, *album, [] {});
+    player.waitForWindow("m_PanelBottomBar");
+    flight.stop();
+    leaveRoom();
+    EXPECT_TRUE(screen::isReachable(player.waitForWindow("m_PanelBottomBar"))) << "the lobby has its bar back";
+}
+
+TEST_F(RoundEndScenario, ARestartedGameReturnsToItsRound)
+{
+    sitDown(kClassicRoom, 2);
+    seat().win(1);
+    daub(0, 0, 0);
+    daub(0, 0, 4);
+    letMessagesArrive();
+
+    Lottaroo::restartGame();
+    player.waitForScene(SCENE_IDS::LOADING);
+    player.waitForScene(SCENE_IDS::GAME);
+    runFor(5);
+    screenshot("round-resumed");
+    EXPECT_TRUE(HandlerGame::getInstance().isMarked(0, 0, 4));
+    EXPECT_EQ(HandlerGame::getInstance().getUnBingoCardNum(), 1);
+    daub(0, 4, 0);
+    daub(0, 4, 4);
+    claim(0);
+    endRound();
+    EXPECT_THAT(HandlerGame::getInstance().getBingoRank(), ElementsAre(1, 2));
+    collectRewards();
+    expectTrueTotals();
 }
 
 TEST_F(RoundEndScenario, ARoundGoesOnAfterTheLineWasCut)

@@ -146,6 +146,7 @@ void PanelRoom::onScreenSwitched()
 void PanelRoom::onEnterRoom(const HandlerRoomEvent& event)
 {
     m_roundOverSoundPending = false;
+    m_summaryPending = false;
     const RoomType type = HandlerRoom::getInstance().getRoomType();
     if (event.showRules && type != RoomType::Normal && type != RoomType::ScratchCard)
         DialogRule::showFor(type);
