@@ -16,8 +16,8 @@ std::unique_ptr<IScreen> createScene(SCENE_IDS id)
     case SCENE_IDS::LOBBY: return std::make_unique<SceneLobby>();
     case SCENE_IDS::ROOM: return std::make_unique<SceneRoom>();
     case SCENE_IDS::GAME: return std::make_unique<SceneGame>();
-    case SCENE_IDS::RECHARGE: return std::make_unique<SceneRecharge>();
     case SCENE_IDS::MINI_GAME: return std::make_unique<SceneMiniGame>();
+    case SCENE_IDS::RECHARGE: return std::make_unique<SceneRecharge>();
     default: return nullptr;
     }
 }

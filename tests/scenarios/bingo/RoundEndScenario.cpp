@@ -1,5 +1,9 @@
+#include "game/app/Lottaroo.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/modules/room/PanelCardInfoArea.h"
+#include "game/modules/room/PanelRoom.h"
+#include "game/modules/room/prizes/CollectionFlight.h"
 #include "protocol/RoundMessages.h"
 #include "server/bingo/RoundPrizes.h"
 #include "server/bingo/StarMeter.h"
@@ -7,10 +11,6 @@
 #include "support/BingoScenario.h"
 #include "ui/resources/ColorStyle.h"
 #include "ui/widgets/Label.h"
-#include "game/app/Lottaroo.h"
-#include "game/modules/room/PanelRoom.h"
-#include "game/modules/room/PanelCardInfoArea.h"
-#include "game/modules/room/prizes/CollectionFlight.h"
 #include "ui/widgets/Picture.h"
 
 using namespace testing;

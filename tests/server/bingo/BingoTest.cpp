@@ -107,7 +107,8 @@ TEST_F(BingoTest, OnlyACalledNumberOnACardInPlayCanBeDaubed)
     EXPECT_NE(daub(client, 0, 0, 0), 0u) << "not called";
     room().draw(std::array<uint8_t, 2>{1, 2});
     EXPECT_EQ(daub(client, 0, 0, 0), 0u);
-    for (const auto [card, row, column] : std::vector<_ST_CARD_POS>{{0, 0, 0}, {0, 2, 2}, {2, 0, 0}, {-1, 0, 0}, {0, 0, 5}})
+    for (const auto [card, row, column] :
+         std::vector<_ST_CARD_POS>{{0, 0, 0}, {0, 2, 2}, {2, 0, 0}, {-1, 0, 0}, {0, 0, 5}})
         EXPECT_NE(daub(client, card, row, column), 0u) << card << row << column;
 
     client.send(MsgBingo::of(0));
@@ -125,7 +126,8 @@ TEST_F(BingoTest, ABingoIsPaidOnceAndTheTotalsComeBeforeTheEnd)
 
     const auto ids = client.ids();
     const auto end = std::ranges::find(ids, MsgGameOver::kId);
-    EXPECT_THAT(std::vector(ids.begin(), end), IsSupersetOf({MsgBingoAck::kId, MsgNotifyPlayerLevelup::kId, MsgMiniGameBingoTimes::kId, MsgUpdatePlayerInfo::kId}));
+    EXPECT_THAT(std::vector(ids.begin(), end), IsSupersetOf({MsgBingoAck::kId, MsgNotifyPlayerLevelup::kId,
+                                                             MsgMiniGameBingoTimes::kId, MsgUpdatePlayerInfo::kId}));
     EXPECT_THAT(client.takeAll<MsgBingoAck>(), SizeIs(1));
     const auto result = client.take<MsgGameOver>();
     EXPECT_THAT(result.bingoRanks, ElementsAre(1));

@@ -36,10 +36,10 @@ TEST_F(HandlerGameTest, EachRoomJudgesAClaimByItsOwnPatterns)
         std::vector<int32_t> cells;
         bool bingo;
     } cases[] = {
-        {RoomType::Normal, 0, {10, 11, 13, 14}, true},   {RoomType::Normal, 1, {0, 4, 20, 24}, true},
-        {RoomType::Normal, 0, {0, 1, 2, 3}, false},      {RoomType::NineGrid, 0, {5, 6, 7}, true},
-        {RoomType::NineGrid, 0, {10, 11}, false},        {RoomType::NineGrid, 0, {0, 5, 10}, false},
-        {RoomType::Jackpot, 0, {0, 1, 2, 3, 4}, true},   {RoomType::Jackpot, 0, {0, 4, 20, 24}, false},
+        {RoomType::Normal, 0, {10, 11, 13, 14}, true}, {RoomType::Normal, 1, {0, 4, 20, 24}, true},
+        {RoomType::Normal, 0, {0, 1, 2, 3}, false},    {RoomType::NineGrid, 0, {5, 6, 7}, true},
+        {RoomType::NineGrid, 0, {10, 11}, false},      {RoomType::NineGrid, 0, {0, 5, 10}, false},
+        {RoomType::Jackpot, 0, {0, 1, 2, 3, 4}, true}, {RoomType::Jackpot, 0, {0, 4, 20, 24}, false},
         {RoomType::Jackpot, 1, {0, 4, 20, 24}, true},
     };
     for (const auto& [type, card, cells, bingo] : cases) {
@@ -58,7 +58,8 @@ TEST_F(HandlerGameTest, ABallKnowsItsColumnAndWhetherItHasASeven)
     draw.balls = {{15, 0}, {17, 0}, {46, 0}, {57, 3}};
     round.onMsgShowNumber(draw);
 
-    EXPECT_THAT(round.getVecBallInfo(), ElementsAre(FieldsAre(15, 0, 0), FieldsAre(17, 1, 2), FieldsAre(46, 2, 0), FieldsAre(57, 2, 3)));
+    EXPECT_THAT(round.getVecBallInfo(),
+                ElementsAre(FieldsAre(15, 0, 0), FieldsAre(17, 1, 2), FieldsAre(46, 2, 0), FieldsAre(57, 2, 3)));
     EXPECT_TRUE(round.checkHasReported(2, 46));
     EXPECT_FALSE(round.checkHasReported(3, 46));
 }

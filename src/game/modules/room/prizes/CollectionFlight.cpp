@@ -70,10 +70,11 @@ void CollectionFlight::putAlbumAway()
 
     IWindow* icon = collectionIcon();
     const Point to = icon->getScreenPositionCenter() + rise - halfOf(m_album.getSize());
-    m_steps.run(sequence(delay(0.18f), overshooting(moveBy(bar, rise, 0.25f)), delay(0.12f),
-                         UiAnimationUtil::actMoveToAndScaleTo(&m_album, {1, 1}, {0, 0}, m_album.getPosition(), to, 0.5f),
-                         call([icon] { icon->setVisible(true); }), flash(icon), moveBy(bar, rise * -1, 0.2f),
-                         call([this] { restore(); })));
+    m_steps.run(
+        sequence(delay(0.18f), overshooting(moveBy(bar, rise, 0.25f)), delay(0.12f),
+                 UiAnimationUtil::actMoveToAndScaleTo(&m_album, {1, 1}, {0, 0}, m_album.getPosition(), to, 0.5f),
+                 call([icon] { icon->setVisible(true); }), flash(icon), moveBy(bar, rise * -1, 0.2f),
+                 call([this] { restore(); })));
 }
 
 void CollectionFlight::stop()
