@@ -1,7 +1,9 @@
+#include "game/modules/prop/PanelRoleInfo.h"
 #include "game/modules/role/HandlerRole.h"
 #include "protocol/LocalMessages.h"
+#include "protocol/RoomMessages.h"
 #include "server/economy/Tasks.h"
-#include "support/Scenario.h"
+#include "support/BingoScenario.h"
 
 #include <gmock/gmock.h>
 
@@ -9,7 +11,7 @@ using namespace testing;
 
 namespace {
 
-class TasksScenario : public Scenario {
+class TasksScenario : public BingoScenario {
 protected:
     void openTasks()
     {
@@ -29,6 +31,17 @@ protected:
     {
         server().feature<server::Tasks>().advance(server().player(), type, amount);
         letMessagesArrive();
+    }
+
+    /// Taps "Go" in the row with this title.
+    void go(std::string_view title)
+    {
+        openTasks();
+        for (const IWindow* row : screen::find("m_PanelTemplate")) {
+            if (const IWindow* label = row->findChildById("m_LblTitle"); label && screen::textOf(*label) == title)
+                return player.tap(*row->findChildById("m_BtnGo"));
+        }
+        FAIL() << "no task is titled " << title;
     }
 
     std::vector<std::string> titles() { return player.texts("m_PanelTemplate/m_LblTitle"); }
@@ -86,6 +99,43 @@ TEST_F(TasksScenario, TheListScrollsAndAchievementsPlayInTurn)
     screenshot("tasks-scrolled");
     player.tap("m_BtnClose");
     player.waitForNoDialog();
+}
+
+TEST_F(TasksScenario, ARoundAdvancesTasksAndItsAchievementsWaitForItsEnd)
+{
+    setRules(R"({"tasks": [
+        {"id": 1, "type": 5, "stages": [{"target": 1, "reward": 600}]},
+        {"id": 2, "type": 1, "stages": [{"target": 1, "reward": 500}]},
+        {"id": 3, "type": 9, "stages": [{"target": 50, "reward": 400}]}]})");
+    sitDown(kClassicRoom, 2);
+    winWithCorners(0);
+    waitFor("the task", [&] { return !server().sent<MsgEarnCoinStateChangeAck>().empty(); });
+    letMessagesArrive();
+    EXPECT_EQ(player.timesHeard("SFX_GAIN_ACHIEVEMENT"), 0);
+
+    room().endRound();
+    player.waitForWindow("m_LblAchievementName");
+    endRound();
+    collectRewards();
+    leaveRoom();
+    EXPECT_EQ(player.timesHeard("SFX_GAIN_ACHIEVEMENT"), 1);
+    openTasks();
+    EXPECT_THAT(player.texts("m_LblProress"), ElementsAre("1/1", "1/1", "4/50"));
+}
+
+TEST_F(TasksScenario, GoLeadsToWhereATaskIsDone)
+{
+    setRules(R"({"tasks": [
+        {"id": 1, "type": 4, "stages": [{"target": 2, "reward": 5}]},
+        {"id": 2, "type": 1, "stages": [{"target": 10, "reward": 5}]}]})");
+    startInLobby();
+    go("Upgrade your power-ups 2 times");
+    waitFor("the upgrades", [] { return PanelRoleInfo::getInstance().isOpen(); });
+    player.waitForNoDialog();
+    player.tapText("Bingo");
+
+    go("Play a round in Safari Sunset");
+    EXPECT_EQ(waitForRequest<MsgEnterRoom>().roomId, 10);
 }
 
 TEST_F(TasksScenario, ABrokenTextFileLeavesBlankRowsAndNoTextIsAFormat)

@@ -5,6 +5,8 @@
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/lobby/PanelLobby.h"
 #include "game/modules/mise/HandlerMise.h"
+#include "game/modules/prop/DialogProp.h"
+#include "game/modules/prop/PanelRoleInfo.h"
 #include "game/modules/star/DialogStar.h"
 #include "game/platform/ISystemUtil.h"
 #include "game/scene/SceneMgr.h"
@@ -19,6 +21,13 @@ bool isDoneInBestRoom(TaskType type)
 {
     return type == TaskType::WinCoinsAtBingo || type == TaskType::BuyCards ||
            (type >= TaskType::WinFirstBingos && type <= TaskType::LastCounted);
+}
+
+void openUpgrades(PanelRoleInfo::Type page)
+{
+    PanelRoleInfo::getInstance().selectTabByType(page);
+    PanelLobby::getInstance().selectTab(PanelBottomTabBar::TAB_BOOST_AND_COLLECTION,
+                                        PanelBoostAndCollectionEntry::MODE_BOOSTS);
 }
 
 // Nobody can tell whether the player does rate the game: opening its page is enough.
@@ -48,6 +57,9 @@ void goToTask(TaskType type, int32_t target)
     case TaskType::PlayRounds:
     case TaskType::UseBoosts:
     case TaskType::DaubNumbers: lobby.jumpToRoomId(kFirstRoomId); break;
+    case TaskType::UpgradeBoosts: openUpgrades(PanelRoleInfo::Type::BOOST); break;
+    case TaskType::UpgradePowerUps: openUpgrades(PanelRoleInfo::Type::POWER_UP); break;
+    case TaskType::BuyBoosts: DialogProp::getInstance().show(); break;
     case TaskType::SpinReels:
     case TaskType::WinCoinsAtSlots: lobby.selectTab(PanelBottomTabBar::TAB_SLOTS); break;
     case TaskType::MakePurchases:
