@@ -332,6 +332,9 @@ TEST_F(TableScenario, ARowOfThreeWinsInTheNineGridRoom)
 TEST_F(TableScenario, BoostsAndRewardsPlayOnTheirCells)
 {
     sitDown(kClassicRoom, 4);
+    // The flash borrows the icon of the boost that is ready.
+    push(MsgPropTriggerProgress::of(MsgPropTriggerProgress::Kind::Ready, 2, 0));
+    player.waitToSee("READY");
     const auto fire = [this](int16_t effect, std::vector<_ST_CARD_POS> cells) {
         MsgPropTriggerAck boost;
         boost.boostKind = effect;
