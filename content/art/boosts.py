@@ -18,7 +18,8 @@ piece("prop_gauge_track", stack(box(250, 68, metal(), 30, RIM, 1.5), well(236, 5
 piece("prop_gauge_charge", bar(208, 50, darker(GREEN, 0.08)))
 piece("prop_gauge_full", bar(208, 50, darker(ORANGE, 0.08)))
 piece("prop_gauge_edge", canvas(24, 50, box(24, 44, horizontal((WHITE, 0), (WHITE, 0.8)), 3)))
-piece("prop_gauge_socket", tile(112, 112, INDIGO, radius=30))
+piece("prop_gauge_socket", tile(112, 112, INDIGO, emoji("⏳", 56), radius=30))  # Uncovered only by a cooldown.
+piece("prop_gauge_charging", stack(box(92, 92, radial(VIOLET, INDIGO), 21), glow(88, GOLD, 0.35), bolt(66)))
 piece("prop_gauge_barred", stack(box(96, 96, vertical((NIGHT, 0.6), (NIGHT, 0.6)), 22), emoji("🚫", 76)))
 piece("prop_gauge_hint", box(316, 104, None, 30, lighter(GOLD, 0.5), 5).glowing(GOLD, 4).padded(10))
 

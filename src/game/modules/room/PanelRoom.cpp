@@ -1,5 +1,7 @@
 #include "game/modules/room/PanelRoom.h"
 
+#include "game/modules/in_game/DialogTalk.h"
+#include "game/modules/prop/DialogProp.h"
 #include "base/Constants.h"
 #include "base/Format.h"
 #include "base/Localization.h"
@@ -106,8 +108,10 @@ void PanelRoom::listen()
 void PanelRoom::onEnterScreen()
 {
     const auto modeBefore = m_PaneCardInfoArea->getMode();
-    if (std::exchange(m_summaryPending, false))
+    if (std::exchange(m_summaryPending, false)) {
         m_PaneCardInfoArea->startSummary();
+        DialogTalk::getInstance().close();
+    }
     if (m_PaneCardInfoArea->getMode() == modeBefore)
         m_PaneCardInfoArea->onEnterPanel();
 
@@ -342,4 +346,5 @@ void PanelRoom::updateBuyPropCaption()
 void PanelRoom::onBuyPropClicked()
 {
     SoundMgr::getInstance().playSfx(SoundConfig::SFX_COMMON_CLICK);
+    DialogProp::getInstance().show();
 }
