@@ -60,7 +60,7 @@ for theme in BINGO_THEMES:
 with package("lobby_icons_slot"):
     for theme in SLOT_THEMES:
         piece(f"{theme.folder}_title", title(theme))
-        bitmap_style(f"bs_slots_lobby_icon{theme.id}", slot_icon(theme))
+        bitmap_style(f"bs_slots_lobby_icon{theme.id}", slot_icon(theme).scaled(4 / 3))
     for game, (name, like, motif) in {
         1: ("Lucky Cards", 501, ("🃏", "💰", "🍀")),
         2: ("Prize Wheel", 1002, ("🎡", "💰", "⭐")),
@@ -70,5 +70,5 @@ with package("lobby_icons_slot"):
         look = THEMES[like]
         piece(f"slots_lobby_icon{game:02d}", slot_icon(Theme(game, name, look.color, look.sky, "stage", motif)))
     coming = Theme(0, "Coming Soon", VIOLET, (NIGHT, INDIGO, VIOLET), "stage", ("🎁",))
-    piece("slots_lobby_icon_comming_normal", slot_icon(coming))
+    piece("slots_lobby_icon_comming_normal", slot_icon(coming).scaled(4 / 3))
     bitmap_style("bs_slots_lobby_icon_comming", "slots_lobby_icon_comming_normal")

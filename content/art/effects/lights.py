@@ -43,6 +43,8 @@ trail("particles/fly_arrow", 0.25, 76, 70)
 trail("particles/line", 0.35, 68, 60)
 trail("particles/outline", 0.3, 62, 60)
 trail("particles_slot/bonus_free_star", 0.6, 72, 60)
+trail("particles_slot/line_frame", 0.55, 44, 50)
+trail("particles_slot/midline", 0.3, 56, 40)
 
 particles("particles/lobby", SPARK, count=24, life=(1.6, 0.4), size=(24, 8), end_size=(64, 16), speed=(110, 40),
           box=(50, 50), end_spin=(0, 120), **GOLDEN)  # fmt: skip

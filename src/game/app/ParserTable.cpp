@@ -78,9 +78,18 @@
 #include "game/modules/room/summary/PanelRoundSummary.h"
 #include "game/modules/room/summary/PanelTotalSummary.h"
 #include "game/modules/room/summary/PictureRankInfoItem.h"
+#include "game/modules/slot/in_game/PanelFrontBg.h"
+#include "game/modules/slot/in_game/PanelInGameMask.h"
 #include "game/modules/slot/in_game/PanelLines.h"
 #include "game/modules/slot/in_game/PanelRoller.h"
+#include "game/modules/slot/in_game/PanelThemeIntroduction.h"
 #include "game/modules/slot/in_game/RollIcon.h"
+#include "game/modules/slot/in_game/RollSpecialIcon.h"
+#include "game/modules/slot/lobby/PanelLobbyIcon.h"
+#include "game/modules/slot/lobby/PanelThemeMenu.h"
+#include "game/modules/slot/pay_table/PanelAwardInfo.h"
+#include "game/modules/slot/pay_table/PanelAwardRule.h"
+#include "game/modules/slot/pay_table/PanelLineInfo.h"
 #include "game/modules/star/PanelBonus.h"
 #include "game/modules/star/PanelStarBenefit.h"
 #include "ui/layout/UiParser.h"
@@ -102,6 +111,8 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<LabelLoading>("LabelLoading");
     parsers.addParser<LabelTemplate>("LabelTemplate");
     parsers.addParser<LoadingPicture>("LoadingPicture");
+    parsers.addParser<PanelAwardInfo>("PanelAwardInfo");
+    parsers.addParser<PanelAwardRule>("PanelAwardRule");
     parsers.addParser<PanelBallList>("PanelBallList");
     parsers.addParser<PanelBg>("PanelBg");
     parsers.addParser<PanelBingo>("PanelBingo");
@@ -123,9 +134,13 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelExchangeItem>("PanelExchangeItem");
     parsers.addParser<PanelExpNodeDisplay>("PanelExpNodeDisplay");
     parsers.addParser<PanelFirstRecharge>("PanelFirstRecharge");
+    parsers.addParser<PanelFrontBg>("PanelFrontBg");
     parsers.addParser<PanelGame>("PanelGame");
+    parsers.addParser<PanelInGameMask>("PanelInGameMask");
     parsers.addParser<PanelLevelNode>("PanelLevelNode");
+    parsers.addParser<PanelLineInfo>("PanelLineInfo");
     parsers.addParser<PanelLines>("PanelLines");
+    parsers.addParser<PanelLobbyIcon>("PanelLobbyIcon");
     parsers.addParser<PanelMaskParticle>("PanelMaskParticle");
     parsers.addParser<PanelMiniGameStars>("PanelMiniGameStars");
     parsers.addParser<PanelNumber>("PanelNumber");
@@ -149,6 +164,8 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelSpecialAbility>("PanelSpecialAbility");
     parsers.addParser<PanelStarBenefit>("PanelStarBenefit");
     parsers.addParser<PanelTalkMessage>("PanelTalkMessage");
+    parsers.addParser<PanelThemeIntroduction>("PanelThemeIntroduction");
+    parsers.addParser<PanelThemeMenu>("PanelThemeMenu");
     parsers.addParser<PanelToolBar>("PanelToolBar");
     parsers.addParser<PanelTopRoleInfo>("PanelTopRoleInfo");
     parsers.addParser<PanelTotalSummary>("PanelTotalSummary");
@@ -168,6 +185,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<RichEditBox>("RichEditBox");
     parsers.addParser<RichLabel>("RichLabel");
     parsers.addParser<RollIcon>("RollIcon");
+    parsers.addParser<RollSpecialIcon>("RollSpecialIcon");
     parsers.addParser<SystemHeadIcon>("SystemHeadIcon");
     parsers.addParser<ThemeBgPicture>("ThemeBgPicture");
     parsers.addParser<TouchableButton>("TouchableButton");

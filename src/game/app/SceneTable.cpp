@@ -6,6 +6,7 @@
 #include "game/modules/mini_game/SceneMiniGame.h"
 #include "game/modules/recharge/SceneRecharge.h"
 #include "game/modules/room/SceneRoom.h"
+#include "game/modules/slot/in_game/SceneSlotGame.h"
 
 namespace tables {
 
@@ -17,6 +18,7 @@ std::unique_ptr<IScreen> createScene(SCENE_IDS id)
     case SCENE_IDS::ROOM: return std::make_unique<SceneRoom>();
     case SCENE_IDS::GAME: return std::make_unique<SceneGame>();
     case SCENE_IDS::MINI_GAME: return std::make_unique<SceneMiniGame>();
+    case SCENE_IDS::SLOT_GAME: return std::make_unique<SceneSlotGame>();
     case SCENE_IDS::RECHARGE: return std::make_unique<SceneRecharge>();
     default: return nullptr;
     }

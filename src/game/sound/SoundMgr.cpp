@@ -7,6 +7,7 @@
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/slot/HandlerTheme.h"
+#include "game/modules/slot/in_game/PanelSlotGame.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundAdaptor.h"
 #include "ui/IWindow.h"
@@ -28,7 +29,9 @@ SoundAdaptor& player()
 
 const char* slotMusicType()
 {
-    return SoundConfig::BGM_INGAME_IDDLE;
+    if (!PanelSlotGame::hasInstance() || !PanelSlotGame::getInstance().isRolling())
+        return SoundConfig::BGM_INGAME_IDDLE;
+    return PanelSlotGame::getInstance().isAuto() ? SoundConfig::BGM_INGAME_FREE_SPIN : SoundConfig::BGM_INGAME_SPIN;
 }
 
 const char* defaultMusicType(SCENE_IDS scene)

@@ -73,7 +73,7 @@ const Show kShows[] = {
      [](Stage s) { NumMovableParticle::create(s.layer, 0, {s.window->createChild<Button>(), nullptr}, {1250}); }},
     {"pay_line", 0.7f,
      [](Stage s) {
-         const auto ribbon = LineLinkerParticle::create(s.layer, 3, 20, 1);
+         const auto ribbon = LineLinkerParticle::create(s.layer, 3, 25, 1);
          ribbon->blendIn();
          ribbon->playParticle();
      }},

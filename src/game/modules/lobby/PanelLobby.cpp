@@ -23,6 +23,7 @@
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/HandlerThemeEvent.h"
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
+#include "game/modules/slot/lobby/PanelThemeMenu.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundMgr.h"
@@ -143,8 +144,12 @@ void PanelLobby::bindTabBar()
     m_bottomPos = m_PanelBottomBar->getPosition();
     bindToScene(*this, getChildIndex(m_LblVersion));
 
+    m_PanelThemeMenu = requireChild<PanelThemeMenu>("m_PanelThemeMenu");
+    m_PanelThemeMenu->registerEvent(PanelThemeMenuEvent::MENU_SELECTED, this, [this](const PanelThemeMenuEvent& event) {
+        requestEnterTheme(event.getThemeId());
+    });
     m_PanelBottomBar->initialize(
-        {m_roomLists[TAB_NORMAL], m_roomLists[TAB_SPECIAL], m_roomLists[TAB_TOURNAMENT], nullptr, m_entry});
+        {m_roomLists[TAB_NORMAL], m_roomLists[TAB_SPECIAL], m_roomLists[TAB_TOURNAMENT], m_PanelThemeMenu, m_entry});
     m_PanelBottomBar->getTabControl().registerEvent(TabControlEvent::EVENT_SELECTED_TAB, this,
                                                     &PanelLobby::onTabControlChanged);
     m_PanelBottomBar->registerEvent(PanelBottomTabBarEvent::EVENT_BACK_MENU, this, &PanelLobby::onBackMenu);
@@ -416,6 +421,7 @@ void PanelLobby::requestEnterTheme(int32_t themeId)
 void PanelLobby::onEnterTheTheme()
 {
     LogUtil::debug("PanelLobby::onEnterTheTheme");
+    m_PanelThemeMenu->setSelectedTheme(HandlerTheme::getInstance().getCurrThemeId());
     LoadingMgr& loading = LoadingMgr::getInstance();
     loading.setLoadingPercent(1, locateGetTranslation("entering the theme..."));
     loading.endLoading(SCENE_IDS::SLOT_GAME, LOADING_PANEL_TYPE::THEME);

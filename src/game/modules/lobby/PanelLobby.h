@@ -7,6 +7,7 @@
 
 class PanelMaskParticle;
 class PanelRoomInfoList;
+class PanelThemeMenu;
 class PanelTopRoleInfo;
 class SceneMgrEvent;
 struct PanelRoomInfoListEvent;
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<PanelBottomTabBar> m_PanelBottomBar;
     std::unique_ptr<PanelMaskParticle> m_PanelMaskParticle;
     std::array<PanelRoomInfoList*, 3> m_roomLists{};  ///< By tab.
+    PanelThemeMenu* m_PanelThemeMenu = nullptr;
     PanelBoostAndCollectionEntry* m_entry = nullptr;
     IWindow* m_LblVersion = nullptr;
     IWindow* m_PicSwitchBg = nullptr;

@@ -4,6 +4,7 @@
 #include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/msg_box/MsgBoxDisconnectCompensate.h"
 #include "game/modules/msg_box/MsgBoxError.h"
+#include "game/modules/msg_box/MsgBoxFreeSpinsAward.h"
 #include "game/modules/msg_box/MsgBoxGameCenter.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/modules/msg_box/MsgBoxOutOfCash.h"
@@ -35,6 +36,7 @@ constexpr BoxClass kBoxes[] = {
     box<MsgBoxAccountFreeze>,
     box<MsgBoxRechargeNotify>,
     box<MsgBoxGameCenter>,
+    box<MsgBoxFreeSpinsAward>,
 };
 // clang-format on
 

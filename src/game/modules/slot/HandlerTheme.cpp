@@ -7,6 +7,8 @@
 #include "base/LogUtil.h"
 #include "base/Xml.h"
 #include "game/modules/loading/LoadingMgr.h"
+#include "game/modules/lobby/PanelLobby.h"
+#include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "game/utils/GameDefine.h"
 
 #include <algorithm>
@@ -126,6 +128,8 @@ void HandlerTheme::switchTheme(bool left)
         return endLoadingInLobby();
     m_session.reentering = true;
     LoadingMgr::getInstance().setLoadingPercent(0, locateGetTranslation("entering the theme..."));
+    PanelLobby::getInstance().requestEnterTheme(
+        HandlerSlotLobby::getInstance().getMaxUnlockThemeId(HandlerSlotLobby::LOCK_TYPE::LEVEL));
 }
 
 void HandlerTheme::onSyncThemeInfo(const MsgSlotSyncThemeInfo& message)

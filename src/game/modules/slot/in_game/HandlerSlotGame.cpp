@@ -63,11 +63,15 @@ void HandlerSlotGame::resetState()
     m_state = State::Idle;
 }
 
-void HandlerSlotGame::onLeaveTheme()
+void HandlerSlotGame::revealWinnings()
 {
-    // Winnings whose animation was cut short must not stay hidden from the top bar.
     HandlerRole::getInstance().setAddCoinsForDisplay(0, false);
     HandlerRole::getInstance().setAddCashsForDisplay(0, false);
+}
+
+void HandlerSlotGame::onLeaveTheme()
+{
+    revealWinnings();
     resetState();
     dispatchEvent(HandlerSlotGameEvent(HandlerSlotGameEvent::EXIT_THEME));
 }

@@ -44,6 +44,7 @@ public:
     bool isRolling() const { return m_state != State::Idle; }
     /// Seconds since the start.
     float getRollingTime() const { return m_run.elapsed; }
+    float getStopTime() const { return m_run.stopTime; }
 
     // The rows, 0 to 2 from the top. Any other is ignored.
 

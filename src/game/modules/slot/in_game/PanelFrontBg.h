@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/Panel.h"
+
+#include <cstdint>
+#include <vector>
+
+class Picture;
+
+/// The frame of a slot machine, drawn over the reels.
+class PanelFrontBg : public Panel {
+public:
+    bool postAttachedFromXml() override;
+
+    /// The panel over the reels on which effects run.
+    Panel* getParticleTrack() const { return m_PanelParticleTrack; }
+    /// The new track takes the place and the size of the old.
+    void replaceParticleTrack(Panel* track);
+    /// The bar to the right of a reel; null outside 0 to 3.
+    Picture* getSplitter(int32_t index) const;
+
+private:
+    Panel* m_PanelParticleTrack = nullptr;
+    std::vector<Picture*> m_splitters;
+};

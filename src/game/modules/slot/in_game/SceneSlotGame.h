@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/IScreen.h"
+
+/// The slot machine's screen. It makes and ends the machine, the auto-spin drawer and the spin bar.
+class SceneSlotGame : public IScreen {
+public:
+    bool initialize() override;
+    void terminate() override;
+    void onExitScreen() override;
+    void onEnterScreen() override;
+};

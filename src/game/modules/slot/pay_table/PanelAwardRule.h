@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/Panel.h"
+
+class Label;
+class Picture;
+
+/// One icon of the pay table, and what it pays.
+class PanelAwardRule : public Panel {
+public:
+    bool postAttachedFromXml() override;
+
+    void setIcon(std::string_view piece);
+    void setAwardRuleDes(std::string_view text);
+
+private:
+    Picture* m_PicIcon = nullptr;
+    Label* m_LbDes = nullptr;
+};
