@@ -12,6 +12,9 @@
 #include "ui/resources/ColorStyle.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Picture.h"
+#include "support/WireClient.h"
+#include "protocol/RoomMessages.h"
+#include "game/modules/in_game/ButtonLottery.h"
 
 using namespace testing;
 using server::Reward;
@@ -190,6 +193,7 @@ TEST_F(RoundEndScenario, ARestartedGameReturnsToItsRound)
     player.waitForScene(SCENE_IDS::GAME);
     runFor(5);
     screenshot("round-resumed");
+    EXPECT_FALSE(player.sees("+2 XP"));
     EXPECT_TRUE(HandlerGame::getInstance().isMarked(0, 0, 4));
     EXPECT_EQ(HandlerGame::getInstance().getUnBingoCardNum(), 1);
     daub(0, 4, 0);
@@ -199,6 +203,30 @@ TEST_F(RoundEndScenario, ARestartedGameReturnsToItsRound)
     EXPECT_THAT(HandlerGame::getInstance().getBingoRank(), ElementsAre(1, 2));
     collectRewards();
     expectTrueTotals();
+}
+
+TEST_F(RoundEndScenario, AFreshlyLaunchedGameFetchesTheThemeOfTheRoundThatItLeft)
+{
+    server::Room& nineGrid = server().feature<server::Bingo>().room(kNineGridRoom);
+    nineGrid.hold();
+    {
+        WireClient earlier(servers, hostOptions.deviceId);
+        earlier.logIn();
+        earlier.send(MsgEnterRoom::of(kNineGridRoom));
+        earlier.send(MsgBuyCard::of(1));
+        ASSERT_EQ(earlier.take<MsgBuyCardAck>().result, 0u);
+        nineGrid.startRound();
+        nineGrid.draw(std::array<uint8_t, 2>{1, 46});
+        nineGrid.findSeat(earlier.player())->daubAutomatically({0, 1, 1});
+    }
+
+    launch();
+    player.waitForScene(SCENE_IDS::GAME);
+    runFor(5);
+    screenshot("round-resumed-after-launch");
+    EXPECT_EQ(player.scene(), SCENE_IDS::GAME);
+    EXPECT_EQ(numberAt(0, 1, 1), nineGrid.seats().front().cards()[0].numbers[6]);
+    EXPECT_TRUE(cell(0, 1, 1).isChecked());
 }
 
 TEST_F(RoundEndScenario, ARoundGoesOnAfterTheLineWasCut)
