@@ -10,6 +10,7 @@
 #include "game/sound/SoundMgr.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/action/Actions.h"
+#include "ui/action/ProtectedAction.h"
 
 using namespace act;
 
@@ -31,7 +32,7 @@ const char* soundOfBoost(int32_t effect)
 
 ActionPtr actWithAutoRemove(ActionPtr action, IWindow* window)
 {
-    return sequence(std::move(action), call(window, [window] { window->removeFromParent(); }));
+    return protect(sequence(std::move(action), call(window, [window] { window->removeFromParent(); })));
 }
 
 }  // namespace

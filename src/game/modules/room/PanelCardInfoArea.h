@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Panel.h"
-#include "ui/action/ActionHandle.h"
+#include "ui/action/ProtectedAction.h"
 
 #include <cstdint>
 #include <map>
@@ -83,5 +83,5 @@ private:
     MODE m_mode = MODE::NONE;
     MODE m_modeBeforeHelp = MODE::NONE;
     bool m_summaryPending = false;
-    ActionHandle m_slideIn{this};
+    ProtectedActionHandle m_slideIn{this};
 };

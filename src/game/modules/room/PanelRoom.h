@@ -3,7 +3,7 @@
 #include "game/custom_controls/SharedWindow.h"
 #include "game/scene/SceneIds.h"
 #include "ui/Panel.h"
-#include "ui/action/ActionHandle.h"
+#include "ui/action/ProtectedAction.h"
 
 #include <memory>
 
@@ -83,6 +83,6 @@ private:
     bool m_slidingOut = false;
     bool m_summaryPending = false;
     bool m_roundOverSoundPending = false;
-    ActionHandle m_slide{this};
-    ActionHandle m_captionPulse{this};
+    ProtectedActionHandle m_slide{this};
+    ProtectedActionHandle m_captionPulse{this};
 };

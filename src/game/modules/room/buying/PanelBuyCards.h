@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Panel.h"
-#include "ui/action/ActionHandle.h"
+#include "ui/action/ProtectedAction.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,5 +26,5 @@ private:
 
     ScrollContainer* m_ScrollContainer = nullptr;
     std::vector<PanelCardInfo*> m_options;  ///< The first is for one card.
-    ActionHandle m_flash{this};
+    ProtectedActionHandle m_flash{this};
 };

@@ -2,7 +2,7 @@
 
 #include "base/IEventDispatcher.h"
 #include "ui/Geometry.h"
-#include "ui/action/ActionHandle.h"
+#include "ui/action/ProtectedAction.h"
 
 #include <functional>
 
@@ -33,5 +33,5 @@ private:
     IWindow* m_albumParent = nullptr;  ///< While the album is in the layer.
     Point m_albumHome;
     WeakRef<Picture> m_copy;
-    ActionHandle m_steps{this};
+    ProtectedActionHandle m_steps{this};
 };

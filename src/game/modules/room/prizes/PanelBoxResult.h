@@ -35,5 +35,5 @@ private:
     std::array<Slot, 3> m_slots;
     Label* m_LblTitle = nullptr;
     PanelTotalSummary* m_totals = nullptr;
-    ActionHandle m_steps{this};
+    ProtectedActionHandle m_steps{this};
 };

@@ -150,11 +150,10 @@ void PanelCardReward::playFlipCard(Slot& slot, const _ST_REWARD& reward)
         for (IWindow* part : std::initializer_list<IWindow*>{slot.face, slot.icon, slot.count, slot.shine})
             part->setScale(kSmall, part == slot.face ? 1 : kSmall);
     };
-    runAction(m_flips.get(), UiAnimationUtil::actFlipCard(slot.back, slot.face, kHalfFlip, kHalfFlip, call(showFace)));
-    runAction(m_flips.get(),
-              sequence(delay(kHalfFlip), combine(scalePrize(kSmall, kLarge, 0.1f), scaleTo(slot.shine, 0.3f, 1, 0.1f)),
+    runAction(m_flips.get(), protect(UiAnimationUtil::actFlipCard(slot.back, slot.face, kHalfFlip, kHalfFlip, call(showFace))));
+    runAction(m_flips.get(), protect(sequence(delay(kHalfFlip), combine(scalePrize(kSmall, kLarge, 0.1f), scaleTo(slot.shine, 0.3f, 1, 0.1f)),
                        scalePrize(kLarge, 1, 0.15f), rotateBy(slot.shine, 1.57f, 1),
-                       call([this, &slot, reward] { deliver(slot, reward); })));
+                       call([this, &slot, reward] { deliver(slot, reward); }))));
 }
 
 void PanelCardReward::deliver(const Slot& slot, const _ST_REWARD& reward)

@@ -2,7 +2,7 @@
 
 #include "game/custom_controls/SoundPanel.h"
 #include "protocol/Reward.h"
-#include "ui/action/ActionHandle.h"
+#include "ui/action/ProtectedAction.h"
 
 #include <array>
 #include <cstdint>
@@ -59,6 +59,6 @@ private:
     int32_t m_picksUnrequested = 0;
     /// The owner of the flips, which end with it. Null outside the picks.
     std::unique_ptr<IEventDispatcher> m_flips;
-    ActionHandle m_hintPulse{this};
-    ActionHandle m_ending{this};
+    ProtectedActionHandle m_hintPulse{this};
+    ProtectedActionHandle m_ending{this};
 };

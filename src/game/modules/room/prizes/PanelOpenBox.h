@@ -2,7 +2,7 @@
 
 #include "game/effects/HeldClip.h"
 #include "ui/Panel.h"
-#include "ui/action/ActionHandle.h"
+#include "ui/action/ProtectedAction.h"
 
 #include <cstdint>
 
@@ -34,5 +34,5 @@ private:
 
     int64_t m_cost = 0;
     HeldClip m_openingClip;
-    ActionHandle m_request{this};
+    ProtectedActionHandle m_request{this};
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Panel.h"
-#include "ui/action/ActionHandle.h"
+#include "ui/action/ProtectedAction.h"
 
 #include <array>
 #include <cstdint>
@@ -33,5 +33,5 @@ private:
     int32_t m_bingoCount = 0;
     int32_t m_starIndex = -1;
     WeakRef<Picture> m_copy;
-    ActionHandle m_flight{this};
+    ProtectedActionHandle m_flight{this};
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Panel.h"
-#include "ui/action/ActionHandle.h"
+#include "ui/action/ProtectedAction.h"
 
 class PanelBingoRankInfo;
 
@@ -19,5 +19,5 @@ private:
     void onStarsCounted();
 
     PanelBingoRankInfo* m_PanelRankInfo = nullptr;
-    ActionHandle m_moveOn{this};
+    ProtectedActionHandle m_moveOn{this};
 };

@@ -2,7 +2,7 @@
 
 #include "protocol/PlayerMessages.h"
 #include "ui/Panel.h"
-#include "ui/action/ActionHandle.h"
+#include "ui/action/ProtectedAction.h"
 
 class Label;
 class Picture;
@@ -27,5 +27,5 @@ private:
     Label* m_LblBackValue = nullptr;
     int32_t m_level = 0;
     int32_t m_nodeId = 0;
-    ActionHandle m_trigger{this};
+    ProtectedActionHandle m_trigger{this};
 };

@@ -47,5 +47,5 @@ private:
     Gain m_cash;
     Gain m_exp;
     bool m_barFilling = false;
-    ActionHandle m_nextStep{this};
+    ProtectedActionHandle m_nextStep{this};
 };

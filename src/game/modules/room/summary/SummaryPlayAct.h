@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/IEventDispatcher.h"
-#include "ui/action/ActionHandle.h"
+#include "ui/action/ProtectedAction.h"
 
 #include <cstdint>
 
@@ -21,5 +21,5 @@ private:
     void show(int64_t value);
 
     Label* m_label = nullptr;
-    ActionHandle m_count{this};
+    ProtectedActionHandle m_count{this};
 };
