@@ -1,20 +1,22 @@
 #include "game/app/Lottaroo.h"
+#include "game/modules/exchange/DialogExchangeCurrency.h"
+#include "game/modules/in_game/ButtonLottery.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/PanelCardInfoArea.h"
 #include "game/modules/room/PanelRoom.h"
 #include "game/modules/room/prizes/CollectionFlight.h"
+#include "protocol/MiniGameMessages.h"
+#include "protocol/RoomMessages.h"
 #include "protocol/RoundMessages.h"
 #include "server/bingo/RoundPrizes.h"
 #include "server/bingo/StarMeter.h"
 #include "server/features/Levels.h"
 #include "support/BingoScenario.h"
+#include "support/WireClient.h"
 #include "ui/resources/ColorStyle.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Picture.h"
-#include "support/WireClient.h"
-#include "protocol/RoomMessages.h"
-#include "game/modules/in_game/ButtonLottery.h"
 
 using namespace testing;
 using server::Reward;
@@ -105,6 +107,9 @@ TEST_F(RoundEndScenario, ChestsBingosSummaryAndPicksFollowEachOther)
 
     player.waitToSee("Choose your cards");
     expectTrueTotals();
+    server().ignoreNext<MsgMiniGameEnterReq>();
+    player.tap("m_BtnMinigame");
+    EXPECT_EQ(waitForRequest<MsgMiniGameEnterReq>().themeId, kClassicRoom);
     buyCards(1);
     startRound();
 }
@@ -121,6 +126,10 @@ TEST_F(RoundEndScenario, LeavingEarlyShowsTheWinningsAndClaimsThePicks)
 
     const auto& cost = dynamic_cast<Label&>(player.waitForWindow("m_LblCost"));
     EXPECT_EQ(cost.getColorStyle()->getId(), "cs_Redtxt");
+    player.tap("m_BtnOpenAll");
+    waitFor("the exchange", [] { return DialogExchangeCurrency::getInstance().isShow(); });
+    player.tap("m_BtnClose");
+    player.waitForNoDialog();
     const int64_t coinsWon = server().player().coins();
 
     player.pressBack();

@@ -1,18 +1,19 @@
 #include "game/modules/room/PanelRoom.h"
 
-#include "game/modules/in_game/DialogTalk.h"
-#include "game/modules/prop/DialogProp.h"
 #include "base/Constants.h"
 #include "base/Format.h"
 #include "base/Localization.h"
 #include "base/LogUtil.h"
 #include "game/custom_controls/PanelTopRoleInfo.h"
+#include "game/modules/in_game/DialogTalk.h"
 #include "game/modules/in_game/GameMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/lobby/PanelLobby.h"
 #include "game/modules/lobby/PanelThemeBg.h"
 #include "game/modules/lobby/SceneSwitchAct.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
+#include "game/modules/mini_game/MiniGameMgr.h"
+#include "game/modules/prop/DialogProp.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/room/DialogRule.h"
 #include "game/modules/room/HandlerRoom.h"
@@ -38,6 +39,14 @@ constexpr float kRecoil = 10;
 constexpr float kRecoilTime = 0.1f;
 constexpr float kSlideOutTime = 0.33f;
 constexpr Point kOvershoot{50, 0};
+
+void requestBonusGame()
+{
+    if (HandlerGame::getInstance().isGameStart() || !HandlerRoom::getInstance().isInBingoRoom())
+        return;
+    HandlerMiniGame::getInstance().reset();
+    HandlerMiniGame::getInstance().requestEnterMiniGame();
+}
 
 }  // namespace
 
@@ -95,6 +104,13 @@ void PanelRoom::listen()
 
     HandlerMiniGame::getInstance().registerEvent(HandlerMiniGameEvent::MINI_GAME_BINGO_TIMES, this,
                                                  &PanelRoom::updateClientBingoTimes);
+    HandlerMiniGame::getInstance().registerEvent(HandlerMiniGameEvent::TIME_TO_ENTER_MINI_GAME, this, [] {
+        if (HandlerRoom::getInstance().isInBingoRoom())
+            MiniGameMgr::getInstance().startEnterMiniGame(MiniGameMgr::MODE::BINGO);
+    });
+    m_PanelMiniGameStars->registerEvent(PanelMiniGameStarsEvent::REQUEST_MINI_GAME_START, this,
+                                        [] { requestBonusGame(); });
+
     SceneSwitchAct& switcher = SceneSwitchAct::getInstance();
     switcher.registerEvent(SceneSwitchActEvent::SWITCH_ACT_START, this, &PanelRoom::updateClientBingoTimes);
     switcher.registerEvent(SceneSwitchActEvent::SWITCH_ACT_STOP, this, [this] {
