@@ -1,5 +1,6 @@
 #include "game/effects/LineParticle.h"
 #include "game/effects/MovieClipParticle.h"
+#include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/in_game/PanelRoller.h"
@@ -131,6 +132,30 @@ TEST_F(SlotSpinScenario, AutoSpinGoesOnUntilTheCoinsRunOut)
     EXPECT_FALSE(player.seesWindow("m_PanelAutoSpin"));
     runFor(2);
     EXPECT_EQ(spinsRequested(), 4u);
+    EXPECT_EQ(player.windows<DialogExchangeCurrency>().size(), 1u);
+}
+
+TEST_F(SlotSpinScenario, TheTopBarKeepsUpWithALongRunOfAutoSpins)
+{
+    constexpr size_t kSpins = 500;
+    constexpr double kLongFrame = 0.2;
+    // Short strips, rich in coins and gems, with nothing that would wait for the player.
+    setRules(R"({"levels": {"firstLevel": 1000000}, "slots": {"machines": {"fruit": {
+        "reels": ["1G26345T", "1W2G374T", "G1283T45", "12345G69", "1234G567"]}}}})");
+    startAtMachine(1001);
+    chooseInDrawer("m_TogBtnQuickSpin");
+    runFor(0.6);
+    chooseInDrawer("m_BtnLimitlessSpin");
+    for (size_t frames = 0; spinsRequested() < kSpins; ++frames) {
+        ASSERT_LT(frames, kSpins * 100);
+        host().frame(kLongFrame);
+    }
+    machine().stopAutoSpin();
+    waitForReels();
+    for (int frames = 0; frames < 100; ++frames)
+        host().frame(kLongFrame);
+    EXPECT_TRUE(topBarShowsTheBalance());
+    EXPECT_EQ(HandlerRole::getInstance().getCashsForDisplay(), server().player().cash());
 }
 
 TEST_F(SlotSpinScenario, FreeSpinsPlayByThemselvesAndAreSummedUp)

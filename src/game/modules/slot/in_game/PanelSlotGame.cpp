@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "game/custom_controls/ClipPanel.h"
 #include "game/effects/LabelRaiseATL.h"
+#include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/slot/HandlerTheme.h"
@@ -134,6 +135,8 @@ void PanelSlotGame::listen()
     theme.registerEvent(HandlerThemeEvent::LEAVE_THE_THEME, this, &PanelSlotGame::onLeaveTheme);
     HandlerRole::getInstance().registerEvent(HandlerRoleEvent::ROLE_INFO_EXP_UPDATE, this,
                                              &PanelSlotGame::onExperienceGained);
+    HandlerMiniGame::getInstance().registerEvent(HandlerMiniGameEvent::TIME_TO_ENTER_MINI_GAME, this,
+                                                 &PanelSlotGame::onBonusGameReady);
     MsgBoxMgr::getInstance().registerEvent(MsgBoxMgrEvent::NOT_ABOUT_LEVEL_MSGBOX, this,
                                            &PanelSlotGame::continueAutoSpin);
 }

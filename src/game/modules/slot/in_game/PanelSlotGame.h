@@ -123,6 +123,7 @@ private:
     void showFreeSpinsAward();
     void onFreeSpinsAwardClosed();
     void enterBonusGame();
+    void onBonusGameReady();
     void onLineSelected(const PanelLinesEvent& event);
     void onAutoSpinButton();
     void onAutoSpinSelected();

@@ -13,8 +13,12 @@
 #include "game/effects/ScatterIconParticle.h"
 #include "game/effects/ScreenTextParticle.h"
 #include "game/effects/SuperBigWinParticle.h"
+#include "game/modules/mini_game/HandlerMiniGame.h"
+#include "game/modules/mini_game/MiniGameMgr.h"
+#include "game/modules/msg_box/MsgBoxBonusGameAward.h"
 #include "game/modules/msg_box/MsgBoxFreeSpinsAward.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/room/HandlerRoom.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/in_game/IngameSubsidiary.h"
 #include "game/modules/slot/in_game/PanelAutoSpinSetting.h"
@@ -66,9 +70,14 @@ bool isBonusGameDue()
     return HandlerTheme::getInstance().getBonusGameCount() > 0;
 }
 
+bool isInBonusGame()
+{
+    return HandlerMiniGame::getInstance().isInMiniGame();
+}
+
 bool isAwardBoxShown()
 {
-    return MsgBoxFreeSpinsAward::getInstance().isInStage();
+    return MsgBoxFreeSpinsAward::getInstance().isInStage() || MsgBoxBonusGameAward::getInstance().isInStage();
 }
 
 }  // namespace
@@ -76,7 +85,7 @@ bool isAwardBoxShown()
 void PanelSlotGame::requestStartRolling()
 {
     logEffectCounts();
-    if (m_rolling || isBonusGameDue() || !HandlerTheme::getInstance().isEnteredGame())
+    if (m_rolling || isInBonusGame() || isBonusGameDue() || !HandlerTheme::getInstance().isEnteredGame())
         return;
 
     stopAllAnimations();
@@ -188,7 +197,7 @@ void PanelSlotGame::showFreeSpinsAward()
 
 void PanelSlotGame::onFreeSpinsAwardClosed()
 {
-    if (!MsgBoxMgr::getInstance().showDelayPopUpMsgBox(MsgBoxBase::MSGBOX_TYPE::LEVEL_UP))
+    if (!MsgBoxMgr::getInstance().showDelayPopUpMsgBox(MsgBoxBase::MSGBOX_TYPE::LEVEL_UP) && !isInBonusGame())
         nextRolling();
 }
 
@@ -228,7 +237,15 @@ void PanelSlotGame::nextRolling()
 void PanelSlotGame::enterBonusGame()
 {
     HandlerSlotGame::getInstance().resetSpinData();
+    HandlerMiniGame::getInstance().reset();
+    HandlerMiniGame::getInstance().requestEnterMiniGame();
     IngameSubsidiary::getInstance().stopFreeSpinLight();
+}
+
+void PanelSlotGame::onBonusGameReady()
+{
+    if (!HandlerRoom::getInstance().isInBingoRoom())
+        MiniGameMgr::getInstance().startEnterMiniGame(MiniGameMgr::MODE::SLOT);
 }
 
 void PanelSlotGame::onLineSelected(const PanelLinesEvent& event)
@@ -260,7 +277,7 @@ void PanelSlotGame::onAutoSpinSelected()
 
 void PanelSlotGame::continueAutoSpin()
 {
-    if (m_autoSpinning)
+    if (m_autoSpinning && !isInBonusGame())
         nextRolling();
 }
 

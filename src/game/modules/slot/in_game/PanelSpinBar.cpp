@@ -1,7 +1,9 @@
 #include "game/modules/slot/in_game/PanelSpinBar.h"
 
 #include "base/Localization.h"
+#include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/in_game/IngameSubsidiary.h"
 #include "game/modules/slot/in_game/PanelSlotGame.h"
@@ -215,7 +217,7 @@ void PanelSpinBar::onStopClicked()
 
 void PanelSpinBar::onLineClicked()
 {
-    if (theme().isFixedBet() || theme().getBonusGameCount() > 0)
+    if (theme().isFixedBet() || HandlerMiniGame::getInstance().isInMiniGame() || theme().getBonusGameCount() > 0)
         return;
     playSfx(SoundConfig::SFX_CLICK_LINE);
     setSelectLines(m_linesIndex + 1);
@@ -253,7 +255,10 @@ void PanelSpinBar::onPayTableClicked()
     m_payTable->show();
 }
 
-void PanelSpinBar::onExchangeClicked() {}
+void PanelSpinBar::onExchangeClicked()
+{
+    DialogExchangeCurrency::getInstance().show();
+}
 
 // The hint and the lightning
 

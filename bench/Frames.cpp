@@ -1,0 +1,61 @@
+#include "Frames.h"
+
+#include "Allocations.h"
+#include "engine/Graphics.h"
+#include "support/Pixels.h"
+#include "support/TestHost.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+constexpr int kFramesPerDrawing = 10;
+
+double millisecondsOf(const auto& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile(std::vector<double> values, size_t percent)
+{
+    std::ranges::sort(values);
+    return values.at((values.size() - 1) * percent / 100);
+}
+
+}  // namespace
+
+void measureFrames(benchmark::State& state, TestHost& host, const std::function<void(int frame)>& beforeFrame)
+{
+    std::vector<double> own;
+    std::vector<double> whole;
+    std::vector<double> draws;
+    int64_t allocations = 0;
+    int frame = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        const int64_t allocationsBefore = allocationCount();
+        const double work = millisecondsOf([&] {
+            beforeFrame(frame);
+            host.frame();
+        });
+        allocations += allocationCount() - allocationsBefore;
+        state.SetIterationTime(work / 1000);
+        own.push_back(work);
+        draws.push_back(engine::Graphics::getInstance().drawCallCount());
+        if (++frame % kFramesPerDrawing == 0) {
+            whole.push_back(work + millisecondsOf([&] {
+                                host.draw();
+                                benchmark::DoNotOptimize(pixelAt(0, 0));  // Waits for GL to finish.
+                            }));
+        }
+    }
+    state.counters["own_ms_p50"] = percentile(own, 50);
+    state.counters["own_ms_p99"] = percentile(own, 99);
+    state.counters["whole_ms_p50"] = percentile(whole, 50);
+    state.counters["whole_ms_p99"] = percentile(whole, 99);
+    state.counters["draws_p50"] = percentile(draws, 50);
+    state.counters["draws_max"] = percentile(draws, 100);
+    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+}
