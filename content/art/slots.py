@@ -13,6 +13,7 @@ piece("slots_splitter", box(6, 32, horizontal(AMBER, PALE, AMBER)))
 piece("ingame_icon_gem", canvas(CELL, CELL, glow(CELL, TEAL, 0.6), gem(112).outlined(WHITE, 3), sparkle(40).at(116, 42)))
 
 bitmap_style("bs_slots_pay_table", round_button(84, PURPLE, symbol("info", 42)))
+piece("slots_line_hint", bubble(420, 106))
 piece("slots_auto", stack(disc(64, TEAL, WHITE, 3), emoji("🔁", 40)))
 
 

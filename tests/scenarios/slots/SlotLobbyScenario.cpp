@@ -1,5 +1,6 @@
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/lobby/PanelThemeMenu.h"
+#include "protocol/MiniGameMessages.h"
 #include "server/features/Levels.h"
 #include "support/SlotScenario.h"
 
@@ -51,6 +52,11 @@ TEST_F(SlotLobbyScenario, AThemeIsIntroducedOnceAndLeftWithTheBackKey)
     runFor(2.3);
     screenshot("slots-bonus-title");
     EXPECT_THAT(server().received<MsgSlotLeaveThemeReq>(), IsEmpty());
+
+    // Choosing lines would stop the result, and with it the way into the bonus game.
+    player.tapText("9");
+    server().ignoreNext<MsgMiniGameEnterReq>();
+    EXPECT_EQ(waitForRequest<MsgMiniGameEnterReq>().themeId, 1001);
 }
 
 TEST_F(SlotLobbyScenario, AThemeWaitsForItsDownloadAndItsLevel)

@@ -1,6 +1,7 @@
 #include "game/effects/LineParticle.h"
 #include "game/effects/MovieClipParticle.h"
 #include "game/modules/exchange/DialogExchangeCurrency.h"
+#include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/in_game/PanelRoller.h"
@@ -133,6 +134,29 @@ TEST_F(SlotSpinScenario, AutoSpinGoesOnUntilTheCoinsRunOut)
     runFor(2);
     EXPECT_EQ(spinsRequested(), 4u);
     EXPECT_EQ(player.windows<DialogExchangeCurrency>().size(), 1u);
+}
+
+TEST_F(SlotSpinScenario, AutoSpinWaitsForALevelUpBoxAndEndsWithTheStopButton)
+{
+    startAtMachine(1001);
+    for (int spin = 0; spin < 2; ++spin)
+        slots().forceSpin(kNoWin);
+    chooseInDrawer("m_BtnLimitlessSpin");
+
+    MsgBoxMgr& boxes = MsgBoxMgr::getInstance();
+    MsgBoxBase box("ui/huds/1280x720/MsgBoxGameCenter.xml", MsgBoxBase::MSGBOX_TYPE::LEVEL_UP);
+    ASSERT_TRUE(box.onCreated());
+    boxes.addShowMsgBox(box, &box, [] {});
+    runFor(6);
+    EXPECT_EQ(spinsRequested(), 1u);
+
+    boxes.removeShowMsgBox(box);
+    EXPECT_TRUE(machine().isRolling());
+    player.waitForNoDialog();
+    player.tap("m_BtnSpinStop");
+    runFor(4);
+    EXPECT_EQ(spinsRequested(), 2u);
+    EXPECT_TRUE(player.waitForWindow("m_BtnSpinStart").isEnable());
 }
 
 TEST_F(SlotSpinScenario, TheTopBarKeepsUpWithALongRunOfAutoSpins)
