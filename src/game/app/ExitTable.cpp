@@ -8,6 +8,7 @@
 #include "game/loader/LoaderMgr.h"
 #include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
+#include "game/modules/collection/HandlerCollection.h"
 #include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/earn_coin/DialogEarnCoin.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
@@ -113,6 +114,7 @@ void terminateServices()
     terminate<HandlerRecharge>();
     terminate<HandlerEarnCoin>();
     terminate<HandlerOtherUserInfo>();
+    terminate<HandlerCollection>();
     terminate<HandlerMiniGame>();
     terminate<HandlerHead>();
     terminate<HandlerGoldWashing>();

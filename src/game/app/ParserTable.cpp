@@ -27,6 +27,7 @@
 #include "game/custom_controls/rich_text/RichEditBox.h"
 #include "game/custom_controls/rich_text/RichEditBoxParser.h"
 #include "game/custom_controls/rich_text/RichLabel.h"
+#include "game/modules/collection/PanelCollectionItem.h"
 #include "game/modules/common/PanelCommonRewadItem.h"
 #include "game/modules/common/PanelCommonRewardLst.h"
 #include "game/modules/earn_coin/PanelEarnCoinItem.h"
@@ -128,6 +129,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelCardInfo>("PanelCardInfo");
     parsers.addParser<PanelCardInfoArea>("PanelCardInfoArea");
     parsers.addParser<PanelCardReward>("PanelCardReward");
+    parsers.addParser<PanelCollectionItem>("PanelCollectionItem");
     parsers.addParser<PanelCommonRewadItem>("PanelCommonRewadItem");
     parsers.addParser<PanelCommonRewardLst>("PanelCommonRewardLst");
     parsers.addParser<PanelEarnCoinItem>("PanelEarnCoinItem");

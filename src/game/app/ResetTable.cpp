@@ -3,6 +3,7 @@
 #include "game/loader/LoaderMgr.h"
 #include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
+#include "game/modules/collection/HandlerCollection.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
 #include "game/modules/game_events/HandlerEventCenter.h"
 #include "game/modules/game_events/exchange/HandlerCommonExchange.h"
@@ -56,6 +57,7 @@ void resetServices()
     reset<HandlerRecharge>();
     reset<HandlerEarnCoin>();
     reset<HandlerOtherUserInfo>();
+    reset<HandlerCollection>();
     reset<HandlerMiniGame>();
     reset<HandlerHead>();
     reset<HandlerGoldWashing>();

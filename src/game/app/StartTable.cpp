@@ -7,6 +7,7 @@
 #include "game/loader/PatchFileMgr.h"
 #include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
+#include "game/modules/collection/HandlerCollection.h"
 #include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/earn_coin/DialogEarnCoin.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
@@ -117,6 +118,7 @@ void startFeatures(Starter& services)
     services.start<HandlerRecharge>();
     services.start<HandlerEarnCoin>();
     services.start<HandlerOtherUserInfo>();
+    services.start<HandlerCollection>();
     services.start<HandlerMiniGame>();
     services.start<HandlerHead>();
     services.start<HandlerGoldWashing>();

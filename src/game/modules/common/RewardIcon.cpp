@@ -1,5 +1,6 @@
 #include "game/modules/common/RewardIcon.h"
 
+#include "game/modules/collection/HandlerCollection.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/utils/PieceInfoID.h"
 
@@ -10,6 +11,10 @@ std::string getRewardIcon(const _ST_REWARD& reward)
     case RewardType::Cash: return PieceInfoID::ICON_CASH;
     case RewardType::Boost:
         return reward.id == 0 ? PieceInfoID::ICON_RANDOM_PROP : HandlerProp::getInstance().getPropPieceId(reward.id);
+    case RewardType::CollectionPiece: {
+        const auto* item = HandlerCollection::getInstance().getCollectionCfgById(reward.id);
+        return item ? item->imageId : std::string();
+    }
     case RewardType::Ruby: return PieceInfoID::ICON_RUBY;
     case RewardType::JackpotTicket: return PieceInfoID::ICON_JACKPOT_TICKET;
     default: return {};

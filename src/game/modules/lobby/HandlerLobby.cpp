@@ -1,5 +1,6 @@
 #include "game/modules/lobby/HandlerLobby.h"
 
+#include "game/modules/collection/HandlerCollection.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/room/HandlerRoom.h"
@@ -91,6 +92,8 @@ bool HandlerLobby::reset()
 
 int32_t HandlerLobby::getNumRooms(ROOM_TYPE type) const
 {
+    if (type == ROOM_TYPE::COLLECTION)
+        return HandlerCollection::getInstance().getCollectionNums();
     const auto tab = m_tabRoomIds.find(type);
     return tab != m_tabRoomIds.end() ? static_cast<int32_t>(tab->second.size()) : 0;
 }
@@ -99,6 +102,10 @@ const HandlerLobby::RoomInfo* HandlerLobby::getRoomInfo(int32_t index, ROOM_TYPE
 {
     if (index < 0 || index >= getNumRooms(type))
         return nullptr;
+    if (type == ROOM_TYPE::COLLECTION) {
+        const int32_t collectId = HandlerCollection::getInstance().getCollectIdByIndex(index);
+        return index < std::ssize(m_rooms) ? findRoomBy(&RoomInfo::collectionId, collectId) : nullptr;
+    }
     return findRoomInfo(m_tabRoomIds.at(type)[static_cast<size_t>(index)]);
 }
 

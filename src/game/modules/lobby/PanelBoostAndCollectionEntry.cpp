@@ -1,6 +1,7 @@
 #include "game/modules/lobby/PanelBoostAndCollectionEntry.h"
 
 #include "game/custom_controls/PictureCountTip.h"
+#include "game/modules/collection/HandlerCollection.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/prop/PanelRoleInfo.h"
 #include "ui/widgets/Button.h"
@@ -16,6 +17,8 @@ bool PanelBoostAndCollectionEntry::postAttachedFromXml()
 
     HandlerProp::getInstance().registerEvent(HandlerPropEvent::EVENT_UPDATE_PENDING_UPGRADE, this,
                                              &PanelBoostAndCollectionEntry::updateBadges);
+    HandlerCollection::getInstance().registerEvent(HandlerCollectionEvent::EVENT_UPDATE_NUM_COLLECTABLE_GROUPS, this,
+                                                   &PanelBoostAndCollectionEntry::updateBadges);
     PanelRoleInfo::getInstance().registerEvent(PanelRoleInfoEvent::OPEN_STATE_CHANGED, this,
                                                &PanelBoostAndCollectionEntry::updateBadges);
     updateBadges();
@@ -29,11 +32,11 @@ void PanelBoostAndCollectionEntry::selectMode(MODE mode)
 
 int PanelBoostAndCollectionEntry::countWaiting(MODE mode)
 {
+    if (mode == MODE_COLLECTIONS)
+        return HandlerCollection::getInstance().getNumOfCollectableGroups();
     const HandlerProp& props = HandlerProp::getInstance();
-    return mode == MODE_BOOSTS && !PanelRoleInfo::getInstance().wasOpened() &&
-                   (props.isBoostUpgradePending() || props.isPowerUpUpgradePending())
-               ? 1
-               : 0;
+    const bool upgradeWaits = props.isBoostUpgradePending() || props.isPowerUpUpgradePending();
+    return upgradeWaits && !PanelRoleInfo::getInstance().wasOpened() ? 1 : 0;
 }
 
 void PanelBoostAndCollectionEntry::updateBadges()

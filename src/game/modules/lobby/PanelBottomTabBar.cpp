@@ -7,6 +7,7 @@
 #include "game/custom_controls/PictureUnlockFlag.h"
 #include "game/effects/UiAnimationUtil.h"
 #include "game/effects/UnlockFunATL.h"
+#include "game/modules/collection/HandlerCollection.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/lobby/PanelBoostAndCollectionEntry.h"
 #include "game/modules/mise/HandlerMise.h"
@@ -116,6 +117,8 @@ void PanelBottomTabBar::listenToHandlers()
                                                   &PanelBottomTabBar::updateBadges);
     HandlerProp::getInstance().registerEvent(HandlerPropEvent::EVENT_UPDATE_PENDING_UPGRADE, this,
                                              &PanelBottomTabBar::updateBadges);
+    HandlerCollection::getInstance().registerEvent(HandlerCollectionEvent::EVENT_UPDATE_NUM_COLLECTABLE_GROUPS, this,
+                                                   &PanelBottomTabBar::updateBadges);
     PanelRoleInfo::getInstance().registerEvent(PanelRoleInfoEvent::OPEN_STATE_CHANGED, this,
                                                &PanelBottomTabBar::updateBadges);
 }

@@ -6,10 +6,12 @@
 #include "game/effects/MovieClipATL.h"
 #include "game/effects/UiAnimationUtil.h"
 #include "game/loader/ThemeResMgr.h"
+#include "game/modules/collection/HandlerCollection.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/utils/GameDefine.h"
 #include "game/utils/PieceInfoID.h"
+#include "game/utils/StringFormater.h"
 #include "game/utils/TextColor.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/UiSystem.h"
@@ -54,6 +56,9 @@ bool PanelRoomItem::postAttachedFromXml()
                              [this] { dispatchEvent(PanelRoomItemEvent(PanelRoomItemEvent::ICON_SELECTED)); });
     HandlerLobby::getInstance().registerEvent(HandlerLobbyEvent::EVENT_UPDATE_PLAYER_NUMBER, this,
                                               &PanelRoomItem::onPlayerNumberUpdated);
+    for (const auto id :
+         {HandlerCollectionEvent::EVENT_INIT_COLLECTION_LIST, HandlerCollectionEvent::EVENT_UPDATE_COLLECTION_LIST})
+        HandlerCollection::getInstance().registerEvent(id, this, &PanelRoomItem::updateCollectionProgress);
     return true;
 }
 
@@ -119,7 +124,9 @@ void PanelRoomItem::updateCollectionProgress()
     m_PicInfo->setPosition(m_wholeInfo.x + (m_wholeInfo.width - width) / 2, m_wholeInfo.y);
     m_PicCollection->setVisible(collectId != 0);
     m_LblCollectionProgress->setVisible(collectId != 0);
-    m_LblCollectionProgress->setText(locateGetTranslation("None"));
+    const auto* group = HandlerCollection::getInstance().getCollectionInfoByCollectId(collectId);
+    m_LblCollectionProgress->setText(group ? StringFormater::strFormatProgress(group->owned, group->total)
+                                           : locateGetTranslation("None"));
 }
 
 void PanelRoomItem::onPlayerNumberUpdated(const HandlerLobbyEvent& event)
