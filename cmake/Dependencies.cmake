@@ -21,6 +21,11 @@ pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 # SDL_mixer passes on feature macros of its own dependencies, which clash with the precompiled header.
 set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
+find_program(TOLUA tolua++5.1 REQUIRED)
+find_library(TOLUA_LIBRARY tolua++5.1 REQUIRED)
+add_library(tolua STATIC IMPORTED)
+set_target_properties(tolua PROPERTIES IMPORTED_LOCATION ${TOLUA_LIBRARY} INTERFACE_LINK_LIBRARIES "${lua_LINK_LIBRARIES}")
+
 find_package(GTest CONFIG REQUIRED)
 find_package(benchmark CONFIG REQUIRED)
 

@@ -14,6 +14,7 @@
 #include "server/features/Notices.h"
 #include "server/features/Role.h"
 #include "server/features/WebServices.h"
+#include "server/mini_games/MiniGames.h"
 #include "server/slots/Slots.h"
 
 namespace server {
@@ -32,6 +33,7 @@ void addFeatures(World& world)
     world.add<Bingo>();
     world.add<RoundPrizes>();
     world.add<StarMeter>();
+    world.add<MiniGames>();
     world.add<Membership>();
     world.add<Shop>();
     world.add<Exchange>();

@@ -30,6 +30,7 @@
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
 #include "game/modules/login/ServerListMgr.h"
+#include "game/modules/mini_game/CrossSceneMgr.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/mini_game/MiniGameMgr.h"
 #include "game/modules/mise/HandlerDiagnosis.h"
@@ -123,6 +124,7 @@ void terminateServices()
     terminate<HandlerSlotLobby>();
     terminate<HandlerSlotGame>();
     terminate<HandlerTheme>();
+    terminate<CrossSceneMgr>();
     terminate<ServerListMgr>();
 }
 

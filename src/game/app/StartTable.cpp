@@ -30,6 +30,7 @@
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
 #include "game/modules/login/ServerListMgr.h"
+#include "game/modules/mini_game/CrossSceneMgr.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/mini_game/MiniGameMgr.h"
 #include "game/modules/mise/HandlerDiagnosis.h"
@@ -127,6 +128,7 @@ void startFeatures(Starter& services)
     services.start<HandlerSlotLobby>();
     services.start<HandlerSlotGame>();
     services.start<HandlerTheme>();
+    services.start<CrossSceneMgr>();
     services.start<AccountMgr>();
     services.start<GameModeMgr>();
     services.start<NotifyPopupMgr>();

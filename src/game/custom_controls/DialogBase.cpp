@@ -6,7 +6,7 @@
 #include "game/utils/GameDefine.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/UiSystem.h"
-#include "ui/action/Actions.h"
+#include "ui/action/ProtectedAction.h"
 #include "ui/layout/UiParser.h"
 #include "ui/widgets/Button.h"
 
@@ -14,13 +14,6 @@ namespace {
 
 constexpr float kFadeTime = 5 * GameDefine::SWF_FRAME_TIME;
 constexpr float kSettleTime = GameDefine::SWF_FRAME_TIME;
-
-/// A mini game aborts all other actions as it starts and ends, which would leave a dialog half open for good.
-ActionPtr lasting(ActionPtr action)
-{
-    action->setActionFlag(IAction::FLAG_PROTECTED, true);
-    return action;
-}
 
 }  // namespace
 
@@ -73,7 +66,7 @@ bool DialogBase::internalShow()
         using namespace act;
         setScale(CLOSE_SCALE);
         m_animation
-            .run(lasting(
+            .run(protect(
                 sequence(combine(alphaTo(this, 0, 1, kFadeTime), scaleTo(this, CLOSE_SCALE, OPEN_SCALE, kFadeTime)),
                          scaleTo(this, OPEN_SCALE, 1, kSettleTime))))
             ->registerEvent(ActionEvent::ACTION_STOPPED, this, &DialogBase::onShowActionFinished);
@@ -99,7 +92,7 @@ bool DialogBase::internalClose()
     using namespace act;
     stopAnimation();
     m_animation.run(
-        lasting(sequence(combine(alphaTo(this, 1, 0, kFadeTime), scaleTo(this, OPEN_SCALE, CLOSE_SCALE, kFadeTime)),
+        protect(sequence(combine(alphaTo(this, 1, 0, kFadeTime), scaleTo(this, OPEN_SCALE, CLOSE_SCALE, kFadeTime)),
                          call(this, &DialogBase::realClose))));
     return false;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class ScriptObjects;
 namespace engine {
 class LuaEngine;
 }
@@ -25,8 +26,11 @@ public:
     engine::LuaEngine* getScriptEngine() const { return m_engine.get(); }
 
 private:
+    friend class ScriptObjects;
+
     ScriptMgr();
     ~ScriptMgr();
 
     std::unique_ptr<engine::LuaEngine> m_engine;
+    std::unique_ptr<ScriptObjects> m_objects;
 };

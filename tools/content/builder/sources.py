@@ -1,5 +1,6 @@
 """Reads content/: runs its modules, and says where its hand-written files go."""
 
+import re
 import runpy
 import sys
 import traceback
@@ -13,6 +14,7 @@ from .programs import run
 
 SERVED = "served"  # Not a folder of the assets: these files go to the resource server as they are.
 _DESTINATIONS = {"layouts": "ui/huds/1280x720"}
+_INCLUDE = re.compile(rb"^-- include: (\S+)$", re.MULTILINE)
 _THEME_PACKAGES = ("bg", "sound", "minigame", "script")
 
 
@@ -70,14 +72,30 @@ def _checked(relative, data):
     return data
 
 
+def _with_includes(source, script):
+    """A script is one file. An included one becomes a chunk of its own on a single line, so that errors in either are
+    reported with the right line number."""
+
+    def chunk(match):
+        path = source / match[1].decode()
+        if not path.is_file():
+            raise ContentError(f"{match[1].decode()}: a script includes it, but there is no such file")
+        text = path.read_bytes().replace(b"\\", b"\\\\").replace(b'"', b'\\"').replace(b"\n", b"\\n")
+        return b'assert(loadstring("%s", "@%s"))();' % (text, match[1])
+
+    return _INCLUDE.sub(chunk, script)
+
+
 def copied_files(source):
     """Everything that is not a module, by its path in the game. A ".po" catalogue is compiled on the way."""
     files = {}
     for relative in _source_files(source):
-        if relative.suffix in (".py", ".md"):
+        if relative.suffix in (".py", ".md") or relative.name.startswith("_"):
             continue
         data, path = _checked(relative, (source / relative).read_bytes()), destination(relative)
         if relative.suffix == ".po":
             data, path = run("msgfmt", "--endianness=little", "-o", "-", "-", feed=data), path.with_suffix(".mo")
+        elif relative.suffix == ".lua":
+            data = _with_includes(source, data)
         files[str(path)] = data
     return files

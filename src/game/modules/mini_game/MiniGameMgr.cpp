@@ -19,6 +19,7 @@
 #include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/slot/HandlerTheme.h"
+#include "game/modules/slot/in_game/PanelSlotGame.h"
 #include "game/scene/SceneMgr.h"
 #include "game/script/ScriptMgr.h"
 #include "game/script/ScriptPackage.h"
@@ -55,6 +56,11 @@ void onPlayLeaveSceneAnimation()
     LogUtil::debug("tick:minigame cutsceneparticle leave creation duration %lf", playCurtain("over"));
 }
 
+bool isAtBingoTable()
+{
+    return SceneMgr::getInstance().getCurrSceneId() == SCENE_IDS::GAME;
+}
+
 int32_t sessionMiniGameId()
 {
     return HandlerLobby::getInstance().getMiniGameId(HandlerMiniGame::getInstance().getCurrThemeId());
@@ -74,16 +80,35 @@ bool MiniGameMgr::initialize()
 {
     HandlerMiniGame::getInstance().registerEvent(HandlerMiniGameEvent::LEAVE_MINI_GAME_RESPONSE, this,
                                                  &MiniGameMgr::onLeaveMiniGame);
+    SceneMgr::getInstance().registerEvent(SceneMgrEvent::SCENE_TRANSITION_END, this, [this] {
+        if (isAtBingoTable())
+            giveWayToRound();
+    });
     return true;
 }
 
 void MiniGameMgr::reset()
 {
     endMiniGame();
-    UiSystem::getInstance().unscheduleUpdate(this);
-    ThemeResMgr::getInstance().unregisterEvent(this);
+    cancelFlow();
     m_miniGameId = 0;
     m_mode = MODE::BINGO;
+}
+
+void MiniGameMgr::cancelFlow()
+{
+    m_curtain.cancel();
+    UiSystem::getInstance().unscheduleUpdate(this);
+    ThemeResMgr::getInstance().unregisterEvent(this);
+    m_inProgress = false;
+}
+
+// Cards bought before the game began bring the table up at any moment. The server plays the rest of the game.
+void MiniGameMgr::giveWayToRound()
+{
+    cancelFlow();
+    if (HandlerMiniGame& session = HandlerMiniGame::getInstance(); session.isInMiniGame())
+        session.abandonMiniGame();
 }
 
 PanelMiniGame* MiniGameMgr::getPanelMiniGame() const
@@ -93,9 +118,11 @@ PanelMiniGame* MiniGameMgr::getPanelMiniGame() const
 
 void MiniGameMgr::startEnterMiniGame(MODE mode)
 {
+    if (isAtBingoTable())
+        return giveWayToRound();
     m_mode = mode;
     m_inProgress = true;
-    runAction(this, act::sequence(act::call(&onPlayEnterSceneAnimation), act::delay(CutSceneParticle::kCoveredTime),
+    m_curtain.run(act::sequence(act::call(&onPlayEnterSceneAnimation), act::delay(CutSceneParticle::kCoveredTime),
                                   act::call(this, &MiniGameMgr::onEnterMiniGameScene)));
 }
 
@@ -237,7 +264,9 @@ void MiniGameMgr::destroyPanelMiniGame()
 
 void MiniGameMgr::onLeaveMiniGame()
 {
-    runAction(this, act::sequence(act::call(&onPlayLeaveSceneAnimation), act::delay(kLeavingCurtainTime),
+    if (isAtBingoTable())
+        return;
+    m_curtain.run(act::sequence(act::call(&onPlayLeaveSceneAnimation), act::delay(kLeavingCurtainTime),
                                   act::call(this, &MiniGameMgr::onEnterInGameScene)));
 }
 
@@ -255,7 +284,8 @@ void MiniGameMgr::onSwitchToGameScreen()
         boxes.showDelayPopUpMsgBox(MsgBoxMgr::MSGBOX_TYPE::UNLOCK);
     } else if (HandlerTheme::getInstance().isEnteredGame()) {
         scenes.switchSceneTo(SCENE_IDS::SLOT_GAME);
-        boxes.showDelayPopUpMsgBox(MsgBoxMgr::MSGBOX_TYPE::LEVEL_UP);
+        if (!boxes.showDelayPopUpMsgBox(MsgBoxMgr::MSGBOX_TYPE::LEVEL_UP))
+            PanelSlotGame::getInstance().nextRolling();
     } else {
         scenes.switchSceneTo(SCENE_IDS::LOBBY);
     }

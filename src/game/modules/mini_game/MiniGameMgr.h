@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/IEventDispatcher.h"
+#include "ui/action/ActionHandle.h"
 
 #include <cstdint>
 #include <string>
@@ -56,10 +57,14 @@ private:
     void destroyPanelMiniGame();
     static void stopScript();
 
+    void giveWayToRound();
+    void cancelFlow();
+
     void onLeaveMiniGame();
     void onEnterInGameScene();
     void onSwitchToGameScreen();
 
+    ActionHandle m_curtain{this};
     WeakRef<PanelMiniGame> m_panel;
     std::string m_rootDir;
     std::string m_scriptRootDir;

@@ -43,6 +43,7 @@ public:
     /// Never below 0.
     int64_t getCoinsForDisplay() const;
     int64_t getCashsForDisplay() const;
+    int64_t getAddCoinsForDisplay() const { return m_purse.pendingCoins; }
     /// Replaces the pending amount. With `addToBalance` it is a gain that the server has not reported yet.
     void setAddCoinsForDisplay(int64_t amount, bool addToBalance);
     void setAddCashsForDisplay(int32_t amount, bool addToBalance);

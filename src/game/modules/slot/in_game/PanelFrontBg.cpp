@@ -13,10 +13,12 @@ bool PanelFrontBg::postAttachedFromXml()
     return true;
 }
 
-void PanelFrontBg::replaceParticleTrack(Panel* track)
+bool PanelFrontBg::replaceParticleTrack(Panel* track)
 {
-    if (CoordinateUtil::replaceWindow(m_PanelParticleTrack, track, true, true))
-        m_PanelParticleTrack = track;
+    if (!CoordinateUtil::replaceWindow(m_PanelParticleTrack, track, true, true))
+        return false;
+    m_PanelParticleTrack = track;
+    return true;
 }
 
 Picture* PanelFrontBg::getSplitter(int32_t index) const

@@ -15,7 +15,7 @@ public:
     /// The panel over the reels on which effects run.
     Panel* getParticleTrack() const { return m_PanelParticleTrack; }
     /// The new track takes the place and the size of the old.
-    void replaceParticleTrack(Panel* track);
+    bool replaceParticleTrack(Panel* track);
     /// The bar to the right of a reel; null outside 0 to 3.
     Picture* getSplitter(int32_t index) const;
 

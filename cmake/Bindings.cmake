@@ -1,0 +1,13 @@
+# The scripts' interface to the game, generated from the package files in src/game/script/bindings.
+
+function(lottaroo_add_bindings target folder)
+    file(GLOB inputs CONFIGURE_DEPENDS ${folder}/*.pkg ${folder}/generator.lua)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/ScriptInterface.cpp)
+    add_custom_command(OUTPUT ${output} DEPENDS ${inputs}
+        COMMAND ${TOLUA} -L generator.lua -n Interface -o ${output} Interface.pkg
+        WORKING_DIRECTORY ${folder}
+        COMMENT "Generating the script interface")
+    target_sources(${target} PRIVATE ${output})
+    set_source_files_properties(${output} PROPERTIES COMPILE_OPTIONS -w OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/precompiled.pch)
+    target_link_libraries(${target} PRIVATE tolua)
+endfunction()
