@@ -168,7 +168,7 @@ local function payOut(rate, credited)
         local function inScene(window)
             return CoordinateUtil:uiPosition2ScenePosition(window:getScreenPositionCenter())
         end
-        FlyCoinParticle:create(inScene(bar.win), inScene(find("m_PanelBar/m_PicPurse")), coins, root)
+        FlyCoinParticle:create(inScene(root), inScene(find("m_PanelBar/m_PicPurse")), coins, root)
         play(ActionLerp:new(showBalance, 0, 1, 2, 0))
     end
     role:decAddCoinsForDisplay(role:getAddCoinsForDisplay())

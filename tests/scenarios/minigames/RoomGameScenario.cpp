@@ -102,7 +102,7 @@ TEST_F(RoomGameScenario, AFailedDownloadCanBeTriedAgain)
     server().answerUrl(kScriptZip, 404);
     player.tap("m_BtnMinigame");
     player.waitToSee("Error ID #22");
-    runFor(0.4);
+    runFor(1.5);
     screenshot("mini-game-download-failed");
 
     server().restoreUrl(kScriptZip);

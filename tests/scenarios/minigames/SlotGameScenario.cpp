@@ -30,7 +30,8 @@ protected:
     {
         player.waitToSee("Back to Slots");
         runFor(0.4);
-        screenshot("mini-game-award-slots");
+        if (rate > 0)
+            screenshot("mini-game-award-slots");
         const int64_t won = rate * session().getBet();
         EXPECT_EQ(player.reads("m_LbSlotBonusFormula"), std::to_string(rate) + " X " + CoinsUtil::formatMoney(session().getBet()) +
                                                             " = " + CoinsUtil::formatMoney(won));

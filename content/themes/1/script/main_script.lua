@@ -22,7 +22,7 @@ end
 
 local function reveal(card, rate)
     faceDown[card] = nil
-    if rate == 0 then return flip(card, "mini1_joker", _T("COLLECT")) end
+    if rate == 0 then return flip(card, "mini1_joker", _T("JOKER")) end
     local size = rate >= 5 and "large" or rate >= 2 and "medium" or "small"
     return flip(card, "mini1_prize_" .. size, money(rate * session:getBet()))
 end

@@ -63,7 +63,7 @@ local function run()
         label:setText("x" .. rate)
         total = total + rate
         sound:playSfx("SFX_WHEEL_WIN", false)
-        celebrate(pointer)
+        celebrate(label)
         showWin(total)
         play(together(pulse(label), ActionDelay:new(0.6, 0)))
     end

@@ -27,14 +27,14 @@ local function setUp()
         local row, column = math.floor(index / COLUMNS), index % COLUMNS
         local panel = fill(find("m_PanelCells/m_PanelCell" .. index), "cell.xml", column * REEL_PITCH, row * ROW_PITCH)
         cells[index] = {row = row, column = column, wild = child(panel, "m_PicWild", "RollIcon"),
-                        glow = child(panel, "m_PanelGlow")}
+                        shade = child(panel, "m_PanelShade")}
     end
     find("m_PanelLineLeft", "PanelLines"):reset(themeId, session:getMaxLines(), true)
     find("m_PanelLineRight", "PanelLines"):reset(themeId, session:getMaxLines(), false)
 end
 
 local function roll()
-    for _, cell in pairs(cells) do cell.glow:setVisible(false) end
+    for _, cell in pairs(cells) do cell.shade:setVisible(false) end
     for _, reel in ipairs(reels) do reel:startRolling() end
     sound:playSfx("SFX_CLICK_SPIN", false)
     session:requestMiniGameRespinSpin()
@@ -65,12 +65,12 @@ local function holdNewWilds()
     end
 end
 
-local function showWinningCells()
+local function shadeLosingCells()
     local bits = session:getRespinResult(WINNING_CELLS)
     for index, cell in pairs(cells) do
-        if math.floor(bits / 2 ^ index) % 2 == 1 then
-            cell.glow:setVisible(true)
-            start(ActionAlphaTo:new(cell.glow, 0, 1, 0.25, 0))
+        if math.floor(bits / 2 ^ index) % 2 == 0 then
+            cell.shade:setVisible(true)
+            start(ActionAlphaTo:new(cell.shade, 0, 1, 0.25, 0))
         end
     end
 end
@@ -90,7 +90,7 @@ local function run()
             total = total + rate
             hint(string.format(_T("Your lines pay %s!"), money(rate * session:getBet())))
             sound:playSfx("SFX_NORMAL_WIN", false)
-            showWinningCells()
+            shadeLosingCells()
             showWin(total)
         else
             hint(_T("No line this time."))

@@ -1,8 +1,6 @@
 #include "game/modules/slot/in_game/SceneSlotGame.h"
 
 #include "engine/TextureCache.h"
-#include "game/custom_controls/PanelMaskParticle.h"
-#include "game/modules/lobby/PanelLobby.h"
 #include "game/modules/slot/in_game/PanelAutoSpinSetting.h"
 #include "game/modules/slot/in_game/PanelSlotGame.h"
 #include "game/modules/slot/in_game/PanelSpinBar.h"
@@ -35,8 +33,6 @@ void SceneSlotGame::onExitScreen()
 
 void SceneSlotGame::onEnterScreen()
 {
-    if (PanelLobby::isInitialized())
-        addChild(PanelLobby::getInstance().getPanelMaskParticle());
     PanelSlotGame::getInstance().onEnterScreen();
     UiSystem::getInstance().recycleTextures();
     engine::TextureCache::getInstance().removeUnused();
