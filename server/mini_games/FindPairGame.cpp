@@ -21,7 +21,8 @@ void FindPairGame::play(int32_t card, double now, MsgMiniGamePlayAck& answer)
 {
     if (tick(now, answer))
         return;
-    if (m_over || card < 0 || card >= std::ssize(m_cards) || m_cards[card].found || m_turned == static_cast<size_t>(card)) {
+    if (m_over || card < 0 || card >= std::ssize(m_cards) || m_cards[card].found ||
+        m_turned == static_cast<size_t>(card)) {
         answer.findPair = report(Result::Refused, now);
         return;
     }
@@ -69,7 +70,8 @@ int32_t FindPairGame::finish()
     m_over = true;
     if (m_deadline)
         return m_rate;
-    const int32_t allPairs = std::transform_reduce(m_cards.begin(), m_cards.end(), 0, std::plus(), std::mem_fn(&Card::rate)) / 2;
+    const int32_t allPairs =
+        std::transform_reduce(m_cards.begin(), m_cards.end(), 0, std::plus(), std::mem_fn(&Card::rate)) / 2;
     return allPairs / 2;
 }
 

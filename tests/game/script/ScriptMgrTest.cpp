@@ -10,7 +10,8 @@ namespace {
 
 int timesLogged(const TestHost& game, std::string_view text)
 {
-    return static_cast<int>(std::ranges::count_if(game.logLines(), [&](const auto& line) { return line.find(text) != line.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(game.logLines(), [&](const auto& line) { return line.find(text) != line.npos; }));
 }
 
 void raiseStageEvent()
@@ -54,10 +55,29 @@ TEST_F(ScriptTest, BadScriptsGiveALoggedError)
 TEST_F(ScriptTest, ReachesNoFileCommandOrBytecode)
 {
     for (const std::string attempt : {
-             "io.open('/etc/hostname')", "os.execute('true')", "os.remove", "os.rename", "os.getenv", "os.exit",
-             "os.tmpname", "os.setlocale", "require", "module", "package", "dofile", "loadfile", "newproxy",
-             "debug.getregistry", "debug.getupvalue", "debug.setmetatable", "('').dump", "getfenv(load).io",
-             "getfenv(0).dofile", "loadstring('return io')()", "tolua.takeownership", "tolua.setpeer",
+             "io.open('/etc/hostname')",
+             "os.execute('true')",
+             "os.remove",
+             "os.rename",
+             "os.getenv",
+             "os.exit",
+             "os.tmpname",
+             "os.setlocale",
+             "require",
+             "module",
+             "package",
+             "dofile",
+             "loadfile",
+             "newproxy",
+             "debug.getregistry",
+             "debug.getupvalue",
+             "debug.setmetatable",
+             "('').dump",
+             "getfenv(load).io",
+             "getfenv(0).dofile",
+             "loadstring('return io')()",
+             "tolua.takeownership",
+             "tolua.setpeer",
              "not select(2, loadstring('\\27Lua')):find('refused')",
              "not select(2, load(('\\27Lua'):gmatch('.'))):find('refused')",
          })

@@ -33,8 +33,9 @@ protected:
         if (rate > 0)
             screenshot("mini-game-award-slots");
         const int64_t won = rate * session().getBet();
-        EXPECT_EQ(player.reads("m_LbSlotBonusFormula"), std::to_string(rate) + " X " + CoinsUtil::formatMoney(session().getBet()) +
-                                                            " = " + CoinsUtil::formatMoney(won));
+        EXPECT_EQ(player.reads("m_LbSlotBonusFormula"), std::to_string(rate) + " X " +
+                                                            CoinsUtil::formatMoney(session().getBet()) + " = " +
+                                                            CoinsUtil::formatMoney(won));
         EXPECT_EQ(player.reads("m_LblBalance"), CoinsUtil::formatMoney(m_coinsBefore + won));
         player.pressBack();
         waitFor("the session's end", [] { return !session().isInMiniGame(); });

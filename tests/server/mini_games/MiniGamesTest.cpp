@@ -15,7 +15,10 @@ constexpr int32_t kRoom = 1;
 
 class MiniGamesTest : public ServerTest {
 protected:
-    void giveStars(WireClient& client, int32_t count) { server().feature<StarMeter>().addStars(client.player(), kRoom, count); }
+    void giveStars(WireClient& client, int32_t count)
+    {
+        server().feature<StarMeter>().addStars(client.player(), kRoom, count);
+    }
 
     static MsgMiniGameEnterAck enter(WireClient& client, int32_t themeId = kRoom)
     {

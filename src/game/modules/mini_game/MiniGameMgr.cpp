@@ -123,7 +123,7 @@ void MiniGameMgr::startEnterMiniGame(MODE mode)
     m_mode = mode;
     m_inProgress = true;
     m_curtain.run(act::sequence(act::call(&onPlayEnterSceneAnimation), act::delay(CutSceneParticle::kCoveredTime),
-                                  act::call(this, &MiniGameMgr::onEnterMiniGameScene)));
+                                act::call(this, &MiniGameMgr::onEnterMiniGameScene)));
 }
 
 // Scenes change outside the action's callback, since the change aborts all actions.
@@ -267,7 +267,7 @@ void MiniGameMgr::onLeaveMiniGame()
     if (isAtBingoTable())
         return;
     m_curtain.run(act::sequence(act::call(&onPlayLeaveSceneAnimation), act::delay(kLeavingCurtainTime),
-                                  act::call(this, &MiniGameMgr::onEnterInGameScene)));
+                                act::call(this, &MiniGameMgr::onEnterInGameScene)));
 }
 
 void MiniGameMgr::onEnterInGameScene()

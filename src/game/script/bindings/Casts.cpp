@@ -47,7 +47,8 @@ constexpr BoundClass<IEvent> kEvents[] = {
 
 bool isInstance(const IEventDispatcher& object, std::string_view type)
 {
-    return std::ranges::any_of(kDispatchers, [&](const auto& bound) { return bound.name == type && bound.holds(object); });
+    return std::ranges::any_of(kDispatchers,
+                               [&](const auto& bound) { return bound.name == type && bound.holds(object); });
 }
 
 bool isInstance(const IEvent& event, std::string_view type)

@@ -100,8 +100,9 @@ int cast(lua_State* lua)
     tolua_Error ignored;
     const auto is = [&](const char* name) { return tolua_isusertype(lua, 1, name, 0, &ignored) != 0; };
     void* object = lua_type(lua, 1) == LUA_TUSERDATA ? toObject(lua, 1, nullptr) : nullptr;
-    const bool fits = object && (is(type) || (is("IEventDispatcher") && isInstance(*static_cast<IEventDispatcher*>(object), type)) ||
-                                 (is("IEvent") && isInstance(*static_cast<IEvent*>(object), type)));
+    const bool fits =
+        object && (is(type) || (is("IEventDispatcher") && isInstance(*static_cast<IEventDispatcher*>(object), type)) ||
+                   (is("IEvent") && isInstance(*static_cast<IEvent*>(object), type)));
     tolua_pushusertype(lua, fits ? object : nullptr, type);
     return 1;
 }
@@ -151,8 +152,9 @@ void pushObject(lua_State* lua, void* object, const char* type)
         tolua_pushusertype(lua, object, type);
     }
     // Every bound class has its dispatcher or event as its first base, at the object's own address.
-    objects.watch(object, kind == Kind::Dispatcher ? static_cast<IEventDispatcher*>(object)
-                                                   : ScriptMgr::getInstance().getScriptEngine()->findRunningCall(object));
+    objects.watch(object, kind == Kind::Dispatcher
+                              ? static_cast<IEventDispatcher*>(object)
+                              : ScriptMgr::getInstance().getScriptEngine()->findRunningCall(object));
 }
 
 void* toObject(lua_State* lua, int index, void* fallback)

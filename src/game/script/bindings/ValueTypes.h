@@ -34,7 +34,9 @@ inline Color toColor(Rgb8 color)
 
 inline Rgba8 toRgba8(const Color& color)
 {
-    const auto byte = [](float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); };
+    const auto byte = [](float channel) {
+        return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
