@@ -9,6 +9,7 @@
 #include "server/economy/Shop.h"
 #include "server/economy/Tasks.h"
 #include "server/features/Accounts.h"
+#include "server/features/Guide.h"
 #include "server/features/Levels.h"
 #include "server/features/Lobby.h"
 #include "server/features/Notices.h"
@@ -28,6 +29,7 @@ void addFeatures(World& world)
     world.add<Role>();
     world.add<Levels>();
     world.add<Lobby>();
+    world.add<Guide>();
     world.add<Notices>();
     world.add<Slots>();
     world.add<Bingo>();

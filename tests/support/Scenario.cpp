@@ -5,6 +5,7 @@
 #include "engine/TextureCache.h"
 #include "game/loader/LoaderMgr.h"
 #include "game/net/MsgMgr_Impl_Android.h"
+#include "server/features/Guide.h"
 #include "support/StartOfTime.h"
 
 #include <sys/wait.h>
@@ -58,6 +59,7 @@ void Scenario::launch()
     static bool launched = false;
     if (std::exchange(launched, true))
         abandonTest("The game starts once in a process: run scenarios through ctest, or one by --gtest_filter.");
+    server().feature<server::Guide>().setOffered(false);
     if (!host().launch(servers.deploymentFile()))
         abandonTest("The game did not start. " + tailOf(host().logLines()));
 }

@@ -33,7 +33,7 @@ protected:
 
     /// JSON that is laid over the servers' rules.
     void setRules(std::string patch) { servers.options.rulesPatch = std::move(patch); }
-    /// The account starts at level 1, with the guide ahead of it. Otherwise it is a veteran's.
+    /// The account starts at level 1, but is not offered the guide (see GuideScenario). Otherwise it is a veteran's.
     void playAsNewcomer() { servers.options.veteran = false; }
 
     /// Starts the game; no frame has run yet.

@@ -37,6 +37,11 @@
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/mise/NotificationMgr.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/newbie/DialogNewbie.h"
+#include "game/modules/newbie/DialogNewbieProp.h"
+#include "game/modules/newbie/DialogNewbieTask.h"
+#include "game/modules/newbie/HandlerNewbie.h"
+#include "game/modules/newbie/MaskMgr.h"
 #include "game/modules/prop/DialogProp.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/prop/PanelRoleInfo.h"
@@ -65,6 +70,7 @@ void leaveServer()
 {
     HandlerMise::getInstance().sendDownlineMsg();
     terminate<AccountMgr>();
+    terminate<MaskMgr>();
 }
 
 void terminateServices()
@@ -75,6 +81,9 @@ void terminateServices()
     terminate<DialogStar>();
     terminate<DialogProp>();
     terminate<PanelRoleInfo>();
+    terminate<DialogNewbieTask>();
+    terminate<DialogNewbieProp>();
+    terminate<DialogNewbie>();
     terminate<DialogTalk>();
     terminate<DialogRule>();
     terminate<DialogExchangeCurrency>();
@@ -103,6 +112,7 @@ void terminateServices()
     terminate<HandlerLogin>();
     terminate<HandlerLobby>();
     terminate<HandlerNews>();
+    terminate<HandlerNewbie>();
     terminate<HandlerEventCenter>();
     terminate<HandlerRoom>();
     terminate<HandlerPlatformLogin>();

@@ -8,7 +8,10 @@
 #include "game/custom_controls/LabelBMFont.h"
 #include "game/custom_controls/LabelLoading.h"
 #include "game/custom_controls/LoadingPicture.h"
+#include "game/custom_controls/PanelMaskCircle.h"
 #include "game/custom_controls/PanelMaskParticle.h"
+#include "game/custom_controls/PanelMaskRetangle.h"
+#include "game/custom_controls/PanelNewbie.h"
 #include "game/custom_controls/PanelNumber.h"
 #include "game/custom_controls/PanelPagePoints.h"
 #include "game/custom_controls/PanelTopRoleInfo.h"
@@ -143,8 +146,11 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelLineInfo>("PanelLineInfo");
     parsers.addParser<PanelLines>("PanelLines");
     parsers.addParser<PanelLobbyIcon>("PanelLobbyIcon");
+    parsers.addParser<PanelMaskCircle>("PanelMaskCircle");
     parsers.addParser<PanelMaskParticle>("PanelMaskParticle");
+    parsers.addParser<PanelMaskRetangle>("PanelMaskRetangle");
     parsers.addParser<PanelMiniGameStars>("PanelMiniGameStars");
+    parsers.addParser<PanelNewbie>("PanelNewbie");
     parsers.addParser<PanelNumber>("PanelNumber");
     parsers.addParser<PanelOpenBox>("PanelOpenBox");
     parsers.addParser<PanelPagePoints>("PanelPagePoints");

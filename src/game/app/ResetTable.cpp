@@ -24,6 +24,8 @@
 #include "game/modules/mise/HandlerDiagnosis.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/newbie/HandlerNewbie.h"
+#include "game/modules/newbie/MaskMgr.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/recharge/HandlerRecharge.h"
 #include "game/modules/role/HandlerHead.h"
@@ -42,6 +44,7 @@ namespace tables {
 
 void resetServices()
 {
+    reset<HandlerNewbie>();
     reset<HandlerPlatformLogin>();
     reset<HandlerLogin>();
     reset<HandlerLobby>();
@@ -75,6 +78,7 @@ void resetServices()
     reset<HandlerSlotLobby>();
     reset<HandlerSlotGame>();
     reset<HandlerTheme>();
+    reset<MaskMgr>();
     reset<ServerListMgr>();
     reset<AccountMgr>();
     reset<MsgBoxMgr>();

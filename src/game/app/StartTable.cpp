@@ -37,6 +37,11 @@
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/mise/NotificationMgr.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/newbie/DialogNewbie.h"
+#include "game/modules/newbie/DialogNewbieProp.h"
+#include "game/modules/newbie/DialogNewbieTask.h"
+#include "game/modules/newbie/HandlerNewbie.h"
+#include "game/modules/newbie/MaskMgr.h"
 #include "game/modules/prop/DialogProp.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/prop/PanelRoleInfo.h"
@@ -89,6 +94,9 @@ void startDialogs(Starter& services)
     services.start<DialogExchangeCurrency>();
     services.start<DialogRule>();
     services.start<DialogTalk>();
+    services.start<DialogNewbie>();
+    services.start<DialogNewbieProp>();
+    services.start<DialogNewbieTask>();
     services.start<PanelRoleInfo>();
     services.start<DialogProp>();
     services.start<DialogStar>();
@@ -108,6 +116,7 @@ void startFeatures(Starter& services)
     services.start<HandlerLogin>();
     services.start<HandlerLobby>();
     services.start<HandlerNews>();
+    services.start<HandlerNewbie>();
     services.start<HandlerEventCenter>();
     services.start<HandlerRoom>();
     services.start<HandlerRole>();
@@ -129,6 +138,7 @@ void startFeatures(Starter& services)
     services.start<HandlerSlotGame>();
     services.start<HandlerTheme>();
     services.start<CrossSceneMgr>();
+    services.start<MaskMgr>();
     services.start<AccountMgr>();
     services.start<GameModeMgr>();
     services.start<NotifyPopupMgr>();

@@ -14,6 +14,7 @@
 #include "game/modules/lobby/HandlerNews.h"
 #include "game/modules/lobby/head_image/PanelSetHeadIcon.h"
 #include "game/modules/mise/HandlerMise.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/QuitGameAlert.h"
@@ -112,6 +113,8 @@ void PanelTopRoleInfo::bindButtons()
     for (const char* path : {"m_PanelCoin/m_BtnBuyCoin", "m_PanelCoin/m_BtnCoinMask"})
         onClick(path, [] { DialogExchangeCurrency::getInstance().show(); });
     onClick("m_BtnStar", [] {
+        if (HandlerNewbie::getInstance().isNewbieHelp())
+            return;
         DialogStar::getInstance().setMaskShowState(false);
         DialogStar::getInstance().show();
     });
@@ -316,11 +319,15 @@ void PanelTopRoleInfo::showEventMc(bool shown)
 
 void PanelTopRoleInfo::onBuyCashClicked()
 {
+    if (HandlerNewbie::getInstance().isNewbieHelp())
+        return;
     SceneMgr::getInstance().pushSubScene(SCENE_IDS::RECHARGE);
 }
 
 void PanelTopRoleInfo::onReturnClicked()
 {
+    if (HandlerNewbie::getInstance().isNewbieHelp())
+        return;
     if (m_sceneId == SCENE_IDS::ROOM)
         showQuitGameAlert();
     else if (m_sceneId == SCENE_IDS::SLOT_GAME)

@@ -6,6 +6,7 @@
 #include "game/modules/earn_coin/DialogEarnCoin.h"
 #include "game/modules/earn_coin/TaskDestination.h"
 #include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/newbie/DialogNewbieTask.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/utils/CoinsUtil.h"
 #include "game/utils/PieceInfoID.h"
@@ -129,6 +130,7 @@ void PanelEarnCoinItem::onClaimClicked()
 
 void PanelEarnCoinItem::onGoClicked()
 {
+    DialogNewbieTask::getInstance().close();
     DialogEarnCoin::getInstance().close();
     if (const auto* task = HandlerEarnCoin::getInstance().getEarnCoinById(m_taskId))
         goToTask(HandlerEarnCoin::typeOf(*task), task->target);

@@ -1,5 +1,7 @@
 #include "game/modules/in_game/ButtonLotteryNewbie.h"
 
+#include "game/modules/newbie/HandlerNewbie.h"
+
 bool ButtonLotteryNewbie::postAttachedFromXml()
 {
     m_hint.create(*this, "formal_panel__a21", Picture::SCALE_MODE::FIT_XY, {-14, -11, 98, 95});
@@ -14,5 +16,5 @@ void ButtonLotteryNewbie::reset()
 
 void ButtonLotteryNewbie::showNewbieHint(bool show)
 {
-    m_hint.show(show);
+    m_hint.show(show && HandlerNewbie::getInstance().isNewbieHelp());
 }

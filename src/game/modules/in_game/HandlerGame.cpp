@@ -7,6 +7,7 @@
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
@@ -105,6 +106,8 @@ void HandlerGame::initGameData()
 
 void HandlerGame::requestEnterGame()
 {
+    if (HandlerNewbie::getInstance().isNewbieHelp())
+        return HandlerRoom::getInstance().countdownByNewbie();
     sendMessage(MsgEnterGameReq{});
 }
 
@@ -120,6 +123,7 @@ void HandlerGame::onMsgGameStart(const MsgGameStart& message)
 {
     LogUtil::debug("HandlerGame::onMsgGameStart");
     startRound(message.bingosLeft);
+    HandlerNewbie::getInstance().onGameStart();
     HandlerRole::getInstance().resetRewardData();
     HandlerRoom::getInstance().requestBet();
 }
@@ -218,6 +222,10 @@ bool HandlerGame::requestMarkNumber(int32_t card, int32_t row, int32_t col)
 {
     if (!isGameStart())
         return false;
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelp()) {
+        guide.onMarkNumber(card, row, col, getCardDataByPos(card, row, col));
+        return true;
+    }
     sendMessage(MsgMarkNumber::of(card, row, col));
     setMarked(GameDefine::formatPrimaryKey(card, row, col), true);
     LogUtil::debug("request mark number CardIndex = %d, nRow = %d, nCol = %d", card, row, col);
@@ -243,6 +251,10 @@ bool HandlerGame::requestBingo(int32_t card)
 {
     if (!isGameStart())
         return false;
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelp()) {
+        guide.onBingo();
+        return true;
+    }
     if (!CheckBingo(card) && !m_play.badBingoAsked) {
         showBadBingoAlert(card);
         return false;
@@ -306,6 +318,8 @@ void HandlerGame::requestContinueBingo(uint8_t choice)
 
 void HandlerGame::requestCardReward(int32_t position)
 {
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelp())
+        return guide.onCardRewardByNewbie(position);
     logStep(LOG::CardReward, sendMessage(MsgCardRewardReq::of(position)) ? 3 : 4, 0, position);
 }
 

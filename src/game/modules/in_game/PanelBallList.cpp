@@ -1,6 +1,7 @@
 #include "game/modules/in_game/PanelBallList.h"
 
 #include "game/effects/UiAnimationUtil.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/sound/SoundMgr.h"
 #include "game/utils/LayoutMarker.h"
@@ -32,6 +33,8 @@ bool PanelBallList::postAttachedFromXml()
 {
     m_PicBorder = requireChild<Picture>("m_PicBorder");
     m_hint.attach(requireChild<Picture>("m_PicHintNumber"));
+    HandlerNewbie::getInstance().registerEvent(HandlerNewbieEvent::NEWBIE_EVENT_HIDE_NEW_NUM_HINT, this,
+                                               [this] { m_hint.show(false); });
     const auto model = detachChild(requireChild<PictureAwardBall>("m_PicBall"));
     if (!model)
         return false;
@@ -156,6 +159,7 @@ void PanelBallList::playBallShowAct()
         return;
     if (!isMegaRoom())
         callNumber(game.getNextBallInfo()->number);
+    m_hint.show(HandlerNewbie::getInstance().isNewbieHelp());
 
     // A draw of several balls may have skipped some, whose pictures would otherwise stay where they lay.
     hideBalls();

@@ -3,6 +3,8 @@
 #include "game/modules/in_game/BlinkingHint.h"
 #include "game/modules/in_game/PanelBingo.h"
 
+struct HandlerNewbieEvent;
+
 /// The card of the first room, on which the guide plays its round. Its cells are ButtonLotteryNewbie.
 class PanelBingoNewbie : public PanelBingo {
 public:
@@ -15,5 +17,9 @@ public:
     void onShowNewbieCardNumHint(int32_t number);
 
 private:
+    bool isSkipClick(int32_t row, int32_t col) override;
+    bool isSkipClickBingo() override;
+    void onShowBingoNum(const HandlerNewbieEvent& event);
+
     BlinkingHint m_hint;
 };

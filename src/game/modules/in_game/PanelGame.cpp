@@ -17,6 +17,7 @@
 #include "game/modules/in_game/PanelToolBar.h"
 #include "game/modules/in_game/PictureShine.h"
 #include "game/modules/lobby/PanelThemeBg.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/PanelPropInfo.h"
 #include "game/modules/room/DialogRule.h"
 #include "game/modules/room/HandlerRoom.h"
@@ -196,7 +197,7 @@ void PanelGame::onLeaveRoom()
 
 void PanelGame::toggleReportNum()
 {
-    if (m_boardAct.isActive())
+    if (m_boardAct.isActive() || HandlerNewbie::getInstance().isNewbieHelp())
         return;
     auto slides = act::combine(m_cards->moveAside(m_PanelReportNum->isHide(), PanelReportNum::MOVE_DURATION));
     m_PanelReportNum->togglePanel(*slides);
@@ -211,16 +212,22 @@ void PanelGame::showToolBar(bool show)
 
 void PanelGame::onBtnSettingClicked()
 {
+    if (HandlerNewbie::getInstance().isNewbieHelp())
+        return;
     showToolBar(!m_PanelToolBar->isVisible());
 }
 
 void PanelGame::onBtnRuleClicked()
 {
+    if (HandlerNewbie::getInstance().isNewbieHelp())
+        return;
     DialogRule::showFor(HandlerRoom::getInstance().getRoomType());
 }
 
 void PanelGame::onBtnTalkClicked()
 {
+    if (HandlerNewbie::getInstance().isNewbieHelp())
+        return;
     DialogTalk::getInstance().show();
     m_LblNewMessage->setVisible(false);
 }
@@ -235,10 +242,13 @@ void PanelGame::onTalk()
 void PanelGame::onBtnNewbieMaskClicked()
 {
     m_BtnNewbieMask->setVisible(false);
+    HandlerNewbie::getInstance().onMaskClick();
 }
 
 bool PanelGame::onKeyPressed(KEY_CODE /*code*/)
 {
+    if (HandlerNewbie::getInstance().isNewbieHelp())
+        return false;
     askToQuitGame();
     return true;
 }

@@ -22,6 +22,7 @@ class Picture;
 class PictureShine;
 struct HandlerCommonExchangeEvent;
 struct HandlerGameEvent;
+struct HandlerNewbieEvent;
 struct HandlerGoldWashingEvent;
 struct HandlerPropEvent;
 struct HandlerRoomEvent;
@@ -83,6 +84,7 @@ private:
     void onBtnRuleClicked();
     void onBtnTalkClicked();
     void onBtnNewbieMaskClicked();
+    void onShowNewbieMaskHint(const HandlerNewbieEvent& event);
     void onTalk();
 
     void onGameStart();

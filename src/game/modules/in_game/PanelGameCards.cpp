@@ -7,6 +7,8 @@
 #include "game/modules/in_game/InGameSupport.h"
 #include "game/modules/in_game/PanelBallList.h"
 #include "game/modules/in_game/PanelBg.h"
+#include "game/modules/in_game/PanelBingoNewbie.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/PanelPropInfo.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/utils/PieceInfoID.h"
@@ -28,6 +30,8 @@ void PanelGame::listenToCards()
                                                     &PanelGame::onObtainPart);
     HandlerCommonExchange::getInstance().registerEvent(HandlerCommonExchangeEvent::EVENT_EXCHANGE_OBTAIN_ITEM, this,
                                                        &PanelGame::onObtainExchangeItem);
+    HandlerNewbie::getInstance().registerEvent(HandlerNewbieEvent::NEWBIE_EVENT_SHOW_MASK_HINT, this,
+                                               &PanelGame::onShowNewbieMaskHint);
 }
 
 PanelBingo* PanelGame::getBingoPanel(int32_t card) const
@@ -92,6 +96,20 @@ void PanelGame::onBingoResult(const HandlerGameEvent& event)
     if (event.success)
         card->setShinePicture(m_PicShine);
     card->setResult(event.success, event.rank);
+}
+
+void PanelGame::onShowNewbieMaskHint(const HandlerNewbieEvent& event)
+{
+    if (event.step < HandlerNewbie::STEP_ROUND_FIRST || event.step > HandlerNewbie::STEP_ROUND_LAST)
+        return;
+    m_BtnNewbieMask->setVisible(event.display.maskClick);
+    auto* card = dynamic_cast<PanelBingoNewbie*>(getBingoPanel(0));
+    if (!card || !event.show)
+        return;
+    if (event.display.number > 0)
+        card->onShowNewbieCardNumHint(event.display.number);
+    if (event.display.bingo)
+        card->showNewbieBingoHint(true);
 }
 
 void PanelGame::onUsePropSuccess()

@@ -12,6 +12,7 @@
 #include "game/modules/in_game/PanelReportNum.h"
 #include "game/modules/in_game/PictureShine.h"
 #include "game/modules/mise/HandlerMise.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/PanelPropInfo.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/sound/SoundMgr.h"
@@ -86,6 +87,7 @@ void PanelGame::onGameStart()
     switchToGoOnBingo(false);
     m_boardAct.cancel();
     m_PanelReportNum->reset();
+    HandlerNewbie::getInstance().setYScaleOffset(0);
 }
 
 void PanelGame::resetGame()

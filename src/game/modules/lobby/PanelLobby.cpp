@@ -6,6 +6,7 @@
 #include "engine/TextureCache.h"
 #include "game/app/Lottaroo.h"
 #include "game/custom_controls/PanelMaskParticle.h"
+#include "game/custom_controls/PanelNewbie.h"
 #include "game/custom_controls/PanelTopRoleInfo.h"
 #include "game/loader/PreLoadingMgr.h"
 #include "game/modules/in_game/GameMgr.h"
@@ -18,6 +19,7 @@
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/PanelRoleInfo.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/slot/HandlerTheme.h"
@@ -99,6 +101,7 @@ bool PanelLobby::postAttachedFromXml()
     m_quickBar.initialize(*this, *m_PanelTopRoleInfo);
     bindTabBar();
     listenToHandlers();
+    bindGuide();
 
     HandlerNews::getInstance().queryNewsInfo();
     // The server may have put the player back into a room just too late for the start-up to notice.
@@ -187,7 +190,7 @@ void PanelLobby::onEnterScreen()
         countPlayers();
     restartRoomHint();
     if (!lobby.isShowDialog())
-        UiSystem::getInstance().scheduleUpdateOnce(kEntryDialogsDelay, this, &PanelLobby::showDialog);
+        scheduleEntryDialogs();
 
     IWindow* background = PanelThemeBg::getInstance().getThemeBg();
     addChild(background, 0);
@@ -213,11 +216,22 @@ void PanelLobby::onExitScreen()
     NotifyPopupMgr::getInstance().setPause(true);
 }
 
+void PanelLobby::scheduleEntryDialogs()
+{
+    UiSystem::getInstance().unscheduleUpdate(this, &PanelLobby::showDialog);
+    UiSystem::getInstance().scheduleUpdateOnce(kEntryDialogsDelay, this, &PanelLobby::showDialog);
+}
+
 void PanelLobby::showDialog()
 {
     HandlerLobby& lobby = HandlerLobby::getInstance();
     lobby.setShowDialog(true);
-    if (lobby.isFirstLoginToday())
+    HandlerNewbie& guide = HandlerNewbie::getInstance();
+    if (guide.checkNewbieHelpShow())
+        return showGuideOffer();
+    if (guide.isNewbieHelpTask())
+        guide.checkNewbieTask();
+    else if (lobby.isFirstLoginToday())
         NotifyPopupMgr::getInstance().addPopupInfo(NotifyPopupMgr::NOTIFY_TYPE::ACTIVITY);
 }
 
@@ -270,6 +284,11 @@ void PanelLobby::onTabControlChanged()
     m_PanelBottomBar->addSelectedEffect(getSelectedTab());
     m_PanelBottomBar->updateCurrTitle(PanelBottomTabBar::kNoMode);
     showSelectedView();
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); !guide.checkNewbieHelpShow()) {
+        guide.hideMaskHint();
+        if (getSelectedTab() == TAB_NORMAL)
+            guide.checkNewbieTask();
+    }
     if (!std::exchange(m_firstSelection, false)) {
         playSwitchTabEffect();
         SoundMgr::getInstance().playSfx(SoundConfig::SFX_SWITCH_MODE);
@@ -324,6 +343,7 @@ void PanelLobby::onSubModeClicked(const PanelBoostAndCollectionEntryEvent& event
 {
     closeUpgrades();
     m_entry->setVisible(false);
+    HandlerNewbie::getInstance().hideMaskHint();
     m_PanelBottomBar->updateCurrTitle(event.mode);
     recycleTextures();
     if (event.mode == PanelBoostAndCollectionEntry::MODE_BOOSTS)
@@ -335,6 +355,10 @@ void PanelLobby::openUpgrades()
     PanelRoleInfo& upgrades = PanelRoleInfo::getInstance();
     addChild(&upgrades, static_cast<size_t>(getChildIndex(m_roomLists[TAB_NORMAL])));
     CoordinateUtil::centerWindow(&upgrades);
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelpLucky7()) {
+        upgrades.selectTabByType(PanelRoleInfo::Type::POWER_UP);
+        guide.checkNewbieLucky7();
+    }
     upgrades.open(getMyBoostOpenScreenPos());
     PanelThemeBg::getInstance().startLoadingThemeBg(PanelThemeBg::kBoostsBgId, true);
 }

@@ -6,10 +6,12 @@
 #include "game/modules/lobby/ThemeResRequest.h"
 
 class PanelMaskParticle;
+class PanelNewbie;
 class PanelRoomInfoList;
 class PanelThemeMenu;
 class PanelTopRoleInfo;
 class SceneMgrEvent;
+struct HandlerNewbieEvent;
 struct PanelRoomInfoListEvent;
 
 /// The lobby: five views under one tab bar, and the way from a tap on a room into that room. It is built after the
@@ -85,13 +87,22 @@ private:
     void onEnterTheTheme();
 
     void restartRoomHint();
+    void scheduleEntryDialogs();
     void showDialog();
+
+    void bindGuide();
+    void resumeGuide();
+    void showGuideOffer();
+    void onContinueNewbieHelp();
+    void onCancelNewbieHelp();
+    void onShowTaskHint(const HandlerNewbieEvent& event);
 
     static inline PanelLobby* m_pPanelLobby = nullptr;
 
     std::unique_ptr<PanelTopRoleInfo> m_PanelTopRoleInfo;
     std::unique_ptr<PanelBottomTabBar> m_PanelBottomBar;
     std::unique_ptr<PanelMaskParticle> m_PanelMaskParticle;
+    std::unique_ptr<PanelNewbie> m_PanelNewbie;
     std::array<PanelRoomInfoList*, 3> m_roomLists{};  ///< By tab.
     PanelThemeMenu* m_PanelThemeMenu = nullptr;
     PanelBoostAndCollectionEntry* m_entry = nullptr;

@@ -5,6 +5,7 @@
 #include "game/effects/UiAnimationUtil.h"
 #include "game/loader/PreLoadingMgr.h"
 #include "game/modules/lobby/PanelThemeBg.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/scene/SceneMgr.h"
@@ -187,11 +188,20 @@ void PanelRoomInfoList::showNewbiePanel(bool shown)
     for (PanelRoomItem* item : m_carousel.getItems())
         item->setThemeState(shown);
     m_carousel.getContainer().setScrollState(ScrollContainer::SCROLL_STATE_HORIZONTAL, !shown);
+    // The guide's mask has its hole in the middle.
+    const int page = m_carousel.indexOf(findRoomIcon(HandlerRoom::kNewbieRoomId));
+    if (shown && page >= 0 && page != m_carousel.getPage())
+        m_carousel.scrollToPage(page);
 }
 
 void PanelRoomInfoList::onIconSelected(IEvent& event)
 {
     auto* item = static_cast<PanelRoomItem*>(event.getEventDispatcher());
+    if (HandlerNewbie::getInstance().isNewbieHelp() && item->getRoomId() != HandlerRoom::kNewbieRoomId) {
+        LogUtil::error("Enter Room Error, HandlerNewbie::getInstance().isNewbieHelp() = %d, pIcon->getRoomId() = %d",
+                       true, item->getRoomId());
+        return;
+    }
     const HandlerRoom& room = HandlerRoom::getInstance();
     if (isPlayingSelAct() || room.isEnteredRoom() || room.isEnteringRoom()) {
         LogUtil::error("Enter Room Error, HandlerRoom::getInstance().isEnteredRoom() = %d "

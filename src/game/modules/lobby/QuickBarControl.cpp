@@ -10,6 +10,8 @@
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
 #include "game/modules/game_events/red_gem/HandlerRedGem.h"
 #include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/newbie/DialogNewbieTask.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/recharge/HandlerRecharge.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/star/HandlerStar.h"
@@ -74,7 +76,12 @@ void QuickBarControl::initialize(IWindow& lobby, IWindow& topBar)
     m_PicCountTipStar = m_BtnStar->requireChild<PictureCountTip>("m_PicCountTipStar");
     m_PicCountTipEarnCoins = right->requireChild<PictureCountTip>("m_BtnEarnCoin/m_PicCountTipEarnCoins");
     right->requireChild<Button>("m_BtnEarnCoin")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [] {
-        DialogEarnCoin::getInstance().show();
+        if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelpTask()) {
+            DialogNewbieTask::getInstance().show();
+            guide.onTaskOver();
+        } else {
+            DialogEarnCoin::getInstance().show();
+        }
     });
 
     listenToHandlers();

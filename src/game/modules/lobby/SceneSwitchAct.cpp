@@ -3,6 +3,7 @@
 #include "game/modules/lobby/PanelBottomTabBar.h"
 #include "game/modules/lobby/PanelLobby.h"
 #include "game/modules/lobby/PanelRoomInfoList.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/room/PanelMiniGameStars.h"
 #include "game/modules/room/PanelRoom.h"
 #include "game/scene/SceneMgr.h"
@@ -110,6 +111,10 @@ void SceneSwitchAct::showRoom()
         return;
     scenes.switchSceneTo(SCENE_IDS::ROOM);
     PanelRoom::getInstance().resetChildPos();
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelp())
+        guide.doNewbieHelpStep(HandlerNewbie::STEP_BUY_CARD);
+    else
+        guide.checkNewbieProp();
 }
 
 void SceneSwitchAct::switchRoomToLobby(bool skipRoomFlip)

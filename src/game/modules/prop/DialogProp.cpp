@@ -6,6 +6,7 @@
 #include "game/effects/UiAnimationUtil.h"
 #include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/msg_box/MsgBoxOutOfCash.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/ButtonBuyProp.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/prop/PanelPropIcon.h"
@@ -118,10 +119,13 @@ void DialogProp::onShow()
 {
     const HandlerProp& props = HandlerProp::getInstance();
     startFreeBuyCD(props.getFreeBuyCount(), props.getFreeBuySecs());
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelpProp())
+        guide.doNewbieHelpStep(HandlerNewbie::STEP_BOOST_SHOP);
 }
 
 void DialogProp::onClose()
 {
+    HandlerNewbie::getInstance().onPropOver();
     hideTip();
     stopFreeBuyTimer();
     cancelFlights();

@@ -5,6 +5,7 @@
 #include "base/Xml.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/msg_box/MsgBoxOutOfCash.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/role/HandlerRole.h"
 
 #include <algorithm>
@@ -198,6 +199,7 @@ void HandlerProp::requestBuyProp(int32_t wayId)
         return;
     m_buyPending = true;
     sendMessage(MsgPropBuyReq::of(static_cast<int16_t>(wayId)));
+    HandlerNewbie::getInstance().onBuyProp();
 }
 
 void HandlerProp::announceIfInitialized()

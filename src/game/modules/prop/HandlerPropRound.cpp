@@ -2,6 +2,7 @@
 
 #include "base/LogUtil.h"
 #include "game/modules/mise/HandlerMise.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/utils/GameDefine.h"
@@ -58,6 +59,8 @@ void HandlerProp::requestUseProp()
         logFire(FireStep::NotReady, static_cast<int32_t>(getState()));
         return;
     }
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelp())
+        return guide.onUseProp();
     logFire(sendMessage(MsgPropTriggerReq()) ? FireStep::Sent : FireStep::NotSent);
 }
 

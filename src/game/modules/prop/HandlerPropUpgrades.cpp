@@ -1,6 +1,7 @@
 // HandlerProp's levels of boosts and power-ups.
 
 #include "base/LogUtil.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/role/HandlerRole.h"
 
@@ -70,6 +71,8 @@ void HandlerProp::requestUpgradeProp(int32_t id)
 
 void HandlerProp::requestUpgredeSpecialAbi(int32_t id)
 {
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); !guide.isNewbieHelp())
+        guide.onLucky7Over();
     sendMessage(MsgSpecialLevelUpReq::of(id));
 }
 

@@ -5,6 +5,7 @@
 #include "game/custom_controls/ProgressHighLightBar.h"
 #include "game/effects/MovieClipParticle.h"
 #include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/DialogProp.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/sound/SoundConfig.h"
@@ -302,6 +303,8 @@ void PanelPropInfo::startReadyLoop()
 
 void PanelPropInfo::startReadyEffects()
 {
+    if (HandlerNewbie::getInstance().isNewbieHelp())
+        showNewbieHint();
     if (m_progressClip)
         m_progressClip->play(0);
 }
@@ -333,6 +336,8 @@ void PanelPropInfo::showNewbieHint()
 
 void PanelPropInfo::onBtnUseClicked()
 {
+    if (const HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelp() && guide.isWaitTimerAction())
+        return;
     m_readyLoop.cancel();
     m_hintBlink.cancel();
     m_PicHintProp->setVisible(false);

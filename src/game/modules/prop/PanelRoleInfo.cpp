@@ -1,8 +1,10 @@
 #include "game/modules/prop/PanelRoleInfo.h"
 
 #include "base/Localization.h"
+#include "game/custom_controls/PanelNewbie.h"
 #include "game/custom_controls/PictureCountTip.h"
 #include "game/modules/mise/HandlerMise.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/OpenRoleInfoATL.h"
 #include "game/modules/prop/PanelSpecialAbility.h"
 #include "game/modules/role/HandlerRole.h"
@@ -67,6 +69,11 @@ void PanelRoleInfo::bindTabs()
 void PanelRoleInfo::listen()
 {
     HandlerMise::getInstance().registerEvent(HandlerMiseEvent::GAME_RESET, this, &PanelRoleInfo::onGameReset);
+    auto* hint = requireChild<PanelNewbie>("m_PanelNewbie");
+    hint->setVisible(false);
+    HandlerNewbie::getInstance().registerEvent(
+        HandlerNewbieEvent::NEWBIE_EVENT_SHOW_LUCKY7_HINT, this,
+        [hint](const HandlerNewbieEvent& event) { hint->showHint(event.show, true); });
 
     HandlerProp& props = HandlerProp::getInstance();
     props.registerEvent(HandlerPropEvent::EVENT_UPDATE_PENDING_UPGRADE, this, &PanelRoleInfo::updateAbilitiesTipCounts);

@@ -10,6 +10,7 @@
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/msg_box/MsgBoxOutOfCash.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/role/HandlerRole.h"
 
 namespace {
@@ -68,6 +69,11 @@ int32_t HandlerRoom::getPlayerSysHead(int64_t playerId) const
 
 bool HandlerRoom::requestEnterRoom(int32_t roomId)
 {
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.checkNewbieHelpShow() || guide.isNewbieHelp()) {
+        if (!guide.checkNewbieHelpShow() && roomId == kNewbieRoomId)
+            guide.onEnterNewbieRoom();
+        return true;
+    }
     if (isEnteringRoom()) {
         LogUtil::debug("HandlerRoom::requestEnterRoom state error = %d", m_visit.request);
         return false;
@@ -141,6 +147,10 @@ void HandlerRoom::announceEntry(bool showRules)
 
 bool HandlerRoom::requestLeaveRoom(int32_t roomId)
 {
+    if (HandlerNewbie::getInstance().isNewbieHelp()) {
+        onLeaveRoomByNewbie(roomId);
+        return true;
+    }
     if (roomId == kDuelRoomId) {
         leaveTournament1v1();
         return true;
@@ -197,6 +207,15 @@ void HandlerRoom::leaveTournament1v1()
 
 bool HandlerRoom::requestBuyCard(int32_t count)
 {
+    HandlerNewbie& guide = HandlerNewbie::getInstance();
+    if (guide.isNewbieHelp()) {
+        if (count == 1)
+            buyCardByNewbie();
+        return true;
+    }
+    if (guide.isNewbieHelpProp())
+        guide.hideMaskHint();
+
     // These two take tickets, which only the server weighs against cash.
     const bool paidInCash = m_visit.type != RoomType::Jackpot && m_visit.type != RoomType::ScratchCard;
     const int64_t price = int64_t{count} * m_visit.cardPrice;
@@ -318,6 +337,8 @@ void HandlerRoom::requestBet()
     StakeBet& bet = m_visit.bet;
     bet.reward = 0;
     bet.rewarded = false;
+    if (HandlerNewbie::getInstance().isNewbieHelp())
+        return betByNewbie();
     sendMessage(MsgStakeBetReq::of(static_cast<uint8_t>(bet.ballLimit), static_cast<uint16_t>(bet.cash)));
 }
 
@@ -353,7 +374,9 @@ void HandlerRoom::betByNewbie()
 
 void HandlerRoom::buyCardByNewbie()
 {
+    m_visit.cardCount = 1;
     onMsgBuyCardReturn(MsgBuyCardAck::of(0));
+    HandlerGame::buyCardByNewbie();
 }
 
 void HandlerRoom::countdownByNewbie()

@@ -2,6 +2,7 @@
 
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/PanelCardInfoEvent.h"
 #include "game/modules/room/buying/PanelBuyCards.h"
@@ -182,6 +183,8 @@ void PanelCardInfoArea::onSummaryDone()
 
 void PanelCardInfoArea::onPicksOver()
 {
+    if (HandlerNewbie::getInstance().isNewbieHelp())
+        return;
     setupUi(MODE::BUY_CARD);
     MsgBoxMgr::getInstance().showDelayPopUpMsgBox(MsgBoxBase::MSGBOX_TYPE::UNLOCK);
 }

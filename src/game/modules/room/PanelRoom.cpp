@@ -13,6 +13,7 @@
 #include "game/modules/lobby/SceneSwitchAct.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/mini_game/MiniGameMgr.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/DialogProp.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/room/DialogRule.h"
@@ -187,7 +188,7 @@ void PanelRoom::onLeaveRoom()
 
 bool PanelRoom::onKeyPressed(KEY_CODE code)
 {
-    if (code != KEY_CODE::BACK)
+    if (code != KEY_CODE::BACK || HandlerNewbie::getInstance().isNewbieHelp())
         return false;
     if (HandlerGame::getInstance().isGameStart())
         askToQuitGame();
@@ -236,6 +237,10 @@ void PanelRoom::updateRoomState()
 
 void PanelRoom::onCountDownOver()
 {
+    const HandlerRoom& room = HandlerRoom::getInstance();
+    if (HandlerNewbie::getInstance().isNewbieHelp() && room.getCurrRoomId() == HandlerRoom::kNewbieRoomId &&
+        room.hasBoughtCard())
+        HandlerGame::getInstance().startByNewbie();
     UiSystem::getInstance().scheduleUpdateOnce(0, this, &PanelRoom::updateRoomState);
     if (HandlerGame::getInstance().isGameStart())
         playEnterGameAct();

@@ -4,6 +4,7 @@
 #include "base/LogUtil.h"
 #include "game/effects/UiAnimationUtil.h"
 #include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/PanelCardInfoEvent.h"
 #include "game/modules/room/buying/PanelCardInfo.h"
@@ -38,6 +39,7 @@ void PanelBuyCards::onUpdateCardList()
     const int32_t offered = room ? std::min<int32_t>(room->maxCards, kMostOptions) : kOptionsPerPage;
     for (int32_t count = 1; PanelCardInfo * option : m_options) {
         option->setVisible(count <= offered);
+        option->setEnable(count == 1 || !HandlerNewbie::getInstance().isNewbieHelp());
         option->setCardNum(count++);
     }
 

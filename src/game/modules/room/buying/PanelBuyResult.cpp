@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Localization.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/utils/TimerDispatcher.h"
 #include "ui/widgets/Button.h"
@@ -30,6 +31,8 @@ void PanelBuyResult::setupUi()
     const int32_t count = HandlerRoom::getInstance().getCardNum();
     m_PicBuyCard->setPieceInfo(strformat("formal_icon_card%d", count));
     m_LblBuyCards->setText(strformat(locateGetTranslation("%d CARDS"), count));
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelp())
+        guide.doNewbieHelpStep(HandlerNewbie::STEP_CARD_BOUGHT);
 }
 
 void PanelBuyResult::startRandomTips(bool on)

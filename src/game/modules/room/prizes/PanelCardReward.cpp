@@ -5,6 +5,7 @@
 #include "game/effects/UiAnimationUtil.h"
 #include "game/modules/common/RewardIcon.h"
 #include "game/modules/in_game/HandlerGame.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/PanelCardInfoEvent.h"
@@ -20,6 +21,9 @@ namespace {
 // Seconds from the last pick's answer.
 constexpr float kTurnOthersAfter = 1;
 constexpr float kEndAfter = 5;
+
+constexpr size_t kSlotForGuide = 2;
+constexpr Color kGuideShine{1.5f, 1.5f, 1.5f, 1.5f};
 
 }  // namespace
 
@@ -82,7 +86,18 @@ void PanelCardReward::setupUi()
     m_LblBingoCount->setInt(game.getBingoCount());
     m_LblRevealBonus->setText(picks < 2 ? locateGetTranslation("Card to reveal a bonus")
                                         : locateGetTranslation("Cards to reveal a bonus"));
-    m_hintPulse.run(UiAnimationUtil::getShineAction(m_LblCardCount, 0, kForever, 0.4f));
+
+    HandlerNewbie& guide = HandlerNewbie::getInstance();
+    IWindow* suggested = m_slots[kSlotForGuide].back;
+    m_hintPulse.cancel();
+    suggested->setAlpha(1);
+    if (!guide.isNewbieHelp()) {
+        m_hintPulse.run(UiAnimationUtil::getShineAction(m_LblCardCount, 0, kForever, 0.4f));
+        return;
+    }
+    m_hintPulse.run(UiAnimationUtil::getShineAction(suggested, 0, kForever, 0.4f,
+                                                    UiAnimationUtil::DEFAULT_SHINE_COLOR_FROM, kGuideShine));
+    guide.doNewbieHelpStep(HandlerNewbie::STEP_PICK_CARD);
 }
 
 void PanelCardReward::setHintText(int32_t picksLeft)
@@ -116,6 +131,11 @@ void PanelCardReward::onCardRewardAck(const HandlerGameEvent& event)
 
     fillOtherCards();
     HandlerRoom::getInstance().resetWaitFlipCard();
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelp()) {
+        guide.hideMaskHint();
+        m_ending.run(sequence(delay(kEndAfter), call([&guide] { guide.onNewbieHelpOver(); })));
+        return;
+    }
     m_ending.run(sequence(delay(kTurnOthersAfter), call([this] { turnOtherCards(); }),
                           delay(kEndAfter - kTurnOthersAfter), call([this] { flipCard(); })));
 }
@@ -150,10 +170,13 @@ void PanelCardReward::playFlipCard(Slot& slot, const _ST_REWARD& reward)
         for (IWindow* part : std::initializer_list<IWindow*>{slot.face, slot.icon, slot.count, slot.shine})
             part->setScale(kSmall, part == slot.face ? 1 : kSmall);
     };
-    runAction(m_flips.get(), protect(UiAnimationUtil::actFlipCard(slot.back, slot.face, kHalfFlip, kHalfFlip, call(showFace))));
-    runAction(m_flips.get(), protect(sequence(delay(kHalfFlip), combine(scalePrize(kSmall, kLarge, 0.1f), scaleTo(slot.shine, 0.3f, 1, 0.1f)),
-                       scalePrize(kLarge, 1, 0.15f), rotateBy(slot.shine, 1.57f, 1),
-                       call([this, &slot, reward] { deliver(slot, reward); }))));
+    runAction(m_flips.get(),
+              protect(UiAnimationUtil::actFlipCard(slot.back, slot.face, kHalfFlip, kHalfFlip, call(showFace))));
+    runAction(m_flips.get(),
+              protect(sequence(delay(kHalfFlip),
+                               combine(scalePrize(kSmall, kLarge, 0.1f), scaleTo(slot.shine, 0.3f, 1, 0.1f)),
+                               scalePrize(kLarge, 1, 0.15f), rotateBy(slot.shine, 1.57f, 1),
+                               call([this, &slot, reward] { deliver(slot, reward); }))));
 }
 
 void PanelCardReward::deliver(const Slot& slot, const _ST_REWARD& reward)

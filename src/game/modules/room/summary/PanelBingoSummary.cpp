@@ -2,6 +2,7 @@
 
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/room/PanelCardInfoEvent.h"
 #include "game/modules/room/summary/PanelBingoRankInfo.h"
 #include "ui/action/Actions.h"
@@ -33,6 +34,8 @@ void PanelBingoSummary::stop()
 void PanelBingoSummary::onStarsCounted()
 {
     HandlerMiniGame::getInstance().unregisterEvent(this);
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelp())
+        guide.doNewbieHelpStep(HandlerNewbie::STEP_STARS);
     m_moveOn.run(act::sequence(act::delay(1), act::call([this] {
                                    dispatchEvent(PanelCardInfoEvent(PanelCardInfoEvent::EVENT_CLICK_BUTTON));
                                })));

@@ -6,6 +6,7 @@
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
+#include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/PanelCardInfoEvent.h"
@@ -84,6 +85,12 @@ void PanelRoundSummary::playSummary()
     reset();
     SoundMgr::getInstance().playSfx(SoundConfig::SFX_ROUND_SUMMARY);
     logStep(2);
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelp()) {
+        // The guide's round brings no experience to fill the bar with.
+        guide.hideMaskHint();
+        m_barFilling = true;
+        return onBarFilled();
+    }
     m_nextStep.run(sequence(delay(1), call([this] { fillBar(); })));
 }
 
@@ -139,6 +146,8 @@ void PanelRoundSummary::showContinue(bool shown)
 {
     m_BtnMask->setVisible(shown);
     m_BtnContinue->setVisible(shown);
+    if (HandlerNewbie& guide = HandlerNewbie::getInstance(); shown && guide.isNewbieHelp())
+        guide.doNewbieHelpStep(HandlerNewbie::STEP_SUMMARY);
 }
 
 void PanelRoundSummary::onContinueClicked()

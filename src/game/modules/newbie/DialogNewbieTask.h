@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/custom_controls/DialogBase.h"
+
+class PanelEarnCoinItem;
+
+/// Introduces the tasks with the one that any round advances.
+class DialogNewbieTask : public DialogBase, public SharedWindow<DialogNewbieTask> {
+public:
+    DialogNewbieTask() : DialogBase("ui/huds/1280x720/DialogNewbieTask.xml") {}
+
+private:
+    bool onInitialized() override;
+    void onShow() override;
+    void onClose() override;
+
+    void onMoreClicked();
+
+    PanelEarnCoinItem* m_PanelTemplate = nullptr;
+};
