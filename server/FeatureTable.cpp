@@ -17,6 +17,13 @@
 #include "server/features/WebServices.h"
 #include "server/mini_games/MiniGames.h"
 #include "server/slots/Slots.h"
+#include "server/events/LoginReward.h"
+#include "server/events/SevenDayWheel.h"
+#include "server/events/GemsTree.h"
+#include "server/events/RubyShop.h"
+#include "server/events/RedGemAdventure.h"
+#include "server/events/Gathering.h"
+#include "server/events/GoldWashing.h"
 
 namespace server {
 
@@ -42,6 +49,13 @@ void addFeatures(World& world)
     world.add<Tasks>();
     world.add<Boosts>();
     world.add<BoostRounds>();
+    world.add<LoginReward>();
+    world.add<SevenDayWheel>();
+    world.add<GemsTree>();
+    world.add<RubyShop>();
+    world.add<RedGemAdventure>();
+    world.add<Gathering>();
+    world.add<GoldWashing>();
 }
 
 }  // namespace server

@@ -16,6 +16,8 @@
 #include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/game_events/HandlerEventCenter.h"
 #include "game/modules/game_events/exchange/HandlerCommonExchange.h"
+#include "game/modules/game_events/gold_washing/DialogBuyComponent.h"
+#include "game/modules/game_events/gold_washing/DialogRepairParts.h"
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
 #include "game/modules/game_events/red_gem/HandlerRedGem.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
@@ -75,6 +77,8 @@ void leaveServer()
 
 void terminateServices()
 {
+    terminate<DialogRepairParts>();
+    terminate<DialogBuyComponent>();
     terminate<PanelCommonTip>();
     terminate<PanelAchievement>();
     terminate<DialogSpecialGifts>();

@@ -35,6 +35,19 @@
 #include "game/modules/common/PanelCommonRewardLst.h"
 #include "game/modules/earn_coin/PanelEarnCoinItem.h"
 #include "game/modules/exchange/PanelExchangeItem.h"
+#include "game/modules/game_events/PanelLevelAward.h"
+#include "game/modules/game_events/daily/Panel7DayReward.h"
+#include "game/modules/game_events/daily/PanelLoginReward.h"
+#include "game/modules/game_events/exchange/PanelCommonExchange.h"
+#include "game/modules/game_events/exchange/PanelCommonExchangeGroup.h"
+#include "game/modules/game_events/exchange/PanelCommonExchangeItem.h"
+#include "game/modules/game_events/gems_tree/PanelGemsCard.h"
+#include "game/modules/game_events/gems_tree/PanelGemsTree.h"
+#include "game/modules/game_events/gems_tree/PanelOneGemsMsg.h"
+#include "game/modules/game_events/gold_washing/PanelGoldWashing.h"
+#include "game/modules/game_events/gold_washing/PanelGoldWashingItem.h"
+#include "game/modules/game_events/gold_washing/PanelMachinePartItem.h"
+#include "game/modules/game_events/gold_washing/PanelThemeItem.h"
 #include "game/modules/in_game/ButtonLottery.h"
 #include "game/modules/in_game/ButtonLotteryNewbie.h"
 #include "game/modules/in_game/LabelTemplate.h"
@@ -115,6 +128,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<LabelLoading>("LabelLoading");
     parsers.addParser<LabelTemplate>("LabelTemplate");
     parsers.addParser<LoadingPicture>("LoadingPicture");
+    parsers.addParser<Panel7DayReward>("Panel7DayReward");
     parsers.addParser<PanelAwardInfo>("PanelAwardInfo");
     parsers.addParser<PanelAwardRule>("PanelAwardRule");
     parsers.addParser<PanelBallList>("PanelBallList");
@@ -133,6 +147,9 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelCardInfoArea>("PanelCardInfoArea");
     parsers.addParser<PanelCardReward>("PanelCardReward");
     parsers.addParser<PanelCollectionItem>("PanelCollectionItem");
+    parsers.addParser<PanelCommonExchange>("PanelCommonExchange");
+    parsers.addParser<PanelCommonExchangeGroup>("PanelCommonExchangeGroup");
+    parsers.addParser<PanelCommonExchangeItem>("PanelCommonExchangeItem");
     parsers.addParser<PanelCommonRewadItem>("PanelCommonRewadItem");
     parsers.addParser<PanelCommonRewardLst>("PanelCommonRewardLst");
     parsers.addParser<PanelEarnCoinItem>("PanelEarnCoinItem");
@@ -141,17 +158,26 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelFirstRecharge>("PanelFirstRecharge");
     parsers.addParser<PanelFrontBg>("PanelFrontBg");
     parsers.addParser<PanelGame>("PanelGame");
+    parsers.addParser<PanelGemsCard>("PanelGemsCard");
+    parsers.addParser<PanelGemsTree>("PanelGemsTree");
+    parsers.addParser<PanelGoldWashing>("PanelGoldWashing");
+    parsers.addParser<PanelGoldWashingItem>("PanelGoldWashingItem");
     parsers.addParser<PanelInGameMask>("PanelInGameMask");
+    parsers.addParser<PanelLevelAward>("PanelLevelAward");
+    parsers.addParser<PanelLevelAwardList>("PanelLevelAwardList");
     parsers.addParser<PanelLevelNode>("PanelLevelNode");
     parsers.addParser<PanelLineInfo>("PanelLineInfo");
     parsers.addParser<PanelLines>("PanelLines");
     parsers.addParser<PanelLobbyIcon>("PanelLobbyIcon");
     parsers.addParser<PanelMaskCircle>("PanelMaskCircle");
+    parsers.addParser<PanelLoginReward>("PanelLoginReward");
+    parsers.addParser<PanelMachinePartItem>("PanelMachinePartItem");
     parsers.addParser<PanelMaskParticle>("PanelMaskParticle");
     parsers.addParser<PanelMaskRetangle>("PanelMaskRetangle");
     parsers.addParser<PanelMiniGameStars>("PanelMiniGameStars");
     parsers.addParser<PanelNewbie>("PanelNewbie");
     parsers.addParser<PanelNumber>("PanelNumber");
+    parsers.addParser<PanelOneGemsMsg>("PanelOneGemsMsg");
     parsers.addParser<PanelOpenBox>("PanelOpenBox");
     parsers.addParser<PanelPagePoints>("PanelPagePoints");
     parsers.addParser<PanelPayOut>("PanelPayOut");
@@ -173,6 +199,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelStarBenefit>("PanelStarBenefit");
     parsers.addParser<PanelTalkMessage>("PanelTalkMessage");
     parsers.addParser<PanelThemeIntroduction>("PanelThemeIntroduction");
+    parsers.addParser<PanelThemeItem>("PanelThemeItem");
     parsers.addParser<PanelThemeMenu>("PanelThemeMenu");
     parsers.addParser<PanelToolBar>("PanelToolBar");
     parsers.addParser<PanelTopRoleInfo>("PanelTopRoleInfo");

@@ -1,5 +1,6 @@
 #include "game/app/Tables.h"
 
+#include "game/modules/game_events/SceneEventCenter.h"
 #include "game/modules/in_game/SceneGame.h"
 #include "game/modules/loading/SceneLoading.h"
 #include "game/modules/lobby/SceneLobby.h"
@@ -20,6 +21,7 @@ std::unique_ptr<IScreen> createScene(SCENE_IDS id)
     case SCENE_IDS::MINI_GAME: return std::make_unique<SceneMiniGame>();
     case SCENE_IDS::SLOT_GAME: return std::make_unique<SceneSlotGame>();
     case SCENE_IDS::RECHARGE: return std::make_unique<SceneRecharge>();
+    case SCENE_IDS::EVENT_CENTER: return std::make_unique<SceneEventCenter>();
     default: return nullptr;
     }
 }

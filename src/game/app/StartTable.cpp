@@ -15,6 +15,8 @@
 #include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/game_events/HandlerEventCenter.h"
 #include "game/modules/game_events/exchange/HandlerCommonExchange.h"
+#include "game/modules/game_events/gold_washing/DialogBuyComponent.h"
+#include "game/modules/game_events/gold_washing/DialogRepairParts.h"
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
 #include "game/modules/game_events/red_gem/HandlerRedGem.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
@@ -103,6 +105,8 @@ void startDialogs(Starter& services)
     services.start<DialogSpecialGifts>();
     services.start<PanelAchievement>();
     services.start<PanelCommonTip>();
+    services.start<DialogBuyComponent>();
+    services.start<DialogRepairParts>();
 }
 
 void startFeatures(Starter& services)

@@ -186,6 +186,9 @@ void PanelTopRoleInfo::onScreenSwitched(const SceneMgrEvent& event)
 
 void PanelTopRoleInfo::updateLayout(bool inEventCenter)
 {
+    // The event centre has a strip of its own, with its title on it.
+    requireChild("m_PanelStrip")->setVisible(!inEventCenter);
+
     const Point cashEnd = m_PanelCash.home + Point{m_PanelCash.window->getSize().width, 0};
     m_PanelCoin.window->setPosition(m_PanelCoin.home + (inEventCenter ? kCoinShift : Point{}));
     m_PanelCash.window->setPosition(m_PanelCash.home + (inEventCenter ? kCashShift : Point{}));

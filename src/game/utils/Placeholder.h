@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-/// Puts `value` in place of the first "%s" and interprets nothing else: for texts that were downloaded or configured.
-inline std::string fillPlaceholder(std::string text, std::string_view value)
+/// Puts `value` in place of the first placeholder and interprets nothing else: for texts that were downloaded or configured.
+inline std::string fillPlaceholder(std::string text, std::string_view value, std::string_view placeholder = "%s")
 {
-    if (const size_t at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, value);
+    if (const size_t at = text.find(placeholder); at != std::string::npos)
+        text.replace(at, placeholder.size(), value);
     return text;
 }

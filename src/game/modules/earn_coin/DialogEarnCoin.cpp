@@ -3,7 +3,6 @@
 #include "base/Format.h"
 #include "game/custom_controls/BgScrollContainer.h"
 #include "game/custom_controls/PanelVernier.h"
-#include "game/effects/UiAnimationUtil.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/utils/PieceInfoID.h"
 #include "ui/action/Actions.h"
@@ -14,8 +13,6 @@ namespace {
 
 constexpr Point kCloseButtonShift{120, -60};
 constexpr float kCloseButtonShiftTime = 0.3f;
-constexpr float kRewardJump = 40;
-constexpr float kRewardFloat = 80;
 
 }  // namespace
 
@@ -113,12 +110,7 @@ void DialogEarnCoin::onRewardPaid(const HandlerEarnCoinEvent& event)
     if (!row)
         return;
 
-    m_rewardRise.cancel();
-    IAction* rise = m_rewardRise.run(UiAnimationUtil::actRisingReward(
-        m_PanelRewardShow, row->getRewardRisingCenterPos() - getScreenPosition(), 0, kRewardJump, kRewardFloat));
-    const auto hide = [this] { m_PanelRewardShow->setVisible(false); };
-    rise->registerEvent(ActionEvent::ACTION_STOPPED, this, hide);
-    rise->registerEvent(ActionEvent::ACTION_ABORTED, this, hide);
+    m_rewardRise.play(*m_PanelRewardShow, row->getRewardRisingCenterPos() - getScreenPosition());
 
     const auto type = static_cast<RewardType>(event.rewardType);
     HandlerRole::getInstance().notifyCoinsCrinkle(type == RewardType::Coins, type == RewardType::Cash);

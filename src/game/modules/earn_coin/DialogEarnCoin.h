@@ -2,6 +2,7 @@
 
 #include "game/custom_controls/DialogBase.h"
 #include "game/custom_controls/RowPool.h"
+#include "game/effects/RisingReward.h"
 #include "game/modules/earn_coin/PanelEarnCoinItem.h"
 
 class BgScrollContainer;
@@ -35,5 +36,5 @@ private:
     Point m_closePosition;
     bool m_needsResort = false;
     ActionHandle m_closeMove{this};
-    ActionHandle m_rewardRise{this};
+    RisingReward m_rewardRise{this};
 };

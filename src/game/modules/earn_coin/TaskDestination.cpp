@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
+#include "game/modules/game_events/PanelEventCenter.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/lobby/PanelLobby.h"
 #include "game/modules/mise/HandlerMise.h"
@@ -68,6 +69,7 @@ void goToTask(TaskType type, int32_t target)
     case TaskType::SetHeadIcon:
         HandlerEarnCoin::getInstance().notifyEvent(HandlerEarnCoinEvent::EVENT_SET_HEAD_ICON);
         break;
+    case TaskType::SpinGemsTree: PanelEventCenter::open(EventMode::GEMS_TREE); break;
     case TaskType::JoinStar: DialogStar::getInstance().show(); break;
     case TaskType::OfferWall: HandlerMise::getInstance().getOfferState(); break;
     default: break;

@@ -105,6 +105,8 @@ public:
     // The login reward
 
     const LoginReward& getLoginReward() const { return m_loginReward; }
+    /// The page has shown the collection reward's new amount, and need not announce it again.
+    void markCollectionRewardShown() { m_loginReward.firstCollection = m_loginReward.collection; }
     /// The whole hours until it can be collected.
     int32_t getLoginRewardHour() const;
     void showRewardDlg() { raise(HandlerLobbyEvent::SHOW_REWARD_DLG); }

@@ -3,6 +3,7 @@
 #include "base/LogUtil.h"
 #include "base/Lookup.h"
 #include "base/Xml.h"
+#include "game/modules/game_events/gold_washing/DialogRepairParts.h"
 #include "game/modules/mise/NotificationMgr.h"
 #include "game/scene/SceneMgr.h"
 
@@ -324,7 +325,7 @@ void HandlerGoldWashing::countFullBags()
     raise(Event::EVENT_UPDATE_BAG_CAPACITY_STATE);
 }
 
-void HandlerGoldWashing::showRepairDialog([[maybe_unused]] int32_t machineId)
+void HandlerGoldWashing::showRepairDialog(int32_t machineId)
 {
     SceneMgr& scenes = SceneMgr::getInstance();
     if (scenes.getCurrSceneId() != SCENE_IDS::LOBBY && scenes.getCurrSceneId() != SCENE_IDS::ROOM) {
@@ -332,6 +333,9 @@ void HandlerGoldWashing::showRepairDialog([[maybe_unused]] int32_t machineId)
         return;
     }
     scenes.unregisterEvent(SceneMgrEvent::SCENE_TRANSITION_END, this, &HandlerGoldWashing::onSceneChanged);
+    DialogRepairParts& dialog = DialogRepairParts::getInstance();
+    dialog.show();
+    dialog.setupUi(machineId);
 }
 
 void HandlerGoldWashing::raise(std::string_view id, int32_t value)

@@ -1,9 +1,8 @@
 #include "game/modules/game_events/red_gem/HandlerRedGem.h"
 
 #include "base/LogUtil.h"
+#include "game/modules/common/RewardIcon.h"
 #include "game/modules/mise/HandlerMise.h"
-#include "game/modules/prop/HandlerProp.h"
-#include "game/utils/PieceInfoID.h"
 
 namespace {
 
@@ -38,14 +37,7 @@ bool HandlerRedGem::reset()
 
 std::string HandlerRedGem::getItemPieceInfo(RewardType type, int32_t id)
 {
-    switch (type) {
-    case RewardType::Coins: return PieceInfoID::ICON_COIN;
-    case RewardType::Cash: return PieceInfoID::ICON_CASH;
-    case RewardType::Boost: return HandlerProp::getInstance().getPropPieceId(id);
-    case RewardType::Ruby: return PieceInfoID::ICON_RUBY;
-    case RewardType::JackpotTicket: return PieceInfoID::ICON_JACKPOT_TICKET;
-    default: return {};
-    }
+    return getRewardIcon({.type = type, .id = id});
 }
 
 void HandlerRedGem::logWrongOfferCount()
