@@ -8,6 +8,13 @@
 #include "server/economy/Membership.h"
 #include "server/economy/Shop.h"
 #include "server/economy/Tasks.h"
+#include "server/events/Gathering.h"
+#include "server/events/GemsTree.h"
+#include "server/events/GoldWashing.h"
+#include "server/events/LoginReward.h"
+#include "server/events/RedGemAdventure.h"
+#include "server/events/RubyShop.h"
+#include "server/events/SevenDayWheel.h"
 #include "server/features/Accounts.h"
 #include "server/features/Guide.h"
 #include "server/features/Levels.h"
@@ -17,13 +24,6 @@
 #include "server/features/WebServices.h"
 #include "server/mini_games/MiniGames.h"
 #include "server/slots/Slots.h"
-#include "server/events/LoginReward.h"
-#include "server/events/SevenDayWheel.h"
-#include "server/events/GemsTree.h"
-#include "server/events/RubyShop.h"
-#include "server/events/RedGemAdventure.h"
-#include "server/events/Gathering.h"
-#include "server/events/GoldWashing.h"
 
 namespace server {
 

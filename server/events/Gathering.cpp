@@ -90,8 +90,8 @@ void Gathering::sendGroups(Player& player) const
         // The client's badge would count a used-up group whose items the player has.
         if (const uint32_t verdict = judge(player, groupId); verdict == kOutOfTime || verdict == kUsedUp)
             continue;
-        MsgGatherConfig::_ST_GROUP_INFO info{groupId,           timesUsed(player, groupId, group), group.times,
-                                             secondsLeft(group), group.reward.toWire(),             {}};
+        MsgGatherConfig::_ST_GROUP_INFO info{
+            groupId, timesUsed(player, groupId, group), group.times, secondsLeft(group), group.reward.toWire(), {}};
         for (const int32_t item : group.items)
             info.itemsNeeded.push_back({item, 1});
         config.groups.push_back(std::move(info));

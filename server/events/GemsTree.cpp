@@ -15,8 +15,10 @@ constexpr uint32_t kRefused = 1;
 }  // namespace
 
 GemsTree::GemsTree(World& world)
-    : Feature(world), m_settings(world.rules().read<Settings>("gemsTree")),
-      m_botLuck(static_cast<uint64_t>(world.unixTime())), m_today(world.today()),
+    : Feature(world),
+      m_settings(world.rules().read<Settings>("gemsTree")),
+      m_botLuck(static_cast<uint64_t>(world.unixTime())),
+      m_today(world.today()),
       m_nextBotWin(world.seconds() + m_settings.botSeconds)
 {
     handle(&GemsTree::onSpin);
@@ -94,7 +96,8 @@ void GemsTree::onLevelReached(const LevelReached& event)
 
 void GemsTree::onSpin(Player& player, const MsgPointTreeReq&)
 {
-    if (daysLeft() == 0 || player.level() < m_settings.unlockLevel || !player.charge(Reward::cash(m_settings.spinCost))) {
+    if (daysLeft() == 0 || player.level() < m_settings.unlockLevel ||
+        !player.charge(Reward::cash(m_settings.spinCost))) {
         player.send(MsgPointTreeAck::of(kRefused, 0, 0));
         return;
     }

@@ -113,7 +113,8 @@ void GoldWashing::sendConfig(Player& player) const
         info.gatherRewardType = model.gatherReward.type;
         info.gatherRewardCount = static_cast<int32_t>(model.gatherReward.count);
         for (const Need& need : model.needs)
-            info.partsNeeded.push_back({need.part, need.count, need.price.type, static_cast<int32_t>(need.price.count)});
+            info.partsNeeded.push_back(
+                {need.part, need.count, need.price.type, static_cast<int32_t>(need.price.count)});
     }
     for (const auto& [partId, rooms] : m_settings.drops.rooms)
         config.partSources.push_back({partId, rooms});

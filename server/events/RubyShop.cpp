@@ -94,7 +94,8 @@ void RubyShop::onBuy(Player& player, const MsgRubyShopBuy& request)
 {
     const RubyShopState& state = player.state<RubyShopState>();
     const auto index = static_cast<size_t>(request.index);
-    if (index < state.offers.size() && (state.boughtMask >> index & 1) == 0 && state.rubies >= state.offers[index].price) {
+    if (index < state.offers.size() && (state.boughtMask >> index & 1) == 0 &&
+        state.rubies >= state.offers[index].price) {
         const Offer offer = state.offers[index];
         player.edit<RubyShopState>().boughtMask |= 1u << index;
         addRubies(player, -offer.price);

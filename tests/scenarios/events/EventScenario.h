@@ -25,7 +25,10 @@ protected:
     }
 
     void tapTab(EventMode mode) { player.tap(tabOf(mode)); }
-    static std::string tabOf(EventMode mode) { return "m_PanelTab/m_TabBtn" + std::to_string(static_cast<int>(mode) - 1); }
+    static std::string tabOf(EventMode mode)
+    {
+        return "m_PanelTab/m_TabBtn" + std::to_string(static_cast<int>(mode) - 1);
+    }
 
     static int64_t shownCash() { return HandlerRole::getInstance().getCashsForDisplay(); }
     void waitForCashToSettle()

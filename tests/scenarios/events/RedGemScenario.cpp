@@ -34,7 +34,8 @@ protected:
     static int32_t pipsOn(const IWindow& result, std::string_view die)
     {
         for (int32_t face = 0; face < 6; ++face) {
-            if (result.findChildAs<Picture>(die)->getPieceInfo() == UiResMgr::getInstance().findPieceInfo("hbs_" + std::to_string(face)))
+            if (result.findChildAs<Picture>(die)->getPieceInfo() ==
+                UiResMgr::getInstance().findPieceInfo("hbs_" + std::to_string(face)))
                 return face + 1;
         }
         return 0;

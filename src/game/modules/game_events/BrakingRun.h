@@ -7,8 +7,7 @@ public:
     BrakingRun() = default;
     BrakingRun(float target, float cruiseSeconds, float brakingSeconds)
         : m_target(target), m_cruise(cruiseSeconds), m_braking(brakingSeconds)
-    {
-    }
+    {}
 
     void advance(float seconds) { m_elapsed += seconds; }
 

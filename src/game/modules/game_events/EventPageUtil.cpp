@@ -12,8 +12,9 @@
 void EventPageUtil::flyGemsToTopBar(Point from, int32_t gems, IWindow* screen)
 {
     const Point to = PanelLobby::getInstance().getPanelTopRoleInfo().getPicCashScreenPos();
-    FlyCoinParticle::create(CoordinateUtil::uiPosition2ScenePosition(from), CoordinateUtil::uiPosition2ScenePosition(to),
-                            gems, screen, FlyCoinParticle::PARTICLE_TYPE::GEMS);
+    FlyCoinParticle::create(CoordinateUtil::uiPosition2ScenePosition(from),
+                            CoordinateUtil::uiPosition2ScenePosition(to), gems, screen,
+                            FlyCoinParticle::PARTICLE_TYPE::GEMS);
 }
 
 bool EventPageUtil::checkPrice(int32_t coins, int32_t cash)

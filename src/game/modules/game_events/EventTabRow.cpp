@@ -146,6 +146,7 @@ void EventTabRow::showArrowShineAct(Arrow& arrow, bool show)
     arrow.picture->setAlpha(1);
     if (show) {
         arrow.pulse.run(act::sequence(act::delay(kFirstWait),
-                                      UiAnimationUtil::actScaleAndAlpha(arrow.picture, 1, 0, act::kForever, 0, kFade, kFade, kRest, {1, 1}, {1, 1})));
+                                      UiAnimationUtil::actScaleAndAlpha(arrow.picture, 1, 0, act::kForever, 0, kFade,
+                                                                        kFade, kRest, {1, 1}, {1, 1})));
     }
 }

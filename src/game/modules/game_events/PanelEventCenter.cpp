@@ -72,8 +72,9 @@ void PanelEventCenter::bindPages()
     m_PanelGoldWashing->registerEvent(PanelGoldWashingEvent::EVENT_SWITCH_HEIP_PANEL, this,
                                       [this] { switchMode(MODE::GOLD_WASHING_HELP); });
     m_PanelGoldWashingHelp = m_PanelContainer->requireChild<Panel>("m_PanelGoldWashingHelp");
-    m_PanelGoldWashingHelp->requireChild("m_BtnBack")->registerEvent(ButtonEvent::BUTTON_CLICKED, this,
-                                                                     [this] { switchMode(MODE::GOLD_WASHING); });
+    m_PanelGoldWashingHelp->requireChild("m_BtnBack")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] {
+        switchMode(MODE::GOLD_WASHING);
+    });
 
     for (IWindow* page : std::initializer_list<IWindow*>{m_PanelDailyBonus, m_PanelGoldWashing, m_PanelGoldWashingHelp})
         page->setPosition(m_PanelGems->getPosition());

@@ -12,9 +12,9 @@ class PanelLevelAward;
 class PanelLoginReward;
 struct HandlerLobbyEvent;
 
-/// The event centre: one page at a time over a row of tabs. It exists from the first use of its scene, and remembers its
-/// page while it is closed. A page gets `onEnterPanel` when it comes into view, possibly twice, and `onExitPanel` when
-/// it leaves.
+/// The event centre: one page at a time over a row of tabs. It exists from the first use of its scene, and remembers
+/// its page while it is closed. A page gets `onEnterPanel` when it comes into view, possibly twice, and `onExitPanel`
+/// when it leaves.
 class PanelEventCenter : public SoundPanel, public SharedWindow<PanelEventCenter> {
 public:
     using MODE = EventMode;

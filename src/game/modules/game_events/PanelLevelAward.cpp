@@ -28,5 +28,6 @@ void PanelLevelAward::playAwardClaimedAnim()
     const auto announce = [&events] {
         events.dispatchEvent(HandlerEventCenterEvent(HandlerEventCenterEvent::LEVEL_AWARD_CLAIMED));
     };
-    runAction(this, act::sequence(UiAnimationUtil::getShineAction(m_PanelLevelAwardList, 0, 2, 0.2f), act::call(announce)));
+    runAction(this,
+              act::sequence(UiAnimationUtil::getShineAction(m_PanelLevelAwardList, 0, 2, 0.2f), act::call(announce)));
 }

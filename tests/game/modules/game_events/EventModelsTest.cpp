@@ -33,7 +33,8 @@ TEST(EventWheels, ARunCruisesThenBrakesOntoItsTarget)
 TEST(EventWheels, ADistanceOrAnAngleNamesItsPrize)
 {
     EXPECT_EQ(PanelGemsTree::getDistanceByIndex(4), 545);
-    for (const auto& [distance, card] : {std::pair{0.0f, 0}, {134.0f, 0}, {135.0f, 1}, {1369.0f, 9}, {1370.0f, 0}, {4675.0f, 4}})
+    for (const auto& [distance, card] :
+         {std::pair{0.0f, 0}, {134.0f, 0}, {135.0f, 1}, {1369.0f, 9}, {1370.0f, 0}, {4675.0f, 4}})
         EXPECT_EQ(PanelGemsTree::getCardIndex(distance), card) << distance;
     for (const auto& [angle, index] : {std::pair{22.0f, 0u}, {23.0f, 1u}, {796.5f, 2u}, {823.4f, 2u}, {710.0f, 0u}})
         EXPECT_EQ(Panel7DayReward::rotationToIndex(angle, 8), index) << angle;

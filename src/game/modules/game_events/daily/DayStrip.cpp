@@ -25,7 +25,8 @@ std::array<IWindow*, 6> DayStrip::Day::windows() const
 
 DayStrip::Look DayStrip::Look::of(const Day& day)
 {
-    Look look{.places = {}, .countFontSize = day.m_LblCount->getFontSize(), .textFontSize = day.m_LblText->getFontSize()};
+    Look look{
+        .places = {}, .countFontSize = day.m_LblCount->getFontSize(), .textFontSize = day.m_LblText->getFontSize()};
     std::ranges::transform(day.windows(), look.places.begin(),
                            [](const IWindow* window) { return makeRect(window->getPosition(), window->getSize()); });
     return look;

@@ -32,7 +32,8 @@ bool PanelLoginReward::postAttachedFromXml()
     m_BtnStar->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [] { EventPageUtil::showStarDialog(); });
 
     HandlerLobby& lobby = HandlerLobby::getInstance();
-    lobby.registerEvent(HandlerLobbyEvent::LOGIN_REWARD_COLLECTED_SUCC, this, &PanelLoginReward::onPlayCollectSuccAnimation);
+    lobby.registerEvent(HandlerLobbyEvent::LOGIN_REWARD_COLLECTED_SUCC, this,
+                        &PanelLoginReward::onPlayCollectSuccAnimation);
     lobby.registerEvent(HandlerLobbyEvent::LOGIN_REWARD_TIME_OVER, this, &PanelLoginReward::onLoginRewardTimerOver);
     return SoundPanel::postAttachedFromXml();
 }
@@ -57,8 +58,9 @@ void PanelLoginReward::updateLoginTime(int32_t hours)
 {
     m_BtnCollect1->setEnable(HandlerLobby::getInstance().getLoginReward().timer.isTimerOver());
     m_LblTime->setVisible(hours != 0);
-    m_LblTime->setText(HandlerStar::getInstance().isStar() ? fillPlaceholder(m_timeText, std::to_string(hours), "%d")
-                                                           : locateGetTranslation("Become a star to Collect more gems"));
+    m_LblTime->setText(HandlerStar::getInstance().isStar()
+                           ? fillPlaceholder(m_timeText, std::to_string(hours), "%d")
+                           : locateGetTranslation("Become a star to Collect more gems"));
 }
 
 void PanelLoginReward::onShowActionFinished()
@@ -81,10 +83,13 @@ void PanelLoginReward::playUpdateCollectionRewardsAnimation(int32_t to)
         HandlerLobby::getInstance().markCollectionRewardShown();
         m_LblCollectionRewardCover->setVisible(false);
     };
-    auto stamp = UiAnimationUtil::actScaleAndAlphaWindow(m_LblCollectionRewardCover, 0.11f, 1, {2, 2}, {1, 1}, 6 * kFrame);
-    auto flash = UiAnimationUtil::getShineAction(m_FrameOfCollectionRewards, 0, 1, 8 * kFrame, {1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 0.5f});
+    auto stamp =
+        UiAnimationUtil::actScaleAndAlphaWindow(m_LblCollectionRewardCover, 0.11f, 1, {2, 2}, {1, 1}, 6 * kFrame);
+    auto flash = UiAnimationUtil::getShineAction(m_FrameOfCollectionRewards, 0, 1, 8 * kFrame, {1, 1, 1, 1},
+                                                 {0.5f, 0.5f, 0.5f, 0.5f});
     m_announcement.run(sequence(delay(0.5f), call(showNewAmount),
-                                combine(std::move(stamp), sequence(delay(4 * kFrame), std::move(flash))), call(finish)));
+                                combine(std::move(stamp), sequence(delay(4 * kFrame), std::move(flash))),
+                                call(finish)));
 }
 
 void PanelLoginReward::onCollectClicked()

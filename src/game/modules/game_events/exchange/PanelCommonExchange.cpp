@@ -23,9 +23,12 @@ bool PanelCommonExchange::postAttachedFromXml()
     updateList();
 
     HandlerCommonExchange& exchange = HandlerCommonExchange::getInstance();
-    exchange.registerEvent(HandlerCommonExchangeEvent::EVENT_INIT_EXCHANGE_LIST, this, &PanelCommonExchange::updateList);
-    exchange.registerEvent(HandlerCommonExchangeEvent::EVENT_EXCHANGE_STATE_CHANGE, this, &PanelCommonExchange::onStateChanged);
-    exchange.registerEvent(HandlerCommonExchangeEvent::EVENT_EXCHANGE_SUCCESS, this, &PanelCommonExchange::playCollectRewardAct);
+    exchange.registerEvent(HandlerCommonExchangeEvent::EVENT_INIT_EXCHANGE_LIST, this,
+                           &PanelCommonExchange::updateList);
+    exchange.registerEvent(HandlerCommonExchangeEvent::EVENT_EXCHANGE_STATE_CHANGE, this,
+                           &PanelCommonExchange::onStateChanged);
+    exchange.registerEvent(HandlerCommonExchangeEvent::EVENT_EXCHANGE_SUCCESS, this,
+                           &PanelCommonExchange::playCollectRewardAct);
     return true;
 }
 

@@ -38,16 +38,20 @@ bool PanelCommonExchangeGroup::postAttachedFromXml()
     m_LblLeftExchangeTimes = requireChild<Label>("m_PanelInfo/m_LblLeftExchangeTimes");
     m_LblLeftTime = requireChild<Label>("m_PanelInfo/m_LblLeftTime");
     m_BtnExchange = requireChild("m_BtnExchange");
-    m_BtnExchange->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] { exchange().requestExchangeReward(m_groupId); });
-    exchange().registerEvent(HandlerCommonExchangeEvent::EVENT_EXCHANGE_SUCCESS, this, &PanelCommonExchangeGroup::updateBaseInfo);
+    m_BtnExchange->registerEvent(ButtonEvent::BUTTON_CLICKED, this,
+                                 [this] { exchange().requestExchangeReward(m_groupId); });
+    exchange().registerEvent(HandlerCommonExchangeEvent::EVENT_EXCHANGE_SUCCESS, this,
+                             &PanelCommonExchangeGroup::updateBaseInfo);
     return true;
 }
 
 void PanelCommonExchangeGroup::onEnterPanel()
 {
     m_entered = true;
-    exchange().registerEvent(HandlerCommonExchangeEvent::EVENT_EXCHANGE_STATE_CHANGE, this, &PanelCommonExchangeGroup::updateExchangeState);
-    exchange().registerEvent(HandlerCommonExchangeEvent::EVENT_CHANGE_LEFT_TIME, this, &PanelCommonExchangeGroup::updateExchangeTime);
+    exchange().registerEvent(HandlerCommonExchangeEvent::EVENT_EXCHANGE_STATE_CHANGE, this,
+                             &PanelCommonExchangeGroup::updateExchangeState);
+    exchange().registerEvent(HandlerCommonExchangeEvent::EVENT_CHANGE_LEFT_TIME, this,
+                             &PanelCommonExchangeGroup::updateExchangeTime);
     updateExchangeState();
     startExchangeTimer();
 }
@@ -107,7 +111,8 @@ void PanelCommonExchangeGroup::updateBaseInfo()
 void PanelCommonExchangeGroup::updateExchangeState()
 {
     if (!exchange().isExpired(m_groupId))
-        m_BtnExchange->setEnable(exchange().getStateByGroupId(m_groupId) == HandlerCommonExchange::EXCHANGE_STATE::READY);
+        m_BtnExchange->setEnable(exchange().getStateByGroupId(m_groupId) ==
+                                 HandlerCommonExchange::EXCHANGE_STATE::READY);
 }
 
 void PanelCommonExchangeGroup::updateExchangeTime()
@@ -122,7 +127,8 @@ void PanelCommonExchangeGroup::updateExchangeTime()
     stopExchangeTimer();
     stopShine();
     // Not now: the page deletes this row when it hears, and may be walking over its rows.
-    UiSystem::getInstance().scheduleUpdateOnce(0, this, [groupId = m_groupId] { exchange().notifyGroupExpired(groupId); });
+    UiSystem::getInstance().scheduleUpdateOnce(0, this,
+                                               [groupId = m_groupId] { exchange().notifyGroupExpired(groupId); });
 }
 
 void PanelCommonExchangeGroup::startExchangeTimer()
@@ -142,7 +148,8 @@ void PanelCommonExchangeGroup::stopExchangeTimer()
 void PanelCommonExchangeGroup::startShine()
 {
     if (m_entered && !m_blink.isActive())
-        m_blink.run(UiAnimationUtil::actScaleAndAlpha(m_LblLeftTime, 1, 0, act::kForever, 0, 0.5f, 0.5f, 0, {1, 1}, {1, 1}));
+        m_blink.run(
+            UiAnimationUtil::actScaleAndAlpha(m_LblLeftTime, 1, 0, act::kForever, 0, 0.5f, 0.5f, 0, {1, 1}, {1, 1}));
 }
 
 void PanelCommonExchangeGroup::stopShine()

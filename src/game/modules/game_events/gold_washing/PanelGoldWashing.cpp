@@ -47,7 +47,8 @@ void PanelGoldWashing::initMachineLst()
     m_ScrollContainer->addChild(m_PanelBg.get());
 
     Point place = m_firstCard.origin();
-    for (size_t index = 0; const HandlerGoldWashing::MachineInfo& machine : HandlerGoldWashing::getInstance().getMachines()) {
+    for (size_t index = 0;
+         const HandlerGoldWashing::MachineInfo& machine : HandlerGoldWashing::getInstance().getMachines()) {
         PanelGoldWashingItem& card = m_cards[index++];
         card.setMachinedId(machine.machineId);
         card.setPosition(place);

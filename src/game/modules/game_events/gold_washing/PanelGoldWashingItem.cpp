@@ -133,7 +133,8 @@ void PanelGoldWashingItem::onExitScreen()
 
 void PanelGoldWashingItem::updateBtnState()
 {
-    for (IWindow* part : {m_BtnCollectGatherReward, m_PanelGoldWashingRun, m_PanelDigProgress, m_BtnRepair, m_PanelParts})
+    for (IWindow* part :
+         {m_BtnCollectGatherReward, m_PanelGoldWashingRun, m_PanelDigProgress, m_BtnRepair, m_PanelParts})
         part->setVisible(false);
     m_PicGoldDigger->setEnable(false);
     stopWorkTimer();

@@ -26,7 +26,8 @@ void PanelThemeItem::setThemeId(int32_t roomId)
 {
     m_roomId = roomId;
     m_LblName->setText(HandlerRoom::getInstance().getRoomNameById(roomId));
-    m_PicTheme->setPieceInfo(strformat(PieceInfoID::UNLOCK_BINGO_ID, HandlerLobby::getInstance().getThemeResId(roomId)));
+    m_PicTheme->setPieceInfo(
+        strformat(PieceInfoID::UNLOCK_BINGO_ID, HandlerLobby::getInstance().getThemeResId(roomId)));
     updateLockState();
 }
 

@@ -25,7 +25,8 @@ bool DialogRubyShop::onInitialized()
     m_rubyCount = requireChild<Label>("m_Picture1/m_Panel2/m_LabelCost");
     m_LabelTime = requireChild<Label>("m_Panel1/m_Panel2/m_LabelTime");
 
-    TimerDispatcher::getInstance().scheduleTimerFunction(this, &DialogRubyShop::updateTime, 1, TimerDispatcher::kForever);
+    TimerDispatcher::getInstance().scheduleTimerFunction(this, &DialogRubyShop::updateTime, 1,
+                                                         TimerDispatcher::kForever);
     return true;
 }
 

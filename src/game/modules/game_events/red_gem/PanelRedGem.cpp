@@ -237,7 +237,8 @@ void PanelRedGem::uiUpdateShopInfo()
         preview.icon->setPieceInfo(HandlerRedGem::getItemPieceInfo(reward.type, reward.id));
         preview.count->setText(StringFormater::strFormatCount(reward.count));
         preview.price->setInt(price);
-        preview.priceHolder->setPosition(preview.count->getPosition() + Point{preview.count->getTextSize().width + 3, 0});
+        preview.priceHolder->setPosition(preview.count->getPosition() +
+                                         Point{preview.count->getTextSize().width + 3, 0});
     }
     m_shopDialog.uiSetShopDlgItem();
 }

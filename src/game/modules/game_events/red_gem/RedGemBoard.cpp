@@ -33,7 +33,8 @@ void RedGemBoard::bind(ScrollContainer& board)
 
     for (size_t index = 0; index < m_squares.size(); ++index) {
         IWindow* square = board.requireChild(strformat("m_PictureItem%d", index));
-        m_squares[index] = {square, square->requireChild<Picture>("m_Picture12"), square->requireChild<Label>("m_Label1")};
+        m_squares[index] = {square, square->requireChild<Picture>("m_Picture12"),
+                            square->requireChild<Label>("m_Label1")};
     }
     m_PanelRole = board.requireChild("m_PanelRole");
     m_start = m_PanelRole->getPosition();
