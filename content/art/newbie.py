@@ -20,4 +20,4 @@ for direction in ("up", "down", "left", "right"):
     piece(f"newbie_arrow_{direction}", arrow(76, GREEN, direction).padded(4).outlined(WHITE, 3))
 
 # The button stands on the screen's lower edge, so its margin is part of the picture.
-bitmap_style("bs_newbie_next", canvas(190, 84, stack(button(190, 64, BLUE), lettering("Next", 28, WHITE).moved(0, -3)).at(95, 32)))
+bitmap_style("bs_newbie_next", canvas(220, 82, stack(button(220, 72, BLUE), lettering("Next", 32, WHITE).moved(0, -3)).at(110, 36)))

@@ -1,8 +1,12 @@
+#include "game/custom_controls/PanelNewbie.h"
 #include "game/modules/collection/HandlerCollection.h"
 #include "game/modules/in_game/ButtonLottery.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/lobby/SceneSwitchAct.h"
+#include "game/modules/newbie/DialogNewbieProp.h"
 #include "game/modules/newbie/HandlerNewbie.h"
+#include "game/modules/newbie/MaskMgr.h"
+#include "game/modules/prop/DialogProp.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "protocol/AllMessages.h"
@@ -102,8 +106,8 @@ TEST_F(GuideScenario, ANewcomerPlaysThePracticeRoundWithoutTheServerAndThenAReal
     player.tap("m_BtnNext");
     read("That is called daubing", "daub-19");
     player.tap("m_BtnNext");  // Daubs for the player.
-    readAndDaub("You have I 28", 3, 1);
-    readAndDaub("Daub B 5", 3, 0);
+    readAndDaub("28 is on your card", 3, 1);
+    readAndDaub("Daub the 5", 3, 0);
     read("Your boost is ready", "boost");
     player.tap("m_PanelPropInfo/m_BtnUse");
     read("Coin Drop", "coin-drop");
@@ -114,7 +118,7 @@ TEST_F(GuideScenario, ANewcomerPlaysThePracticeRoundWithoutTheServerAndThenAReal
     readAndDaub("what luck", 0, 2);
     read("not on your card", "miss");
     player.tap("m_BtnNewbieMask");  // Cuts the step's wait short, and must not lead on twice.
-    read("Daub N 39", "daub-39");
+    read("Daub the 39", "daub-39");
     runFor(4);
     player.tap(cell(0, 3, 2));
     readAndDaub("four in a row", 3, 3);
@@ -128,7 +132,8 @@ TEST_F(GuideScenario, ANewcomerPlaysThePracticeRoundWithoutTheServerAndThenAReal
     runFor(1.5);
     screenshot("guide-won");
 
-    read("light up stars", "stars");
+    player.waitForWindow("m_PicArrow", 20);
+    screenshot("guide-stars");
     read("That was practice", "summary");
     player.tap("m_PanelRdSummary/m_BtnContinue");
     read("lucky pick", "pick");
@@ -242,6 +247,37 @@ TEST_F(GuideScenario, ARestartInTheRoundDropsTheWaitingStepAndOffersTheGuideAnew
     answerOffer("m_BtnContinue");
     reachTheTable();
     player.waitToSee("Each new ball");
+
+    HandlerGame& game = HandlerGame::getInstance();
+    game.requestMarkNumber(0, 0, 0);
+    game.requestBingo(0);
+    EXPECT_TRUE(player.sees("Each new ball")) << "neither an uncalled number nor an early claim leads on";
+    EXPECT_TRUE(game.isGameStart());
+}
+
+TEST_F(GuideScenario, AModalStepLiesOverADialogAndLeavesItOpen)
+{
+    startInLobby();
+    DialogNewbieProp::getInstance().show();
+    runFor(1);
+    const IWindow& button = player.waitForWindow("m_BtnGetProp");
+    const _ST_NEWBIE step{.MaskType = _ST_NEWBIE::MASK_TYPE::CIRCLE,
+                          .ShowMask = true,
+                          .Radius = 150,
+                          .Modal = true,
+                          .hintType = _ST_NEWBIE::HINT_TYPE::ARROW_AND_BUBBLE,
+                          .hintOrien = _ST_NEWBIE::ORIENTATION::RIGHT};
+    MaskMgr& masks = MaskMgr::getInstance();
+    masks.showMask(button.getScreenPositionCenter(), button.getSize(), step);
+    masks.showTextHint(button.getScreenPositionCenter() + Point{150, 0}, step);
+    masks.getPanelNewbie(step.hintOrien)->setText("Tap here for your first boosts.");
+    screenshot("guide-boost-lesson");
+    EXPECT_TRUE(screen::isReachable(button));
+    EXPECT_FALSE(screen::isReachable(player.waitForWindow("m_BtnClose")));
+
+    player.tap("m_BtnNext");
+    waitFor("the boost shop", [] { return DialogProp::getInstance().isShow(); });
+    EXPECT_FALSE(player.sees("Tap here"));
 }
 
 }  // namespace
