@@ -169,9 +169,9 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelLineInfo>("PanelLineInfo");
     parsers.addParser<PanelLines>("PanelLines");
     parsers.addParser<PanelLobbyIcon>("PanelLobbyIcon");
-    parsers.addParser<PanelMaskCircle>("PanelMaskCircle");
     parsers.addParser<PanelLoginReward>("PanelLoginReward");
     parsers.addParser<PanelMachinePartItem>("PanelMachinePartItem");
+    parsers.addParser<PanelMaskCircle>("PanelMaskCircle");
     parsers.addParser<PanelMaskParticle>("PanelMaskParticle");
     parsers.addParser<PanelMaskRetangle>("PanelMaskRetangle");
     parsers.addParser<PanelMiniGameStars>("PanelMiniGameStars");
