@@ -6,7 +6,9 @@
 #include "game/scene/SceneMgr.h"
 #include "protocol/LocalMessages.h"
 #include "protocol/StarMessages.h"
-#include "support/Scenario.h"
+#include "support/BingoScenario.h"
+#include "server/economy/Membership.h"
+#include "protocol/RoundMessages.h"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +18,7 @@ namespace {
 
 constexpr const char* kSaleList = "get_game_card";
 
-class ShopScenario : public Scenario {
+class ShopScenario : public BingoScenario {
 protected:
     void openShop()
     {
@@ -68,6 +70,31 @@ TEST_F(ShopScenario, AFirstPurchasePaysWhatItsTilePromised)
     EXPECT_THAT(host().sent<MsgShowOffers>(), SizeIs(1));
     player.pressBack();
     EXPECT_EQ(SceneMgr::getInstance().getFrontSceneId(), SCENE_IDS::LOBBY);
+}
+
+TEST_F(ShopScenario, TheFirstPurchaseGiftIsEarnedCollectedAndGone)
+{
+    startInLobby();
+    player.tap("m_BtnDailyBonus");
+    player.waitToSee("Buy Gems");
+    EXPECT_THAT(player.texts("m_PanelFirst/m_LblPrice"), ElementsAre("10,000", "50", "10"));
+    player.tap("m_BtnRecharge");
+    player.waitToSee("$1.99");
+    player.tap(*player.windows<PanelRechargeItem>().at(0));
+    dismissBox("Congratulation!");
+    player.pressBack();
+
+    EXPECT_EQ(player.reads("m_LblRecharge"), "Collect");
+    screenshot("first-purchase-gift");
+    player.tap("m_BtnRecharge");
+    waitFor("the gift", [&] { return !player.seesWindow("m_BtnRecharge"); });
+    expectTheServersBalance();
+    EXPECT_EQ(server().player().cash(), 10000 + 60 + 50);
+
+    player.pressBack();
+    player.tap("m_BtnLoginReward");
+    player.waitForWindow("m_TabBtn1");
+    EXPECT_FALSE(player.seesWindow("m_TabBtn0"));
 }
 
 TEST_F(ShopScenario, TheStoresAnswersAreToldApart)
@@ -142,6 +169,15 @@ TEST_F(ShopScenario, AFreeStarCountsDownIsExtendedAndRunsOut)
     player.waitForWindow("m_LblLockDescribe");
     EXPECT_FALSE(HandlerStar::getInstance().isStar());
     screenshot("star-expired");
+}
+
+TEST_F(ShopScenario, AStarWinsAFifthMoreAtBingo)
+{
+    sitDown(kClassicRoom, 1);
+    server().feature<server::Membership>().extend(server().player(), 1);
+    seat().winnings().coins = 1000;
+    endRound();
+    EXPECT_EQ(server().sent<MsgGameOver>().at(0).coinsWon, 1200);
 }
 
 TEST_F(ShopScenario, TheSpecialGiftStaysUntilItIsBought)
