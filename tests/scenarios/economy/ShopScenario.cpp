@@ -5,10 +5,10 @@
 #include "game/modules/star/HandlerStar.h"
 #include "game/scene/SceneMgr.h"
 #include "protocol/LocalMessages.h"
-#include "protocol/StarMessages.h"
-#include "support/BingoScenario.h"
-#include "server/economy/Membership.h"
 #include "protocol/RoundMessages.h"
+#include "protocol/StarMessages.h"
+#include "server/economy/Membership.h"
+#include "support/BingoScenario.h"
 
 #include <gmock/gmock.h>
 

@@ -127,8 +127,14 @@ TEST_F(TasksScenario, GoLeadsToWhereATaskIsDone)
 {
     setRules(R"({"tasks": [
         {"id": 1, "type": 4, "stages": [{"target": 2, "reward": 5}]},
+        {"id": 3, "type": 28, "stages": [{"target": 3, "reward": 5}]},
         {"id": 2, "type": 1, "stages": [{"target": 10, "reward": 5}]}]})");
     startInLobby();
+    go("Shake the gems tree 3 times");
+    player.waitForWindow("m_PanelGems");
+    player.waitForNoDialog();
+    player.pressBack();
+
     go("Upgrade your power-ups 2 times");
     waitFor("the upgrades", [] { return PanelRoleInfo::getInstance().isOpen(); });
     player.waitForNoDialog();
