@@ -24,6 +24,11 @@
 #include "server/features/WebServices.h"
 #include "server/mini_games/MiniGames.h"
 #include "server/slots/Slots.h"
+#include "server/rooms/TreasureRoom.h"
+#include "server/rooms/EasterRoom.h"
+#include "server/rooms/FishRoom.h"
+#include "server/rooms/JackpotRoom.h"
+#include "server/rooms/PuzzleRoom.h"
 
 namespace server {
 
@@ -43,6 +48,11 @@ void addFeatures(World& world)
     world.add<RoundPrizes>();
     world.add<StarMeter>();
     world.add<MiniGames>();
+    world.add<TreasureRoom>();
+    world.add<EasterRoom>();
+    world.add<FishRoom>();
+    world.add<JackpotRoom>();
+    world.add<PuzzleRoom>();
     world.add<Membership>();
     world.add<Shop>();
     world.add<Exchange>();

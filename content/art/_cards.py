@@ -52,6 +52,12 @@ def card_tiles(letters="BINGO"):
     ]
 
 
+def card_pits(color):
+    """The hollows that the cells of a card uncover when they are daubed."""
+    pit = well(GRID_WIDTH / 5 - 5, GRID_HEIGHT / 5 - 5, color, 12)
+    return [pit.at(*cell_centre(row, column)) for column in range(5) for row in range(5)]
+
+
 def free_centre(theme):
     face = tile(78, 76, theme.color, emoji(theme.motif[0], 46).moved(0, -7), radius=12)
     return stack(face, lettering("FREE", 19, WHITE).moved(0, 23)).at(*cell_centre(2, 2))
@@ -65,9 +71,9 @@ def card_footer(theme):
     ]
 
 
-def declare_card(theme, *layers):
+def declare_card(theme, *layers, button_width=260):
     """The card's background and its bingo button. `layers` lie on the frame; without any it is the classic card."""
     layers = layers or (card_header(), card_tiles(), free_centre(theme), card_footer(theme))
     piece(f"{theme.folder}_bg02", stack(card_frame(theme), *layers))
-    words = lettering("BINGO!", 40, WHITE, darker(GREEN, 0.6)).moved(0, -2)
-    bitmap_style(f"bs_{theme.folder}_btn01", stack(button(260, 64, GREEN), words))
+    words = lettering("BINGO!", min(40, button_width / 4.8), WHITE, darker(GREEN, 0.6)).moved(0, -2)
+    bitmap_style(f"bs_{theme.folder}_btn01", stack(button(button_width, 64, GREEN), words))

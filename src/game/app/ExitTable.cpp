@@ -24,6 +24,11 @@
 #include "game/modules/in_game/DialogTalk.h"
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
+#include "game/modules/in_game/easter/DialogEasterReward.h"
+#include "game/modules/in_game/easter/HandlerEaster.h"
+#include "game/modules/in_game/jackpot/DialogOpenBoxReward.h"
+#include "game/modules/in_game/jackpot/HandlerJackpot.h"
+#include "game/modules/in_game/pve/HandlerPve.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/lobby/HandlerNews.h"
@@ -77,8 +82,10 @@ void leaveServer()
 
 void terminateServices()
 {
+    terminate<DialogOpenBoxReward>();
     terminate<DialogRepairParts>();
     terminate<DialogBuyComponent>();
+    terminate<DialogEasterReward>();
     terminate<PanelCommonTip>();
     terminate<PanelAchievement>();
     terminate<DialogSpecialGifts>();
@@ -130,9 +137,12 @@ void terminateServices()
     terminate<HandlerEarnCoin>();
     terminate<HandlerOtherUserInfo>();
     terminate<HandlerCollection>();
+    terminate<HandlerPve>();
     terminate<HandlerMiniGame>();
     terminate<HandlerHead>();
+    terminate<HandlerEaster>();
     terminate<HandlerGoldWashing>();
+    terminate<HandlerJackpot>();
     terminate<HandlerRedGem>();
     terminate<HandlerCommonExchange>();
     terminate<HandlerSlotLobby>();

@@ -64,6 +64,20 @@
 #include "game/modules/in_game/PanelToolBar.h"
 #include "game/modules/in_game/PictureAwardBall.h"
 #include "game/modules/in_game/PictureShine.h"
+#include "game/modules/in_game/easter/PanelBingoPaintedEgg.h"
+#include "game/modules/in_game/easter/PanelEasterEgg.h"
+#include "game/modules/in_game/jackpot/PanelBingoJackpot.h"
+#include "game/modules/in_game/jackpot/PanelJackpotList.h"
+#include "game/modules/in_game/jackpot/PanelJackpotRankItem.h"
+#include "game/modules/in_game/puzzle/ButtonLotteryPuzzle.h"
+#include "game/modules/in_game/puzzle/PanelBingoPuzzle.h"
+#include "game/modules/in_game/puzzle/PanelMarkLetter.h"
+#include "game/modules/in_game/pve/ButtonLotteryPve.h"
+#include "game/modules/in_game/pve/PanelBingoPve.h"
+#include "game/modules/in_game/saving_fish/ButtonLotteryFish.h"
+#include "game/modules/in_game/saving_fish/PanelBingoSavingFish.h"
+#include "game/modules/in_game/treasure/ButtonLotteryTreasure.h"
+#include "game/modules/in_game/treasure/PanelBingoTreasure.h"
 #include "game/modules/lobby/PanelBottomTabBar.h"
 #include "game/modules/lobby/PanelRoomInfoList.h"
 #include "game/modules/lobby/PanelRoomItem.h"
@@ -119,7 +133,11 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<BgScrollContainer>("BgScrollContainer");
     parsers.addParser<ButtonBuyProp>("ButtonBuyProp");
     parsers.addParser<ButtonLottery>("ButtonLottery");
+    parsers.addParser<ButtonLotteryFish>("ButtonLotteryFish");
     parsers.addParser<ButtonLotteryNewbie, PanelParser>("ButtonLotteryNewbie");
+    parsers.addParser<ButtonLotteryPuzzle>("ButtonLotteryPuzzle");
+    parsers.addParser<ButtonLotteryPve, PanelParser>("ButtonLotteryPve");
+    parsers.addParser<ButtonLotteryTreasure, PanelParser>("ButtonLotteryTreasure");
     parsers.addParser<ClipPanel>("ClipPanel");
     parsers.addParser<ClipProgressBarSummary>("ClipProgressBarSummary");
     parsers.addParser<DynamicallyScrollContainer>("DynamicallyScrollContainer");
@@ -135,9 +153,15 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelBg>("PanelBg");
     parsers.addParser<PanelBingo>("PanelBingo");
     parsers.addParser<PanelBingo9Grid>("PanelBingo9Grid");
+    parsers.addParser<PanelBingoJackpot>("PanelBingoJackpot");
     parsers.addParser<PanelBingoNewbie>("PanelBingoNewbie");
+    parsers.addParser<PanelBingoPaintedEgg>("PanelBingoPaintedEgg");
+    parsers.addParser<PanelBingoPuzzle>("PanelBingoPuzzle");
+    parsers.addParser<PanelBingoPve>("PanelBingoPve");
     parsers.addParser<PanelBingoRankInfo>("PanelBingoRankInfo");
+    parsers.addParser<PanelBingoSavingFish>("PanelBingoSavingFish");
     parsers.addParser<PanelBingoSummary>("PanelBingoSummary");
+    parsers.addParser<PanelBingoTreasure>("PanelBingoTreasure");
     parsers.addParser<PanelBonus>("PanelBonus");
     parsers.addParser<PanelBottomTabBar>("PanelBottomTabBar");
     parsers.addParser<PanelBoxResult>("PanelBoxResult");
@@ -153,6 +177,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelCommonRewadItem>("PanelCommonRewadItem");
     parsers.addParser<PanelCommonRewardLst>("PanelCommonRewardLst");
     parsers.addParser<PanelEarnCoinItem>("PanelEarnCoinItem");
+    parsers.addParser<PanelEasterEgg>("PanelEasterEgg");
     parsers.addParser<PanelExchangeItem>("PanelExchangeItem");
     parsers.addParser<PanelExpNodeDisplay>("PanelExpNodeDisplay");
     parsers.addParser<PanelFirstRecharge>("PanelFirstRecharge");
@@ -163,6 +188,8 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelGoldWashing>("PanelGoldWashing");
     parsers.addParser<PanelGoldWashingItem>("PanelGoldWashingItem");
     parsers.addParser<PanelInGameMask>("PanelInGameMask");
+    parsers.addParser<PanelJackpotList>("PanelJackpotList");
+    parsers.addParser<PanelJackpotRankItem>("PanelJackpotRankItem");
     parsers.addParser<PanelLevelAward>("PanelLevelAward");
     parsers.addParser<PanelLevelAwardList>("PanelLevelAwardList");
     parsers.addParser<PanelLevelNode>("PanelLevelNode");
@@ -171,6 +198,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelLobbyIcon>("PanelLobbyIcon");
     parsers.addParser<PanelLoginReward>("PanelLoginReward");
     parsers.addParser<PanelMachinePartItem>("PanelMachinePartItem");
+    parsers.addParser<PanelMarkLetter>("PanelMarkLetter");
     parsers.addParser<PanelMaskCircle>("PanelMaskCircle");
     parsers.addParser<PanelMaskParticle>("PanelMaskParticle");
     parsers.addParser<PanelMaskRetangle>("PanelMaskRetangle");

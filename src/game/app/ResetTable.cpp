@@ -12,6 +12,9 @@
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
+#include "game/modules/in_game/easter/HandlerEaster.h"
+#include "game/modules/in_game/jackpot/HandlerJackpot.h"
+#include "game/modules/in_game/pve/HandlerPve.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/lobby/HandlerNews.h"
 #include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
@@ -61,9 +64,12 @@ void resetServices()
     reset<HandlerEarnCoin>();
     reset<HandlerOtherUserInfo>();
     reset<HandlerCollection>();
+    reset<HandlerPve>();
     reset<HandlerMiniGame>();
     reset<HandlerHead>();
+    reset<HandlerEaster>();
     reset<HandlerGoldWashing>();
+    reset<HandlerJackpot>();
     reset<HandlerRedGem>();
     reset<HandlerCommonExchange>();
     reset<GameSettingMgr>();

@@ -24,6 +24,11 @@
 #include "game/modules/in_game/GameMgr.h"
 #include "game/modules/in_game/GameModeMgr.h"
 #include "game/modules/in_game/HandlerGame.h"
+#include "game/modules/in_game/easter/DialogEasterReward.h"
+#include "game/modules/in_game/easter/HandlerEaster.h"
+#include "game/modules/in_game/jackpot/DialogOpenBoxReward.h"
+#include "game/modules/in_game/jackpot/HandlerJackpot.h"
+#include "game/modules/in_game/pve/HandlerPve.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/lobby/HandlerNews.h"
@@ -105,8 +110,10 @@ void startDialogs(Starter& services)
     services.start<DialogSpecialGifts>();
     services.start<PanelAchievement>();
     services.start<PanelCommonTip>();
+    services.start<DialogEasterReward>();
     services.start<DialogBuyComponent>();
     services.start<DialogRepairParts>();
+    services.start<DialogOpenBoxReward>();
 }
 
 void startFeatures(Starter& services)
@@ -133,9 +140,12 @@ void startFeatures(Starter& services)
     services.start<HandlerEarnCoin>();
     services.start<HandlerOtherUserInfo>();
     services.start<HandlerCollection>();
+    services.start<HandlerPve>();
     services.start<HandlerMiniGame>();
     services.start<HandlerHead>();
+    services.start<HandlerEaster>();
     services.start<HandlerGoldWashing>();
+    services.start<HandlerJackpot>();
     services.start<HandlerRedGem>();
     services.start<HandlerCommonExchange>();
     services.start<HandlerSlotLobby>();

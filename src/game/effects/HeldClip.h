@@ -24,6 +24,9 @@ public:
         m_clip->play(0, loops > 1, loops);
     }
 
+    /// Null when there is none.
+    [[nodiscard]] MovieClipParticle* get() const { return m_clip.get(); }
+
     void release()
     {
         if (m_clip)

@@ -11,3 +11,14 @@ inline std::string fillPlaceholder(std::string text, std::string_view value, std
         text.replace(at, placeholder.size(), value);
     return text;
 }
+
+/// The same for numbers: each takes the place of the next "%d".
+inline std::string fillIntegers(std::string text, std::initializer_list<int> values)
+{
+    size_t at = 0;
+    for (const int value : values) {
+        if (at = text.find("%d", at); at != std::string::npos)
+            text.replace(at, 2, std::to_string(value));
+    }
+    return text;
+}

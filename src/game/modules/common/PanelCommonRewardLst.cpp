@@ -2,12 +2,11 @@
 
 #include "game/utils/LayoutMarker.h"
 #include "ui/widgets/ScrollContainer.h"
+#include "game/modules/common/ScrollRow.h"
 
 bool PanelCommonRewardLst::postAttachedFromXml()
 {
     m_ScrollContainer = requireChild<ScrollContainer>("m_ScrollContainer");
-    m_ScrollContainer->setScrollState(ScrollContainer::SCROLL_STATE_VERTICAL, false);
-    m_ScrollContainer->setPageSize(m_ScrollContainer->getSize());
     auto* model = m_ScrollContainer->requireChild<PanelCommonRewadItem>("m_PanelRewardTemplate");
     m_step = takeMarker(*m_ScrollContainer, "m_PanelRewardCoorH").x - model->getPosition().x;
     m_PanelRewardTemplate = m_ScrollContainer->detachChild(model);
@@ -27,10 +26,7 @@ void PanelCommonRewardLst::setRewardLst(std::span<const _ST_REWARD> rewards)
         m_ScrollContainer->addChild(item);
         width += m_step;
     }
-    const Size view = m_ScrollContainer->getSize();
-    m_ScrollContainer->setScrollPosition(0, 0);
-    m_ScrollContainer->setContentSize({width, view.height});
-    m_ScrollContainer->setScrollState(ScrollContainer::SCROLL_STATE_HORIZONTAL, width > view.width);
+    fitRow(*m_ScrollContainer, width);
 }
 
 PanelCommonRewadItem* PanelCommonRewardLst::getItem(int32_t index) const

@@ -14,6 +14,7 @@
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/PanelRoom.h"
 #include "game/scene/SceneMgr.h"
+#include "game/modules/in_game/pve/HandlerPve.h"
 
 namespace {
 
@@ -98,7 +99,9 @@ void GameMgr::onReadyExitGame()
     getPanelGame()->unregisterEvent(PanelGameEvent::EVENT_READY_EXIT_GAME, this);
     if (!HandlerGame::getInstance().isGameOver())
         return;
-    if (HandlerRoom::getInstance().isEnteredRoom())
+    if (HandlerPve::getInstance().isInPveRoom())
+        SceneMgr::getInstance().switchSceneTo(SCENE_IDS::LOBBY);
+    else if (HandlerRoom::getInstance().isEnteredRoom())
         SceneMgr::getInstance().switchSceneTo(SCENE_IDS::ROOM);
     LogUtil::debug("enter room over....");
 }
@@ -107,7 +110,7 @@ void GameMgr::onScreenSwitched(const SceneMgrEvent& event)
 {
     if (std::exchange(m_lastScreen, event.screen) == event.screen || event.sceneId != SCENE_IDS::GAME)
         return;
-    if (PanelGame* table = getPanelGame())
+    if (PanelGame* table = getPanelGame(); table && !HandlerPve::getInstance().isInPveRoom())
         table->setGameMode(GAME_MODE::NORMAL);
 }
 

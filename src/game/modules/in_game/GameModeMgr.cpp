@@ -1,11 +1,16 @@
 #include "game/modules/in_game/GameModeMgr.h"
 
+#include "game/modules/in_game/easter/EasterGameMode.h"
+#include "game/modules/in_game/jackpot/JackpotGameMode.h"
+
 namespace {
 
 /// Null for a type that has no show of its own.
 std::unique_ptr<IGameMode> createGameMode(RoomType type)
 {
     switch (type) {
+    case RoomType::Easter: return std::make_unique<EasterGameMode>();
+    case RoomType::Jackpot: return std::make_unique<JackpotGameMode>();
     default: return nullptr;
     }
 }

@@ -12,6 +12,8 @@
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/utils/GameDefine.h"
+#include "game/modules/in_game/pve/HandlerPve.h"
+#include "game/modules/in_game/easter/HandlerEaster.h"
 
 namespace {
 
@@ -114,6 +116,7 @@ void HandlerGame::requestEnterGame()
 void HandlerGame::onMsgCardInfo(const MsgCardInfo& message)
 {
     m_cards.clear();
+    m_cardEvents.clear();
     for (const auto& card : message.cards)
         m_cards.push_back(card.numbers);
     raise(HandlerGameEvent::EVNET_INIT_CARD_INFO);
@@ -157,6 +160,7 @@ void HandlerGame::onMsgGameOver(const MsgGameOver& message)
     m_summary = {message.coinsWon, message.cashWon, message.boostsWon};
     m_boxCount = message.boxRewardCount;
     m_boxCost = message.boxCost;
+    HandlerEaster::getInstance().setEasterEggCount(message.easterEggs);
     LogUtil::debug("HandlerGame::onMsgGameOver BingoCount = %d, nGetCashs = %d, nGetCoins = %lld", message.bingoCount,
                    m_summary.cash, m_summary.coins);
     raise(HandlerGameEvent::EVENT_GAME_OVER);
@@ -287,7 +291,8 @@ void HandlerGame::onMsgBingoReturn(const MsgBingoAck& message)
 {
     logStep(LOG::Bingo, 5, static_cast<int32_t>(message.result), message.card);
     const bool success = message.result == 0;
-    setBingoState(message.card, success ? STATE_GAME::BINGO : STATE_GAME::FAILED, message.boostBingo != 0);
+    const STATE_GAME verdict = success ? STATE_GAME::BINGO : STATE_GAME::FAILED;
+    setBingoState(message.card, HandlerPve::getInstance().isInPveRoom() ? STATE_GAME::PLAYING : verdict, message.boostBingo != 0);
     m_ownRank = message.rank;
 
     HandlerGameEvent event(HandlerGameEvent::EVENT_BINGO_RESULT);
@@ -363,21 +368,20 @@ void HandlerGame::onMsgTreasureEvent(const MsgTreasureEvent& message)
     event.treasureKind = message.kind;
     if (message.kind == MsgTreasureEvent::Kind::PaidOut) {
         m_result.treasures = message.treasures;
+        dispatchEvent(event);
     } else if (message.kind == MsgTreasureEvent::Kind::Placed && !message.treasures.empty()) {
         event.treasure = message.treasures.front();
         event.card = event.treasure.card;
         event.row = event.treasure.row;
         event.column = event.treasure.column;
-    } else {
-        return;
+        raiseCardEvent(event);
     }
-    dispatchEvent(event);
 }
 
 void HandlerGame::onMsgPuzzleCardInfo(const MsgPuzzleCardInfo& message)
 {
     m_puzzleWords = message.words;
-    raise(HandlerGameEvent::INIT_PUZZLE_INFO);
+    raiseCardEvent(HandlerGameEvent(HandlerGameEvent::INIT_PUZZLE_INFO));
 }
 
 void HandlerGame::onMsgPuzzleMarkNumberAct(const MsgPuzzleMarkNumberAck& message)
@@ -387,7 +391,19 @@ void HandlerGame::onMsgPuzzleMarkNumberAct(const MsgPuzzleMarkNumberAck& message
     event.row = message.row;
     event.column = message.column;
     event.letter = message.letter;
+    raiseCardEvent(event);
+}
+
+void HandlerGame::raiseCardEvent(HandlerGameEvent event)
+{
+    m_cardEvents.push_back(event);
     dispatchEvent(event);
+}
+
+void HandlerGame::repeatCardEvents()
+{
+    for (HandlerGameEvent& event : m_cardEvents)
+        dispatchEvent(event);
 }
 
 // Chat

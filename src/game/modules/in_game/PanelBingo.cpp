@@ -14,11 +14,17 @@
 #include "game/utils/PieceInfoID.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/action/Actions.h"
+#include "game/modules/in_game/pve/HandlerPve.h"
 
 namespace {
 
 constexpr const char* kBadBingoClip = "movie_clips/badbingo.xml";
 constexpr int32_t kMedals = 3;
+
+bool isStage()
+{
+    return HandlerPve::getInstance().isInPveRoom();
+}
 
 }  // namespace
 
@@ -194,10 +200,11 @@ void PanelBingo::onBtnLotteryClicked(ButtonLottery& cell)
         return;
     }
 
-    const bool called = game.checkHasReported(cell.getCol(), cell.getBingoNumber());
+    const int32_t number = cell.getBingoNumber();
+    const bool called = isStage() ? game.isPveEqualCurrentReport(number) : game.checkHasReported(cell.getCol(), number);
     if (!called || cell.isChecked())
         toggleFalseMark(cell);
-    else if (game.requestMarkNumber(m_cardIndex, cell.getRow(), cell.getCol()))
+    else if (game.requestMarkNumber(m_cardIndex, cell.getRow(), cell.getCol()) && !isStage())
         doPreMark(cell.getRow(), cell.getCol());
 }
 
@@ -303,7 +310,8 @@ void PanelBingo::setResult(bool won, int32_t rank)
 {
     if (isPlayingResult())
         return;
-    m_state = STATE::SHOWING_RESULT;
+    if (!isStage())
+        m_state = STATE::SHOWING_RESULT;
     m_won = won;
     if (won) {
         playWinAct();
@@ -401,7 +409,9 @@ void PanelBingo::cancelVerdict()
 
 void PanelBingo::clearAnimation()
 {
-    m_state = STATE::FINISHED;
+    m_state = isStage() ? STATE::IDLE : STATE::FINISHED;
+    if (isStage() && m_badBingoMc)
+        m_badBingoMc->setVisible(false);
     showSwitchBtn(true, true);
     roundOverClear();
     raise(PanelBingoEvent::EVENT_BINGO_OVER);

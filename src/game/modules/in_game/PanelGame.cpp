@@ -141,6 +141,7 @@ void PanelGame::onEnterScreen()
     room.registerEvent(HandlerRoomEvent::EVENT_UPDATE_ROOM_STATE, this, &PanelGame::onUpdateRoomState);
     if (m_dealtBefore) {
         updateLotteryData();
+        HandlerGame::getInstance().repeatCardEvents();
         resetGame();
     }
     preload();

@@ -103,6 +103,8 @@ private:
     void updateLotteryData();
     void onMarkNumber(const HandlerGameEvent& event);
     void onBingoResult(const HandlerGameEvent& event);
+    void onInitPuzzleInfo();
+    void onMarkPuzzleLetter(const HandlerGameEvent& event);
     void onUsePropSuccess();
     void onMarkEffectReconnect(const HandlerPropEvent& event);
     void onNotifyPropResp(const HandlerPropEvent& event);

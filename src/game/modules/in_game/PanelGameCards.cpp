@@ -12,6 +12,17 @@
 #include "game/modules/prop/PanelPropInfo.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/utils/PieceInfoID.h"
+#include "game/modules/in_game/puzzle/PanelBingoPuzzle.h"
+
+namespace {
+
+/// Null outside the puzzle room.
+PanelBingoPuzzle* asPuzzle(PanelBingo* card)
+{
+    return HandlerRoom::getInstance().getRoomType() == RoomType::Puzzle ? dynamic_cast<PanelBingoPuzzle*>(card) : nullptr;
+}
+
+}  // namespace
 
 void PanelGame::listenToCards()
 {
@@ -19,6 +30,8 @@ void PanelGame::listenToCards()
     game.registerEvent(HandlerGameEvent::EVNET_INIT_CARD_INFO, this, &PanelGame::updateLotteryData);
     game.registerEvent(HandlerGameEvent::EVENT_MARK_NUMBER, this, &PanelGame::onMarkNumber);
     game.registerEvent(HandlerGameEvent::EVENT_BINGO_RESULT, this, &PanelGame::onBingoResult);
+    game.registerEvent(HandlerGameEvent::INIT_PUZZLE_INFO, this, &PanelGame::onInitPuzzleInfo);
+    game.registerEvent(HandlerGameEvent::MARK_PUZZLE_LETTER, this, &PanelGame::onMarkPuzzleLetter);
 
     HandlerProp& props = HandlerProp::getInstance();
     props.registerEvent(HandlerPropEvent::EVENT_USE_PROP_SUCCESS, this, &PanelGame::onUsePropSuccess);
@@ -96,6 +109,20 @@ void PanelGame::onBingoResult(const HandlerGameEvent& event)
     if (event.success)
         card->setShinePicture(m_PicShine);
     card->setResult(event.success, event.rank);
+}
+
+void PanelGame::onInitPuzzleInfo()
+{
+    for (int32_t index = 0; const HandlerGame::PuzzleWord& word : HandlerGame::getInstance().getPuzzleInfo()) {
+        if (PanelBingoPuzzle* card = asPuzzle(getBingoPanel(index++)))
+            card->initPuzzleLetters(word);
+    }
+}
+
+void PanelGame::onMarkPuzzleLetter(const HandlerGameEvent& event)
+{
+    if (PanelBingoPuzzle* card = asPuzzle(getBingoPanel(event.card)))
+        card->uncoverLetter(event.row, event.column, static_cast<char>(event.letter));
 }
 
 void PanelGame::onShowNewbieMaskHint(const HandlerNewbieEvent& event)

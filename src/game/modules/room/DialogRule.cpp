@@ -2,6 +2,7 @@
 
 #include "game/modules/room/HandlerRoom.h"
 #include "ui/widgets/Button.h"
+#include "game/modules/in_game/easter/HandlerEaster.h"
 
 void DialogRule::showFor(RoomType type)
 {
@@ -22,6 +23,7 @@ bool DialogRule::onInitialized()
     m_LblContent = m_PanelCommonRule->requireChild<Label>("m_PanelContent/m_LblContent");
     m_LblRoomName = m_PanelCommonRule->requireChild<Label>("m_Panel3/m_LblRoomName");
     requireChild<Button>("m_BtnContinue")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] { close(); });
+    HandlerEaster::getInstance().registerEvent(HandlerEasterEvent::EVENT_EASTER_STATE_CHANGE, this, [this] { setupMode(RoomType::Easter); });
     return true;
 }
 
@@ -33,10 +35,10 @@ void DialogRule::setupMode(RoomType type)
         page->setVisible(pageType == type);
     m_PanelCommonRule->setVisible(!m_fixedPages.contains(type));
     if (m_PanelCommonRule->isVisible())
-        setupCommonRule();
+        setupCommonRule(type);
 }
 
-void DialogRule::setupCommonRule()
+void DialogRule::setupCommonRule(RoomType type)
 {
     const HandlerRoom& room = HandlerRoom::getInstance();
     const HandlerRoom::ROOM_RULE_tag* rule = room.getRoomRule(room.getCurrRoomId());
@@ -44,5 +46,7 @@ void DialogRule::setupCommonRule()
         return;
     m_LblTitle->setText(rule->title);
     m_LblRoomName->setText(room.getRoomNameById(room.getCurrRoomId()));
-    m_LblContent->setText(rule->content);
+    const HandlerEaster& easter = HandlerEaster::getInstance();
+    const bool festive = type == RoomType::Easter && easter.isEasterActivity();
+    m_LblContent->setText(festive ? easter.getEasterActivityDateString(rule->activityContent) : rule->content);
 }

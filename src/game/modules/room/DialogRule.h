@@ -22,7 +22,7 @@ protected:
     bool onKeyPressed(KEY_CODE code) override { return closeOnBackKey(code); }
 
 private:
-    void setupCommonRule();
+    void setupCommonRule(RoomType type);
 
     std::map<RoomType, Panel*> m_fixedPages;
     Panel* m_PanelCommonRule = nullptr;

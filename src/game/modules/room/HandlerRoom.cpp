@@ -12,6 +12,7 @@
 #include "game/modules/msg_box/MsgBoxOutOfCash.h"
 #include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/modules/in_game/pve/HandlerPve.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ bool HandlerRoom::requestEnterRoom(int32_t roomId)
 void HandlerRoom::onMsgEnterRoomReturn(const MsgEnterRoomAck& message)
 {
     if (message.result != 0) {
+        HandlerPve::getInstance().setInPveRoom(false);
         HandlerMise::getInstance().serverLog(LOG::EnterRoom, 6, 2, message.roomId);
         LogUtil::debug("HandlerRoom::onMsgEnterRoomRetrun failed theme id = %d, result = %d", message.roomId,
                        message.result);

@@ -17,6 +17,10 @@
 #include "game/sound/SoundMgr.h"
 #include "ui/action/Actions.h"
 #include "ui/widgets/Button.h"
+#include "game/modules/in_game/jackpot/HandlerJackpot.h"
+#include "game/modules/in_game/jackpot/PanelEnterJackpot.h"
+#include "game/modules/lobby/HandlerLobby.h"
+#include "ui/layout/UiParser.h"
 
 namespace {
 
@@ -45,6 +49,29 @@ Page* PanelCardInfoArea::bindPage(MODE mode, std::string_view id)
     }
     m_pages[mode] = page;
     return page;
+}
+
+template <class Page>
+void PanelCardInfoArea::makeEntryPage(MODE mode, const std::string& layout)
+{
+    if (m_pages.contains(mode))
+        return;
+    Page* page = createChild<Page>();
+    UiParser::getInstance().attachFromFile("ui/huds/1280x720/" + layout, page);
+    page->setPosition(m_PanelBuyCard->getPosition());
+    page->registerEvent(PanelCardInfoEvent::EVENT_CLICK_BUY_CARD, this, [this] { setupUi(MODE::BUY_RESULT); });
+    m_pages[mode] = page;
+}
+
+MODE PanelCardInfoArea::prepareBuyingPage()
+{
+    switch (HandlerLobby::getInstance().getRoomStyle(HandlerRoom::getInstance().getCurrRoomId())) {
+    case RoomType::Jackpot:
+        makeEntryPage<PanelEnterJackpot>(MODE::ENTER_JACKPOT, "panelJackpot.xml");
+        HandlerJackpot::getInstance().requestJackpotCfg();
+        return MODE::ENTER_JACKPOT;
+    default: return MODE::BUY_CARD;
+    }
 }
 
 bool PanelCardInfoArea::postAttachedFromXml()
@@ -104,6 +131,8 @@ void PanelCardInfoArea::onExitPanel()
 
 void PanelCardInfoArea::setupUi(MODE mode)
 {
+    if (mode == MODE::BUY_CARD)
+        mode = prepareBuyingPage();
     if (mode == m_mode)
         return;
     showPage(mode);
@@ -133,6 +162,7 @@ void PanelCardInfoArea::fillPage(MODE mode)
     case MODE::OPEN_BOX: return m_PanelOpenBox->setupUi();
     case MODE::BOX_RESULT: return m_PanelBoxResult->setupUi();
     case MODE::BINGO_SUMMARY: return m_PanelBingoSummary->setupUi();
+    case MODE::ENTER_JACKPOT: return static_cast<PanelEnterJackpot*>(getPanelByMode(mode))->setupUi();
     case MODE::ROUND_SUMMARY:
         if (std::exchange(m_summaryPending, false))
             m_PanelRdSummary->playSummary();
@@ -158,7 +188,10 @@ void PanelCardInfoArea::onUpdateCardList()
 
 void PanelCardInfoArea::setBuyingBlocked(bool blocked)
 {
-    m_PanelBuyCard->setWindowState(WINDOW_STATE_VIRTUAL, blocked);
+    for (const MODE mode : {MODE::BUY_CARD, MODE::ENTER_JACKPOT, MODE::ENTER_SCRATCH, MODE::ENTER_1V1}) {
+        if (Panel* page = getPanelByMode(mode))
+            page->setWindowState(WINDOW_STATE_VIRTUAL, blocked);
+    }
 }
 
 void PanelCardInfoArea::startSummary()

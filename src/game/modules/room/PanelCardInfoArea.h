@@ -56,6 +56,10 @@ public:
 private:
     template <class Page>
     Page* bindPage(MODE mode, std::string_view id);
+    template <class Page>
+    void makeEntryPage(MODE mode, const std::string& layout);
+    /// The page on which this room sells its rounds. An entry page is made on first use, and its figures are asked for.
+    MODE prepareBuyingPage();
     void listen();
     void showPage(MODE mode);
     void fillPage(MODE mode);

@@ -1,4 +1,4 @@
-#include "game/modules/in_game/TreasureRewardATL.h"
+#include "game/modules/in_game/treasure/TreasureRewardATL.h"
 
 #include "game/utils/GameDefine.h"
 

@@ -1,4 +1,4 @@
-#include "game/modules/in_game/TreasureChestATL.h"
+#include "game/modules/in_game/treasure/TreasureChestATL.h"
 
 #include "game/utils/GameDefine.h"
 #include "ui/action/Actions.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/custom_controls/SoundPanel.h"
+
+class Label;
+class PanelJackpotList;
+class Picture;
+
+/// What the jackpot room shows in place of the cards on offer: the pool, its latest winners and the price of a round.
+/// It raises `PanelCardInfoEvent::EVENT_CLICK_BUY_CARD` when a round has been asked for.
+class PanelEnterJackpot : public SoundPanel {
+public:
+    bool postAttachedFromXml() override;
+    void setupUi();
+
+private:
+    void updateTickets();
+    void onBtnPlayClicked();
+
+    PanelJackpotList* m_PanelJackpotLst = nullptr;
+    Label* m_LblNeedTickets = nullptr;
+    Picture* m_PicTicketType = nullptr;
+    Label* m_LblTotalJackpots = nullptr;
+    Label* m_LblHasTickets = nullptr;
+};
