@@ -23,12 +23,12 @@
 #include "server/features/Role.h"
 #include "server/features/WebServices.h"
 #include "server/mini_games/MiniGames.h"
-#include "server/slots/Slots.h"
-#include "server/rooms/TreasureRoom.h"
 #include "server/rooms/EasterRoom.h"
 #include "server/rooms/FishRoom.h"
 #include "server/rooms/JackpotRoom.h"
 #include "server/rooms/PuzzleRoom.h"
+#include "server/rooms/TreasureRoom.h"
+#include "server/slots/Slots.h"
 
 namespace server {
 

@@ -11,7 +11,8 @@ class FishRoom final : public Feature {
 public:
     explicit FishRoom(World& world);
 
-    /// Water enters the daubed cells of the top row, and runs on sideways and down through daubed cells. It never rises.
+    /// Water enters the daubed cells of the top row, and runs on sideways and down through daubed cells. It never
+    /// rises.
     static bool waterReachesFish(const Card& card);
 };
 

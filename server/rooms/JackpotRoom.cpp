@@ -79,7 +79,8 @@ private:
 
 JackpotRoom::JackpotRoom(World& world) : Feature(world), m_settings(world.rules().read<Settings>("jackpotRoom"))
 {
-    world.rules().require(m_settings.tickets > 0 && !m_settings.boxes.empty(), "jackpotRoom needs a price in tickets, and boxes");
+    world.rules().require(m_settings.tickets > 0 && !m_settings.boxes.empty(),
+                          "jackpotRoom needs a price in tickets, and boxes");
     world.feature<Bingo>().setRules(RoomType::Jackpot, [this] { return std::make_unique<CardRules>(*this); });
     handle(&JackpotRoom::onQuery);
     observe(&JackpotRoom::onItemGranted);

@@ -56,7 +56,8 @@ private:
 
 TreasureRoom::TreasureRoom(World& world) : Feature(world), m_settings(world.rules().read<Settings>("treasureRoom"))
 {
-    world.rules().require(std::ssize(m_settings.onEachCard) < Card::kCells, "treasureRoom.onEachCard does not fit on a card");
+    world.rules().require(std::ssize(m_settings.onEachCard) < Card::kCells,
+                          "treasureRoom.onEachCard does not fit on a card");
     world.feature<Bingo>().setRules(RoomType::Treasure, [this] { return std::make_unique<TreasureRules>(*this); });
 }
 
@@ -72,7 +73,8 @@ std::vector<TreasureRoom::Buried> TreasureRoom::treasuresOf(const Card& card, in
     std::vector<Buried> buried;
     for (const Treasure& treasure : m_settings.onEachCard) {
         const int32_t cell = cells[buried.size()];
-        buried.push_back({index, cell / Card::kSide, cell % Card::kSide, static_cast<int32_t>(treasure.kind), treasure.amount, 0});
+        buried.push_back(
+            {index, cell / Card::kSide, cell % Card::kSide, static_cast<int32_t>(treasure.kind), treasure.amount, 0});
     }
     return buried;
 }

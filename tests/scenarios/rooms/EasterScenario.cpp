@@ -103,7 +103,8 @@ TEST_F(EasterScenario, TheRulesNameTheDatesOnlyDuringTheFestival)
     push(festival);
     player.waitToSee("From 3/20/2030 to 4/30/2031");
     screenshot("easter-rules");
-    EXPECT_EQ(HandlerEaster::getInstance().getEasterActivityDateString("%s %n %d%d%d %d%d%d %d"), "%s %n 3202030 4302031 %d");
+    EXPECT_EQ(HandlerEaster::getInstance().getEasterActivityDateString("%s %n %d%d%d %d%d%d %d"),
+              "%s %n 3202030 4302031 %d");
 }
 
 }  // namespace

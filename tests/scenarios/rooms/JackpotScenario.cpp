@@ -1,4 +1,5 @@
 #include "game/app/Lottaroo.h"
+#include "game/modules/game_events/PanelEventCenter.h"
 #include "game/modules/in_game/PanelBingo.h"
 #include "game/modules/in_game/jackpot/HandlerJackpot.h"
 #include "game/modules/role/HandlerRole.h"
@@ -7,7 +8,6 @@
 #include "support/BingoScenario.h"
 #include "ui/widgets/Picture.h"
 #include "ui/widgets/ProgressBarH.h"
-#include "game/modules/game_events/PanelEventCenter.h"
 
 using namespace testing;
 
@@ -24,7 +24,10 @@ protected:
         letMessagesArrive();
     }
 
-    void waitForPurchase() { waitFor("the purchase", [] { return HandlerRoom::getInstance().hasBoughtCard(); }); }
+    void waitForPurchase()
+    {
+        waitFor("the purchase", [] { return HandlerRoom::getInstance().hasBoughtCard(); });
+    }
 
     void play()
     {

@@ -16,7 +16,10 @@ class PuzzleScenario : public BingoScenario {
 protected:
     PuzzleScenario() { setRules(R"({"puzzleRoom": {"words": ["MAPLE"]}})"); }
 
-    std::string lettersOf(const server::Seat& place) { return server().feature<server::PuzzleRoom>().puzzleOf(place.cards()[0]).letters; }
+    std::string lettersOf(const server::Seat& place)
+    {
+        return server().feature<server::PuzzleRoom>().puzzleOf(place.cards()[0]).letters;
+    }
 
     /// The first card's word, with the tiles that are not lit in lower case.
     std::string word()
@@ -29,7 +32,10 @@ protected:
         return shown;
     }
 
-    std::string letterOn(int32_t index) { return cell(0, index / 5, index % 5).findChildAs<Label>("m_LblLetter")->getText(); }
+    std::string letterOn(int32_t index)
+    {
+        return cell(0, index / 5, index % 5).findChildAs<Label>("m_LblLetter")->getText();
+    }
 
     int32_t uncover(size_t place)
     {

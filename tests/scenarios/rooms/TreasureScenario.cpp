@@ -14,7 +14,9 @@ TEST_F(TreasureScenario, ADaubDigsUpItsTreasureWhichDoesNotOutlastTheRound)
 {
     sitDown(803, 2);
     const auto buried = server().feature<server::TreasureRoom>().treasuresOf(seat().cards()[0], 0);
-    const auto pictureOf = [this](const auto& treasure) { return cell(0, treasure.row, treasure.column).getPicReward(); };
+    const auto pictureOf = [this](const auto& treasure) {
+        return cell(0, treasure.row, treasure.column).getPicReward();
+    };
     const auto& [coins, experience, boost] = std::tie(buried[2], buried[3], buried[4]);
 
     daub(0, experience.row, experience.column);
@@ -39,7 +41,8 @@ TEST_F(TreasureScenario, ADaubDigsUpItsTreasureWhichDoesNotOutlastTheRound)
     startRound();
     const auto buriedNow = server().feature<server::TreasureRoom>().treasuresOf(seat().cards()[0], 0);
     const auto bare = std::ranges::find_if(buried, [&](const auto& old) {
-        return std::ranges::none_of(buriedNow, [&](const auto& now) { return now.row == old.row && now.column == old.column; });
+        return std::ranges::none_of(buriedNow,
+                                    [&](const auto& now) { return now.row == old.row && now.column == old.column; });
     });
     ASSERT_NE(bare, buried.end());
     daub(0, bare->row, bare->column);

@@ -1,8 +1,8 @@
 #include "game/modules/common/PanelCommonRewardLst.h"
 
+#include "game/modules/common/ScrollRow.h"
 #include "game/utils/LayoutMarker.h"
 #include "ui/widgets/ScrollContainer.h"
-#include "game/modules/common/ScrollRow.h"
 
 bool PanelCommonRewardLst::postAttachedFromXml()
 {

@@ -7,6 +7,7 @@
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/in_game/PanelGame.h"
 #include "game/modules/in_game/SceneGame.h"
+#include "game/modules/in_game/pve/HandlerPve.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/mise/HandlerMise.h"
@@ -14,7 +15,6 @@
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/PanelRoom.h"
 #include "game/scene/SceneMgr.h"
-#include "game/modules/in_game/pve/HandlerPve.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "base/Localization.h"
 #include "base/LogUtil.h"
+#include "game/modules/in_game/easter/HandlerEaster.h"
+#include "game/modules/in_game/pve/HandlerPve.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/login/AccountMgr.h"
 #include "game/modules/login/HandlerLogin.h"
@@ -12,8 +14,6 @@
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/utils/GameDefine.h"
-#include "game/modules/in_game/pve/HandlerPve.h"
-#include "game/modules/in_game/easter/HandlerEaster.h"
 
 namespace {
 
@@ -292,7 +292,8 @@ void HandlerGame::onMsgBingoReturn(const MsgBingoAck& message)
     logStep(LOG::Bingo, 5, static_cast<int32_t>(message.result), message.card);
     const bool success = message.result == 0;
     const STATE_GAME verdict = success ? STATE_GAME::BINGO : STATE_GAME::FAILED;
-    setBingoState(message.card, HandlerPve::getInstance().isInPveRoom() ? STATE_GAME::PLAYING : verdict, message.boostBingo != 0);
+    setBingoState(message.card, HandlerPve::getInstance().isInPveRoom() ? STATE_GAME::PLAYING : verdict,
+                  message.boostBingo != 0);
     m_ownRank = message.rank;
 
     HandlerGameEvent event(HandlerGameEvent::EVENT_BINGO_RESULT);

@@ -6,6 +6,7 @@
 #include "game/effects/ParticleObjectPools.h"
 #include "game/effects/ShakeWndATL.h"
 #include "game/modules/in_game/BingoATL.h"
+#include "game/modules/in_game/pve/HandlerPve.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/sound/SoundMgr.h"
@@ -14,7 +15,6 @@
 #include "game/utils/PieceInfoID.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/action/Actions.h"
-#include "game/modules/in_game/pve/HandlerPve.h"
 
 namespace {
 

@@ -8,18 +8,19 @@
 #include "game/modules/in_game/PanelBallList.h"
 #include "game/modules/in_game/PanelBg.h"
 #include "game/modules/in_game/PanelBingoNewbie.h"
+#include "game/modules/in_game/puzzle/PanelBingoPuzzle.h"
 #include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/PanelPropInfo.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/utils/PieceInfoID.h"
-#include "game/modules/in_game/puzzle/PanelBingoPuzzle.h"
 
 namespace {
 
 /// Null outside the puzzle room.
 PanelBingoPuzzle* asPuzzle(PanelBingo* card)
 {
-    return HandlerRoom::getInstance().getRoomType() == RoomType::Puzzle ? dynamic_cast<PanelBingoPuzzle*>(card) : nullptr;
+    return HandlerRoom::getInstance().getRoomType() == RoomType::Puzzle ? dynamic_cast<PanelBingoPuzzle*>(card)
+                                                                        : nullptr;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "game/modules/room/DialogRule.h"
 
+#include "game/modules/in_game/easter/HandlerEaster.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "ui/widgets/Button.h"
-#include "game/modules/in_game/easter/HandlerEaster.h"
 
 void DialogRule::showFor(RoomType type)
 {
@@ -23,7 +23,8 @@ bool DialogRule::onInitialized()
     m_LblContent = m_PanelCommonRule->requireChild<Label>("m_PanelContent/m_LblContent");
     m_LblRoomName = m_PanelCommonRule->requireChild<Label>("m_Panel3/m_LblRoomName");
     requireChild<Button>("m_BtnContinue")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] { close(); });
-    HandlerEaster::getInstance().registerEvent(HandlerEasterEvent::EVENT_EASTER_STATE_CHANGE, this, [this] { setupMode(RoomType::Easter); });
+    HandlerEaster::getInstance().registerEvent(HandlerEasterEvent::EVENT_EASTER_STATE_CHANGE, this,
+                                               [this] { setupMode(RoomType::Easter); });
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "base/Localization.h"
 #include "base/LogUtil.h"
 #include "game/modules/in_game/HandlerGame.h"
+#include "game/modules/in_game/pve/HandlerPve.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
@@ -12,7 +13,6 @@
 #include "game/modules/msg_box/MsgBoxOutOfCash.h"
 #include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/role/HandlerRole.h"
-#include "game/modules/in_game/pve/HandlerPve.h"
 
 namespace {
 

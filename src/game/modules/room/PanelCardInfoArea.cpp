@@ -1,6 +1,9 @@
 #include "game/modules/room/PanelCardInfoArea.h"
 
 #include "game/modules/in_game/HandlerGame.h"
+#include "game/modules/in_game/jackpot/HandlerJackpot.h"
+#include "game/modules/in_game/jackpot/PanelEnterJackpot.h"
+#include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/room/HandlerRoom.h"
@@ -16,11 +19,8 @@
 #include "game/modules/room/summary/PanelTotalSummary.h"
 #include "game/sound/SoundMgr.h"
 #include "ui/action/Actions.h"
-#include "ui/widgets/Button.h"
-#include "game/modules/in_game/jackpot/HandlerJackpot.h"
-#include "game/modules/in_game/jackpot/PanelEnterJackpot.h"
-#include "game/modules/lobby/HandlerLobby.h"
 #include "ui/layout/UiParser.h"
+#include "ui/widgets/Button.h"
 
 namespace {
 

@@ -36,7 +36,8 @@ bool DialogEasterReward::onInitialized()
     m_BtnContinue->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] { close(); });
     HandlerEaster& easter = HandlerEaster::getInstance();
     easter.registerEvent(HandlerEasterEvent::EVENT_EASTER_REWARD_ACK, this, &DialogEasterReward::onEasterRewardAck);
-    easter.registerEvent(HandlerEasterEvent::EVENT_EASTER_REWARD_FAILED, this, &DialogEasterReward::onEasterRewardFailed);
+    easter.registerEvent(HandlerEasterEvent::EVENT_EASTER_REWARD_FAILED, this,
+                         &DialogEasterReward::onEasterRewardFailed);
     return m_PanelEggTemplate != nullptr;
 }
 

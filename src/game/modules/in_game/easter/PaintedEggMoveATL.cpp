@@ -26,8 +26,8 @@ PaintedEggMoveATL::PaintedEggMoveATL(const INFO_tag& info, std::string name) : T
     const Point target = info.row == kBasketRow ? info.basket->getPosition() + kInBasket : info.to;
 
     auto move = atl::call(egg, [egg, from] { egg->setPosition(from); }, "PaintedEggMoveATL::createMoveEggPicATL");
-    move->then(atl::play(egg, act::eased(TweenUtil::TWEEN_TYPE_BOUNCE, TweenUtil::EASE_OUT,
-                                         act::moveTo(egg, from, target, kDropTime))));
+    move->then(atl::play(
+        egg, act::eased(TweenUtil::TWEEN_TYPE_BOUNCE, TweenUtil::EASE_OUT, act::moveTo(egg, from, target, kDropTime))));
     move->then(atl::play(egg, UiAnimationUtil::getShineAction(egg, 0, 1, kGlintTime, kPlain, kGlint)));
     move->setOnStopOrAbort([egg, target] {
         egg->setPosition(target);

@@ -15,8 +15,10 @@ bool PanelBingoPaintedEgg::postAttachedFromXml()
     PanelBingo::postAttachedFromXml();
     for (int32_t col = 0; col < getColNum(); ++col) {
         Lane& lane = m_lanes.emplace_back(this);
-        lane.egg = takeFromGroup("m_PanelEggs", strformat("m_PicPaintedEgg%d", col), m_PanelContent->getChildIndex(m_BtnBingo));
-        lane.basket = takeFromGroup("m_PanelBaskets", strformat("m_PicBasket%d", col), m_PanelContent->getChildIndex(m_BtnBingo) + 1);
+        lane.egg = takeFromGroup("m_PanelEggs", strformat("m_PicPaintedEgg%d", col),
+                                 m_PanelContent->getChildIndex(m_BtnBingo));
+        lane.basket = takeFromGroup("m_PanelBaskets", strformat("m_PicBasket%d", col),
+                                    m_PanelContent->getChildIndex(m_BtnBingo) + 1);
         lane.start = lane.egg->getPosition();
     }
     m_BtnBingo->setVisible(false);

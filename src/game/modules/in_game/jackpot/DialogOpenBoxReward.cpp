@@ -84,7 +84,7 @@ void DialogOpenBoxReward::playOpenATL()
     m_BtnOpen->setEnable(false);
 
     const auto opening = atl::group("DialogOpenBoxReward::playOpenATL");
-    for (int32_t index = 0; Picture* box : m_boxes)
+    for (int32_t index = 0; Picture * box : m_boxes)
         opening->addSubTimeLine(createOpenBoxATL(box, m_PanelRewards->createATL(index++)));
     if (m_PicJackpotBox->isVisible())
         opening->addSubTimeLine(createOpenBoxATL(m_PicJackpotBox, m_PanelJackpotReward->createATL()));

@@ -85,8 +85,9 @@ void PanelBingoJackpot::playGetBoxAct(size_t index)
 {
     using namespace act;
     Picture* picture = m_boxes[index].picture;
-    ActionPtr fill = index == 0 ? nullptr
-                                : lerp(this, &PanelBingoJackpot::onSetProgress, progressAt(index - 1), progressAt(index), kStepTime);
+    ActionPtr fill =
+        index == 0 ? nullptr
+                   : lerp(this, &PanelBingoJackpot::onSetProgress, progressAt(index - 1), progressAt(index), kStepTime);
     m_boxes[index].act.run(sequence(std::move(fill), scaleTo(picture, DEFAULT_SCALE_BOX, 1, kStepTime),
                                     call([this, index] { onShowJackpotCheck(index); }), delay(kSparksTime),
                                     call([picture] { picture->removeAllNodesWithTag(kSparksTag); })));
@@ -109,7 +110,8 @@ void PanelBingoJackpot::onShowJackpotCheck(size_t index)
 
 std::string PanelBingoJackpot::getBingoMcPath() const
 {
-    return isJackpotCard() ? strformat("theme%02d/movie_clips/jackpot2.xml", getThemeResId()) : PanelBingo::getBingoMcPath();
+    return isJackpotCard() ? strformat("theme%02d/movie_clips/jackpot2.xml", getThemeResId())
+                           : PanelBingo::getBingoMcPath();
 }
 
 engine::Ref<MovieClipParticle> PanelBingoJackpot::createFireWorkMc()

@@ -1,5 +1,6 @@
 #include "game/modules/in_game/jackpot/PanelEnterJackpot.h"
 
+#include "game/modules/game_events/PanelEventCenter.h"
 #include "game/modules/in_game/jackpot/PanelJackpotList.h"
 #include "game/modules/room/PanelCardInfoEvent.h"
 #include "game/sound/SoundMgr.h"
@@ -7,7 +8,6 @@
 #include "game/utils/PieceInfoID.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Picture.h"
-#include "game/modules/game_events/PanelEventCenter.h"
 
 bool PanelEnterJackpot::postAttachedFromXml()
 {
@@ -17,7 +17,8 @@ bool PanelEnterJackpot::postAttachedFromXml()
     m_LblTotalJackpots = requireChild<Label>("m_Panel1/m_LblTotalJackpots");
     m_LblHasTickets = requireChild<Label>("m_Panel1/m_LblHasTickets");
 
-    requireChild<Button>("m_BtnPlay")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelEnterJackpot::onBtnPlayClicked);
+    requireChild<Button>("m_BtnPlay")
+        ->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelEnterJackpot::onBtnPlayClicked);
     requireChild<Button>("m_Panel1/m_BtnGetCard")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [] {
         PanelEventCenter::open(EventMode::RED_GEM);
     });

@@ -28,7 +28,8 @@ void PanelBingoPuzzle::initPuzzleLetters(const HandlerGame::PuzzleWord& word)
 void PanelBingoPuzzle::uncoverLetter(int32_t row, int32_t col, char letter)
 {
     const std::string text(1, letter);
-    setLetterMarkedAt(static_cast<size_t>(std::ranges::find(m_tiles, text, &PanelMarkLetter::getLetter) - m_tiles.begin()));
+    setLetterMarkedAt(
+        static_cast<size_t>(std::ranges::find(m_tiles, text, &PanelMarkLetter::getLetter) - m_tiles.begin()));
     if (auto* cell = dynamic_cast<ButtonLotteryPuzzle*>(getBtnLottery(row, col)))
         cell->setPuzzleLetter(text);
 }

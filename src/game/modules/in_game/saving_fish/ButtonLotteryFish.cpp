@@ -21,8 +21,9 @@ void ButtonLotteryFish::reset()
 engine::Ref<TimeLine> ButtonLotteryFish::fillWithWater(FILL_WATER_FROM from)
 {
     const Size size = m_PicWater->getSize();
-    const Point start = from == FILL_WATER_FROM::TOP ? Point{0, -size.height}
-                                                     : Point{from == FILL_WATER_FROM::LEFT ? -size.width : size.width, 0};
+    const Point start = from == FILL_WATER_FROM::TOP
+                            ? Point{0, -size.height}
+                            : Point{from == FILL_WATER_FROM::LEFT ? -size.width : size.width, 0};
     m_filled = true;
     m_PicWater->setPosition(start);
     m_PicWater->setVisible(true);
