@@ -4,7 +4,9 @@
 #include "server/bingo/StarMeter.h"
 #include "server/economy/BoostRounds.h"
 #include "server/economy/Boosts.h"
+#include "server/economy/Collections.h"
 #include "server/economy/Exchange.h"
+#include "server/economy/Leaderboards.h"
 #include "server/economy/Membership.h"
 #include "server/economy/Shop.h"
 #include "server/economy/Tasks.h"
@@ -66,6 +68,8 @@ void addFeatures(World& world)
     world.add<RedGemAdventure>();
     world.add<Gathering>();
     world.add<GoldWashing>();
+    world.add<Collections>();
+    world.add<Leaderboards>();
 }
 
 }  // namespace server

@@ -17,6 +17,17 @@ struct ItemGranted {
     Reward reward;
 };
 
+/// `Player::charge` has taken coins.
+struct CoinsSpent {
+    Player& player;
+    int64_t amount;
+};
+
+struct ExperienceGained {
+    Player& player;
+    int64_t amount;
+};
+
 /// Once for each level gained.
 struct LevelReached {
     Player& player;

@@ -53,6 +53,8 @@ bool Player::charge(const Reward& price)
     else
         return false;
     m_balanceUntold |= price.count > 0;
+    if (price.type == RewardType::Coins && price.count > 0)
+        m_world.publish(CoinsSpent{*this, price.count});
     return true;
 }
 

@@ -27,6 +27,8 @@ void Levels::onLogin(Player& player)
 
 void Levels::addExperience(Player& player, int64_t amount)
 {
+    if (amount > 0)
+        world().publish(ExperienceGained{player, amount});
     while (amount > 0) {
         const int64_t step = std::min(amount, experienceToLeave(player.level()) - player.profile().experience);
         advance(player, step);

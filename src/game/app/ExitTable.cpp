@@ -52,6 +52,11 @@
 #include "game/modules/prop/DialogProp.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/prop/PanelRoleInfo.h"
+#include "game/modules/rank/DialogRank.h"
+#include "game/modules/rank/DialogRankAward.h"
+#include "game/modules/rank/DialogRankPrize.h"
+#include "game/modules/rank/DialogRankProfile.h"
+#include "game/modules/rank/HandlerRank.h"
 #include "game/modules/recharge/HandlerRecharge.h"
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
@@ -88,6 +93,10 @@ void terminateServices()
     terminate<DialogEasterReward>();
     terminate<PanelCommonTip>();
     terminate<PanelAchievement>();
+    terminate<DialogRankAward>();
+    terminate<DialogRankProfile>();
+    terminate<DialogRankPrize>();
+    terminate<DialogRank>();
     terminate<DialogSpecialGifts>();
     terminate<DialogStar>();
     terminate<DialogProp>();
@@ -139,6 +148,7 @@ void terminateServices()
     terminate<HandlerCollection>();
     terminate<HandlerPve>();
     terminate<HandlerMiniGame>();
+    terminate<HandlerRank>();
     terminate<HandlerHead>();
     terminate<HandlerEaster>();
     terminate<HandlerGoldWashing>();

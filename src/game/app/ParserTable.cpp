@@ -30,6 +30,7 @@
 #include "game/custom_controls/rich_text/RichEditBox.h"
 #include "game/custom_controls/rich_text/RichEditBoxParser.h"
 #include "game/custom_controls/rich_text/RichLabel.h"
+#include "game/modules/collection/PanelCollectionDetail.h"
 #include "game/modules/collection/PanelCollectionItem.h"
 #include "game/modules/common/PanelCommonRewadItem.h"
 #include "game/modules/common/PanelCommonRewardLst.h"
@@ -79,6 +80,7 @@
 #include "game/modules/in_game/treasure/ButtonLotteryTreasure.h"
 #include "game/modules/in_game/treasure/PanelBingoTreasure.h"
 #include "game/modules/lobby/PanelBottomTabBar.h"
+#include "game/modules/lobby/PanelCollectionList.h"
 #include "game/modules/lobby/PanelRoomInfoList.h"
 #include "game/modules/lobby/PanelRoomItem.h"
 #include "game/modules/lobby/head_image/PanelSetHeadIcon.h"
@@ -90,6 +92,12 @@
 #include "game/modules/prop/PanelPropTip.h"
 #include "game/modules/prop/PanelPropUpgradeItem.h"
 #include "game/modules/prop/PanelSpecialAbility.h"
+#include "game/modules/rank/PanelCommonRank.h"
+#include "game/modules/rank/PanelCommonRankItem.h"
+#include "game/modules/rank/PanelCommonRankItemBase.h"
+#include "game/modules/rank/PanelRankPrizeItem.h"
+#include "game/modules/rank/PanelRankRewardItem.h"
+#include "game/modules/rank/PictureRankFlag.h"
 #include "game/modules/recharge/PanelFirstRecharge.h"
 #include "game/modules/recharge/PanelRechargeItem.h"
 #include "game/modules/recharge/PictureFirstRecharge.h"
@@ -101,6 +109,7 @@
 #include "game/modules/room/buying/PanelPayOut.h"
 #include "game/modules/room/prizes/PanelBoxResult.h"
 #include "game/modules/room/prizes/PanelCardReward.h"
+#include "game/modules/room/prizes/PanelCollectionSummary.h"
 #include "game/modules/room/prizes/PanelOpenBox.h"
 #include "game/modules/room/summary/PanelBingoRankInfo.h"
 #include "game/modules/room/summary/PanelBingoSummary.h"
@@ -170,10 +179,16 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelCardInfo>("PanelCardInfo");
     parsers.addParser<PanelCardInfoArea>("PanelCardInfoArea");
     parsers.addParser<PanelCardReward>("PanelCardReward");
+    parsers.addParser<PanelCollectionDetail>("PanelCollectionDetail");
     parsers.addParser<PanelCollectionItem>("PanelCollectionItem");
+    parsers.addParser<PanelCollectionList>("PanelCollectionList");
+    parsers.addParser<PanelCollectionSummary>("PanelCollectionSummary");
     parsers.addParser<PanelCommonExchange>("PanelCommonExchange");
     parsers.addParser<PanelCommonExchangeGroup>("PanelCommonExchangeGroup");
     parsers.addParser<PanelCommonExchangeItem>("PanelCommonExchangeItem");
+    parsers.addParser<PanelCommonRank>("PanelCommonRank");
+    parsers.addParser<PanelCommonRankItem>("PanelCommonRankItem");
+    parsers.addParser<PanelCommonRankItemBase>("PanelCommonRankItemBase");
     parsers.addParser<PanelCommonRewadItem>("PanelCommonRewadItem");
     parsers.addParser<PanelCommonRewardLst>("PanelCommonRewardLst");
     parsers.addParser<PanelEarnCoinItem>("PanelEarnCoinItem");
@@ -216,6 +231,8 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelPropUpgradeItem>("PanelPropUpgradeItem");
     parsers.addParser<PanelRankIcon>("PanelRankIcon");
     parsers.addParser<PanelRankList>("PanelRankList");
+    parsers.addParser<PanelRankPrizeItem>("PanelRankPrizeItem");
+    parsers.addParser<PanelRankRewardItem>("PanelRankRewardItem");
     parsers.addParser<PanelRechargeItem>("PanelRechargeItem");
     parsers.addParser<PanelReportNum>("PanelReportNum");
     parsers.addParser<PanelRoller>("PanelRoller");
@@ -239,6 +256,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PictureFirstRecharge>("PictureFirstRecharge");
     parsers.addParser<PictureLightSweep>("PictureLightSweep");
     parsers.addParser<PictureMirror>("PictureMirror");
+    parsers.addParser<PictureRankFlag>("PictureRankFlag");
     parsers.addParser<PictureRankInfoItem>("PictureRankInfoItem");
     parsers.addParser<PictureShine>("PictureShine");
     parsers.addParser<PictureUnlockFlag>("PictureUnlockFlag");

@@ -30,6 +30,7 @@
 #include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/newbie/MaskMgr.h"
 #include "game/modules/prop/HandlerProp.h"
+#include "game/modules/rank/HandlerRank.h"
 #include "game/modules/recharge/HandlerRecharge.h"
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
@@ -66,6 +67,7 @@ void resetServices()
     reset<HandlerCollection>();
     reset<HandlerPve>();
     reset<HandlerMiniGame>();
+    reset<HandlerRank>();
     reset<HandlerHead>();
     reset<HandlerEaster>();
     reset<HandlerGoldWashing>();

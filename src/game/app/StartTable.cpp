@@ -52,6 +52,11 @@
 #include "game/modules/prop/DialogProp.h"
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/prop/PanelRoleInfo.h"
+#include "game/modules/rank/DialogRank.h"
+#include "game/modules/rank/DialogRankAward.h"
+#include "game/modules/rank/DialogRankPrize.h"
+#include "game/modules/rank/DialogRankProfile.h"
+#include "game/modules/rank/HandlerRank.h"
 #include "game/modules/recharge/HandlerRecharge.h"
 #include "game/modules/role/HandlerHead.h"
 #include "game/modules/role/HandlerOtherUserInfo.h"
@@ -108,6 +113,10 @@ void startDialogs(Starter& services)
     services.start<DialogProp>();
     services.start<DialogStar>();
     services.start<DialogSpecialGifts>();
+    services.start<DialogRank>();
+    services.start<DialogRankPrize>();
+    services.start<DialogRankProfile>();
+    services.start<DialogRankAward>();
     services.start<PanelAchievement>();
     services.start<PanelCommonTip>();
     services.start<DialogEasterReward>();
@@ -142,6 +151,7 @@ void startFeatures(Starter& services)
     services.start<HandlerCollection>();
     services.start<HandlerPve>();
     services.start<HandlerMiniGame>();
+    services.start<HandlerRank>();
     services.start<HandlerHead>();
     services.start<HandlerEaster>();
     services.start<HandlerGoldWashing>();

@@ -15,6 +15,8 @@
 #include "game/modules/lobby/head_image/PanelSetHeadIcon.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/newbie/HandlerNewbie.h"
+#include "game/modules/rank/DialogRank.h"
+#include "game/modules/rank/PictureRankFlag.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/QuitGameAlert.h"
@@ -57,6 +59,7 @@ bool PanelTopRoleInfo::postAttachedFromXml()
     m_home = getPosition();
     bindChildren();
     bindButtons();
+    bindRankFlag();
     listenToHandlers();
 
     updateCoinAndCash();
@@ -118,6 +121,7 @@ void PanelTopRoleInfo::bindButtons()
         DialogStar::getInstance().setMaskShowState(false);
         DialogStar::getInstance().show();
     });
+    onClick("m_PanelFuncs/m_BtnRank", [] { DialogRank::getInstance().show(); });
     onClick("m_BtnReturn", &PanelTopRoleInfo::onReturnClicked);
     for (Button* button : {m_BtnSetting, m_BtnRank, m_BtnTresureTree})
         button->setPressOffset(0, 0);
@@ -129,6 +133,18 @@ void PanelTopRoleInfo::bindButtons()
         HandlerEarnCoin::getInstance().registerEvent(HandlerEarnCoinEvent::EVENT_SET_HEAD_ICON,
                                                      m_PanelSelHeadIcon.get(), &PanelSetHeadIcon::show);
     }
+}
+
+void PanelTopRoleInfo::bindRankFlag()
+{
+    auto* flag = m_BtnRank->requireChild<PictureRankFlag>("m_PicRankFlag");
+    HandlerRole::getInstance().registerEvent(HandlerRoleEvent::ROLE_INITIALIZED, flag,
+                                             [flag] { flag->setVisible(false); });
+    HandlerRank::getInstance().registerEvent(HandlerRankEvent::EVENT_SELF_RANK_CHANGE, flag, [flag] {
+        constexpr int32_t kDailyBingos = 1;
+        flag->setRankInfo(HandlerRank::getInstance().getSelfRankByRankType(kDailyBingos));
+        flag->setVisible(true);
+    });
 }
 
 void PanelTopRoleInfo::listenToHandlers()

@@ -47,6 +47,7 @@ private:
 
     void bindChildren();
     void bindButtons();
+    void bindRankFlag();
     void listenToHandlers();
 
     void onScreenSwitched(const SceneMgrEvent& event);

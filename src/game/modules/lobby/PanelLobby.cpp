@@ -12,6 +12,7 @@
 #include "game/modules/in_game/GameMgr.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerNews.h"
+#include "game/modules/lobby/PanelCollectionList.h"
 #include "game/modules/lobby/PanelRoomInfoList.h"
 #include "game/modules/lobby/PanelThemeBg.h"
 #include "game/modules/lobby/SceneSwitchAct.h"
@@ -135,6 +136,7 @@ void PanelLobby::createRoomLists()
 
 void PanelLobby::createEntry()
 {
+    m_PanelCollectionList = requireChild<PanelCollectionList>("m_PanelCollectionList");
     m_entry = addChild(std::make_unique<PanelBoostAndCollectionEntry>(), getChildIndex(m_roomLists[TAB_SPECIAL]) + 1);
     UiParser::getInstance().attachFromFile("ui/huds/1280x720/PanelBoostAndCollectionEntry.xml", m_entry);
     m_entry->setPosition(m_roomLists[TAB_NORMAL]->getPosition());
@@ -280,6 +282,7 @@ PanelRoomInfoList* PanelLobby::getSelectedRoomList() const
 void PanelLobby::onTabControlChanged()
 {
     closeUpgrades();
+    m_PanelCollectionList->setVisible(false);
     recycleTextures();
     m_PanelBottomBar->addSelectedEffect(getSelectedTab());
     m_PanelBottomBar->updateCurrTitle(PanelBottomTabBar::kNoMode);
@@ -344,10 +347,13 @@ void PanelLobby::onSubModeClicked(const PanelBoostAndCollectionEntryEvent& event
     closeUpgrades();
     m_entry->setVisible(false);
     HandlerNewbie::getInstance().hideMaskHint();
+    m_PanelCollectionList->setVisible(event.mode == PanelBoostAndCollectionEntry::MODE_COLLECTIONS);
     m_PanelBottomBar->updateCurrTitle(event.mode);
     recycleTextures();
     if (event.mode == PanelBoostAndCollectionEntry::MODE_BOOSTS)
         openUpgrades();
+    else
+        m_PanelCollectionList->onEnter();
 }
 
 void PanelLobby::openUpgrades()

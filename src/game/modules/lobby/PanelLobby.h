@@ -5,6 +5,7 @@
 #include "game/modules/lobby/QuickBarControl.h"
 #include "game/modules/lobby/ThemeResRequest.h"
 
+class PanelCollectionList;
 class PanelMaskParticle;
 class PanelNewbie;
 class PanelRoomInfoList;
@@ -106,6 +107,7 @@ private:
     std::array<PanelRoomInfoList*, 3> m_roomLists{};  ///< By tab.
     PanelThemeMenu* m_PanelThemeMenu = nullptr;
     PanelBoostAndCollectionEntry* m_entry = nullptr;
+    PanelCollectionList* m_PanelCollectionList = nullptr;
     IWindow* m_LblVersion = nullptr;
     IWindow* m_PicSwitchBg = nullptr;
     QuickBarControl m_quickBar;

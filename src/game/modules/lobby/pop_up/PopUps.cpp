@@ -1,12 +1,26 @@
 #include "game/modules/lobby/pop_up/PopUps.h"
 
 #include "game/modules/msg_box/MsgBoxDisconnectCompensate.h"
+#include "game/modules/rank/DialogRankAward.h"
+#include "game/modules/rank/HandlerRank.h"
 #include "game/modules/star/DialogSpecialGifts.h"
 
 namespace {
 
 using PopUpVipPromt = DialogPopUp<DialogSpecialGifts>;
 using PopUpDisconnectCompenstate = DialogPopUp<MsgBoxDisconnectCompensate>;
+
+/// Shows the winnings of the leaderboard that has waited longest.
+class PopUpBingoRankReward final : public IPopUp {
+    void onBegin() override
+    {
+        const int32_t serverType = HandlerRank::getInstance().popRankRewardServerType();
+        if (serverType == 0)
+            return end();
+        doPopupDialog(DialogRankAward::getInstance());
+        DialogRankAward::getInstance().setupUi(serverType);
+    }
+};
 
 }  // namespace
 
@@ -15,6 +29,7 @@ std::unique_ptr<IPopUp> createPopUp(NotifyPopupMgr::NOTIFY_TYPE type)
     using enum NotifyPopupMgr::NOTIFY_TYPE;
     switch (type) {
     case VIP_PROMPT: return std::make_unique<PopUpVipPromt>();
+    case BINGO_RANK_REWARD: return std::make_unique<PopUpBingoRankReward>();
     case DISCONNECT_COMPENSATE: return std::make_unique<PopUpDisconnectCompenstate>();
     default: return nullptr;
     }

@@ -3,13 +3,16 @@
 #include "base/Format.h"
 #include "base/Localization.h"
 #include "game/effects/UiAnimationUtil.h"
+#include "game/modules/collection/PanelCollectionItem.h"
 #include "game/modules/common/RewardIcon.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/PanelCardInfoEvent.h"
+#include "game/modules/room/PanelRoom.h"
 #include "game/modules/room/RewardFlights.h"
+#include "game/modules/room/prizes/PanelCollectionSummary.h"
 #include "ui/action/Actions.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Picture.h"
@@ -52,6 +55,7 @@ bool PanelCardReward::postAttachedFromXml()
     m_LblCardCount2 = requireChild<Label>("m_PanelExtraBonus/m_LblCardCount2");
     m_LblBingoCount = requireChild<Label>("m_PanelExtraBonus/m_LblBingoCount");
     m_LblRevealBonus = requireChild<Label>("m_PanelExtraBonus/m_LblRevealBonus");
+    m_PanelCollectionSummary = requireChild<PanelCollectionSummary>("m_PanelCollectionSummary");
     for (int32_t index = 0; index < std::ssize(m_slots); ++index) {
         IWindow* card = requireChild(strformat("m_PanelCard%d", index + 1));
         m_slots[index] = {card->requireChild<Button>("m_BtnFlip"), card->requireChild<Picture>("m_PicBg"),
@@ -86,6 +90,7 @@ void PanelCardReward::setupUi()
     m_LblBingoCount->setInt(game.getBingoCount());
     m_LblRevealBonus->setText(picks < 2 ? locateGetTranslation("Card to reveal a bonus")
                                         : locateGetTranslation("Cards to reveal a bonus"));
+    m_PanelCollectionSummary->initGroup(HandlerRoom::getInstance().getCurrRoomId());
 
     HandlerNewbie& guide = HandlerNewbie::getInstance();
     IWindow* suggested = m_slots[kSlotForGuide].back;
@@ -181,6 +186,8 @@ void PanelCardReward::playFlipCard(Slot& slot, const _ST_REWARD& reward)
 
 void PanelCardReward::deliver(const Slot& slot, const _ST_REWARD& reward)
 {
+    if (reward.type == RewardType::CollectionPiece)
+        return flyToAlbum(slot, reward.id);
     HandlerRole& role = HandlerRole::getInstance();
     if (reward.type == RewardType::Coins)
         role.setAddCoinsForDisplay(reward.count, true);
@@ -191,8 +198,20 @@ void PanelCardReward::deliver(const Slot& slot, const _ST_REWARD& reward)
     flyMoneyToTopBar(reward.type, reward.count, *slot.icon);
 }
 
+void PanelCardReward::flyToAlbum(const Slot& slot, int32_t itemId)
+{
+    PanelCollectionItem* item = m_PanelCollectionSummary->getItemByItemId(itemId);
+    if (!item)
+        return;
+    if (!m_collectionFlight)
+        m_collectionFlight.emplace(PanelRoom::getInstance(), *m_PanelCollectionSummary);
+    m_collectionFlight->play(*slot.icon, *item->getPicIcon(), [item] { item->updateItemCount(); });
+}
+
 void PanelCardReward::stop()
 {
+    if (m_collectionFlight)
+        m_collectionFlight->stop();
     m_flips.reset();
     m_ending.cancel();
     m_hintPulse.cancel();

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "game/custom_controls/SoundPanel.h"
+#include "game/modules/room/prizes/CollectionFlight.h"
 #include "protocol/Reward.h"
 #include "ui/action/ProtectedAction.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class Button;
 class Label;
+class PanelCollectionSummary;
 class Picture;
 struct HandlerGameEvent;
 
@@ -43,6 +46,7 @@ private:
     void fillOtherCards();
     void playFlipCard(Slot& slot, const _ST_REWARD& reward);
     void deliver(const Slot& slot, const _ST_REWARD& reward);
+    void flyToAlbum(const Slot& slot, int32_t itemId);
     void turnOtherCards();
     void flipCard();
 
@@ -54,6 +58,8 @@ private:
     Label* m_LblCardCount2 = nullptr;
     Label* m_LblBingoCount = nullptr;
     Label* m_LblRevealBonus = nullptr;
+    PanelCollectionSummary* m_PanelCollectionSummary = nullptr;
+    std::optional<CollectionFlight> m_collectionFlight;
 
     int32_t m_picksGranted = 0;
     int32_t m_picksUnrequested = 0;

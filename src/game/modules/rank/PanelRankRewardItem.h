@@ -1,0 +1,38 @@
+#pragma once
+
+#include "protocol/RankMessages.h"
+#include "ui/Panel.h"
+
+#include <array>
+#include <span>
+
+class Label;
+class Picture;
+
+/// One reward won on a leaderboard: its icon and its amount.
+class PanelRankRewardItem : public Panel {
+public:
+    bool postAttachedFromXml() override;
+
+    /// An amount of 0 shows nothing.
+    void setReward(const MsgRankRewardNotify::stReward& reward);
+    void reset() { showParts(false); }
+
+private:
+    void showParts(bool shown);
+
+    Picture* m_PicType = nullptr;
+    Label* m_LblValue = nullptr;
+};
+
+/// A window's "m_PanelReward0" and "m_PanelReward1", which show the first two rewards won on a board.
+class RankRewardCells {
+public:
+    void bind(IWindow& parent);
+    /// A single reward stands in line with the middle of `heading`.
+    void show(std::span<const MsgRankRewardNotify::stReward> rewards, const IWindow& heading) const;
+
+private:
+    std::array<PanelRankRewardItem*, 2> m_cells{};
+    Point m_firstHome;
+};

@@ -1,0 +1,123 @@
+#include "game/modules/rank/PictureRankFlag.h"
+#include "game/modules/role/HandlerRole.h"
+#include "server/economy/Leaderboards.h"
+#include "support/Scenario.h"
+#include "ui/resources/PieceInfo.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+class RankScenario : public Scenario {
+protected:
+    void winBingos(int64_t count)
+    {
+        server().feature<server::Leaderboards>().addScore(server().player(), server::Feat::Bingos, count);
+    }
+
+    void waitForBoard()
+    {
+        waitFor("the board", [&] { return !player.seesWindow("m_PicLoading"); });
+    }
+
+    void openBoards()
+    {
+        player.tap("m_BtnRank");
+        waitForBoard();
+        runFor(0.5);
+    }
+
+    void closeTopDialog()
+    {
+        player.tap("m_BtnClose");
+        runFor(0.5);
+    }
+
+    void rankOnFirstBoard(int32_t rank)
+    {
+        MsgRankTopUpdate update;
+        update.ranks[1] = rank;
+        push(update);
+    }
+};
+
+TEST_F(RankScenario, EveryBoardItsPrizesAndAProfile)
+{
+    startInLobby();
+    winBingos(20);
+    openBoards();
+    screenshot("ranks");
+    EXPECT_EQ(player.reads("m_PanelSelfRankItem/m_LblRewardValue"), "20");
+    EXPECT_THAT(player.reads("m_LblRemainCollectTime"), HasSubstr("59m"));
+
+    player.tap("m_BtnRankPrize");
+    player.waitToSee("5,000/Hour");
+    EXPECT_TRUE(player.sees("4 - 10"));
+    runFor(0.4);
+    screenshot("ranks-prizes");
+    closeTopDialog();
+
+    const std::string leader = player.texts("m_PanelTemplate/m_LblName").at(0);
+    player.tap("m_BtnProfile");
+    player.waitForWindow("m_LblPlayerName");
+    EXPECT_EQ(player.reads("m_LblPlayerName"), leader);
+    EXPECT_THAT(player.texts("m_LblTotalGetExpThisMonth"), ElementsAre(MatchesRegex("[0-9]+,[0-9]+")));
+    runFor(0.4);
+    screenshot("ranks-profile");
+    player.pressBack();
+    runFor(0.5);
+
+    for (const char* tab : {"Daily", "Bingos", "Spent Coins", "Exps", "Weekly", "Spent Coins", "Bingos"}) {
+        player.tapText(tab);
+        waitForBoard();
+    }
+    std::vector<int> boards;
+    for (const MsgRankQueryReq& request : server().received<MsgRankQueryReq>())
+        boards.push_back(request.board);
+    EXPECT_THAT(boards, ElementsAre(1, 3, 5, 6, 4, 2));
+
+    player.drag("m_PanelCommonRank/m_ScrollContainer", {0, -150});
+    player.tap("m_BtnRankPrize");
+    player.waitToSee("+ 50 Exp/Day");
+    runFor(0.4);
+    screenshot("ranks-prizes-weekly");
+}
+
+TEST_F(RankScenario, TheArrowFollowsTheRankAndPrizesPopUpAtMidnight)
+{
+    startInLobby();
+    openBoards();
+    for (const auto& [from, to, piece] : {std::tuple{20, 12, "formal_icon_a97"}, {12, 20, "formal_icon_a990"}}) {
+        rankOnFirstBoard(from);
+        rankOnFirstBoard(to);
+        EXPECT_EQ(player.reads("m_LblSelfRankChange"), "8");
+        for (const char* flag : {"m_PicRankChange", "m_PicRankFlag"})
+            EXPECT_EQ(dynamic_cast<Picture&>(*screen::find(flag).at(0)).getPieceInfo()->getId(), piece);
+    }
+    rankOnFirstBoard(1000);
+    EXPECT_TRUE(player.sees("No Rank"));
+    EXPECT_FALSE(player.seesWindow("m_PicRankChange"));
+    player.pressBack();
+    player.waitForNoDialog();
+
+    winBingos(1000);
+    skipTime(3600);
+    openBoards();
+    EXPECT_THAT(player.texts("m_LblValue"), ElementsAre("5,000", "5"));
+    screenshot("ranks-leading");
+    player.pressBack();
+    player.waitForNoDialog();
+
+    skipTime(11 * 3600);
+    player.waitToSee("Daily Bingos Leaderboard Rewards");
+    EXPECT_THAT(player.texts("m_PanelContent/m_LblValue"), ElementsAre("60,000", "60"));
+    runFor(0.4);
+    screenshot("ranks-reward");
+    player.tap("m_BtnOk");
+    player.waitToSee("Weekly Bingos Leaderboard Rewards");
+    EXPECT_EQ(HandlerRole::getInstance().getCoinsForDisplay(), server().player().coins());
+}
+
+}  // namespace
