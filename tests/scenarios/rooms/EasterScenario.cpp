@@ -89,6 +89,20 @@ TEST_F(EasterScenario, ABoostDropsEveryEggAndARefusedClaimStillLetsThePlayerGo)
     endRound();
 }
 
+TEST_F(EasterScenario, EggsOutOfViewDoNotHoldUpTheRewards)
+{
+    setRules(R"({"easterRoom": {"eggsPerBingo": 8}})");
+    sitDown(kEasterRoom, 1);
+    seat().win(0, true);
+    player.waitForWindow("m_BtnCollect", 15);
+    runFor(0.5);
+    screenshot("easter-many-eggs");
+    EXPECT_THAT(player.windows<PanelEasterEgg>(), SizeIs(Lt(8)));
+    player.tap("m_BtnCollect");
+    player.waitForWindow("m_BtnContinue");
+    EXPECT_THAT(HandlerEaster::getInstance().getEasterReward(), SizeIs(8));
+}
+
 TEST_F(EasterScenario, TheRulesNameTheDatesOnlyDuringTheFestival)
 {
     startInLobby();

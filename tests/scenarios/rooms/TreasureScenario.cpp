@@ -3,6 +3,7 @@
 #include "support/BingoScenario.h"
 #include "ui/resources/PieceInfo.h"
 #include "ui/widgets/Picture.h"
+#include "ui/UiSystem.h"
 
 using namespace testing;
 
@@ -48,6 +49,20 @@ TEST_F(TreasureScenario, ADaubDigsUpItsTreasureWhichDoesNotOutlastTheRound)
     daub(0, bare->row, bare->column);
     runFor(1);
     EXPECT_FALSE(pictureOf(*bare)->isVisible());
+}
+
+TEST_F(TreasureScenario, AFindPopsOutOfItsCellAndDriftsAway)
+{
+    sitDown(803, 1);
+    const IWindow& topLayer = *UiSystem::getInstance().getParticleScreen();
+    const int resting = topLayer.getNumChildren();
+    cell(0, 3, 1).playTreasureChestEffect("formal_icon_b33");
+    runFor(0.65);
+    screenshot("treasure-chest-flight");
+    ASSERT_EQ(topLayer.getNumChildren(), resting + 1);
+    EXPECT_LT(topLayer.getChildren().back()->getScreenPositionCenter().y, cell(0, 3, 1).getScreenPositionCenter().y - 10);
+    runFor(1);
+    EXPECT_EQ(topLayer.getNumChildren(), resting);
 }
 
 }  // namespace

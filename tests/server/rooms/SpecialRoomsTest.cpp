@@ -71,6 +71,21 @@ TEST_F(SpecialRoomsTest, BoostsCanReachOnlyTheTopRowOfTheJackpotCard)
     EXPECT_THAT(room(kJackpot).seats().front().openCells(), SizeIs(5 + 3 * 24));
 }
 
+TEST_F(SpecialRoomsTest, BotsUseUpTheBingosOfEveryRoomNeitherTooSoonNorTooLate)
+{
+    WireClient& client = logIn();
+    for (int32_t id = 803; id <= 807; ++id) {
+        buy(client, id, 4);
+        ASSERT_EQ(client.take<MsgBuyCardAck>().result, 0u) << id;
+        room(id).startRound();
+        while (room(id).isRunning())
+            skipTime(room(id).settings().drawInterval);
+        EXPECT_THAT(client.takeAll<MsgShowNumber>(), SizeIs(AllOf(Gt(20), Lt(65)))) << id;
+        client.send(MsgLeaveRoom());
+        client.clear();
+    }
+}
+
 TEST_F(SpecialRoomsTest, OnlyAColumnWinsEggsAndTheyArePaidOnceEvenIfNeverOpened)
 {
     servers.options.rulesPatch = R"({"easterRoom": {"prizes": [{"type": 2, "count": 7}], "festivalFactor": 1}})";
