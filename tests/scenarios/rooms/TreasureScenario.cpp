@@ -1,9 +1,9 @@
 #include "game/modules/in_game/PanelBingo.h"
 #include "server/rooms/TreasureRoom.h"
 #include "support/BingoScenario.h"
+#include "ui/UiSystem.h"
 #include "ui/resources/PieceInfo.h"
 #include "ui/widgets/Picture.h"
-#include "ui/UiSystem.h"
 
 using namespace testing;
 
@@ -60,7 +60,8 @@ TEST_F(TreasureScenario, AFindPopsOutOfItsCellAndDriftsAway)
     runFor(0.65);
     screenshot("treasure-chest-flight");
     ASSERT_EQ(topLayer.getNumChildren(), resting + 1);
-    EXPECT_LT(topLayer.getChildren().back()->getScreenPositionCenter().y, cell(0, 3, 1).getScreenPositionCenter().y - 10);
+    EXPECT_LT(topLayer.getChildren().back()->getScreenPositionCenter().y,
+              cell(0, 3, 1).getScreenPositionCenter().y - 10);
     runFor(1);
     EXPECT_EQ(topLayer.getNumChildren(), resting);
 }
