@@ -31,6 +31,8 @@
 #include "server/rooms/PuzzleRoom.h"
 #include "server/rooms/TreasureRoom.h"
 #include "server/slots/Slots.h"
+#include "server/tournaments/Duels.h"
+#include "server/tournaments/ScratchTournament.h"
 
 namespace server {
 
@@ -49,6 +51,8 @@ void addFeatures(World& world)
     world.add<Bingo>();
     world.add<RoundPrizes>();
     world.add<StarMeter>();
+    world.add<Duels>();
+    world.add<ScratchTournament>();
     world.add<MiniGames>();
     world.add<TreasureRoom>();
     world.add<EasterRoom>();

@@ -165,7 +165,7 @@ void Room::tickRound()
     const bool hadPlayers = isAnyonePlaying();
     settleFinishedSeats();
     // The bots play on only for people who are content to watch them.
-    if (bingosLeft() == 0 || (!isAnyonePlaying() && (hadPlayers || isEveryoneReady())))
+    if (bingosLeft() == 0 || m_rules->isDecided() || (!isAnyonePlaying() && (hadPlayers || isEveryoneReady())))
         return endRound();
     if (m_held)
         return;

@@ -59,6 +59,7 @@ public:
 
     std::list<Seat>& seats() { return m_seats; }
     const std::vector<BotSeat>& bots() const { return m_bots; }
+    void dismissBots() { m_bots.clear(); }
     Seat* findSeat(const Player& player);
     Seat& addSeat(Player& player);
     /// Tells the client all about the room: on entering, and after a restart.

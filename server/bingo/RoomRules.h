@@ -34,6 +34,8 @@ public:
     virtual bool isBingo(const Card& card, int32_t index) const;
     /// True where there is no bingo button: a card wins with the daub that completes it.
     virtual bool winsUnasked() const { return false; }
+    /// True ends the round at the next tick, though bingos and balls are left.
+    virtual bool isDecided() const { return false; }
 
     // A person's way through the room. Each hook follows the message that it names.
 

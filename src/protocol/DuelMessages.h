@@ -10,8 +10,14 @@ struct Msg1v1ConfigAck final : ServerMsg<Msg1v1ConfigAck, 1212> {
         int32_t tier = 0;
         int32_t buyIn = 0;  ///< The cash that each player stakes.
         std::array<int32_t, 2> extras{};
-        float rate = 0;  ///< The prize is rate * 2 * buyIn, rounded down.
+        float rate = 0;
 
+        /// The winner's pot. The sum must stay in `float`: widened, 0.9 of twice 100 comes to 179.
+        int32_t prize() const
+        {
+            const float pot = (rate + rate) * static_cast<float>(buyIn);
+            return pot > 0 && pot < static_cast<float>(INT32_MAX) ? static_cast<int32_t>(pot) : 0;
+        }
         void fields(auto& io) { io(tier, buyIn, extras, rate); }
     };
 

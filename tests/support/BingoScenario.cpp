@@ -19,6 +19,13 @@ constexpr double kPatience = 30;
 
 }  // namespace
 
+server::Room& BingoScenario::room()
+{
+    auto& bingo = server().feature<server::Bingo>();
+    const server::Seat* taken = bingo.seatOf(server().player());
+    return taken && taken->room().isMatch() ? taken->room() : bingo.room(m_roomId);
+}
+
 void BingoScenario::draw(const std::vector<uint8_t>& numbers)
 {
     room().draw(numbers);
@@ -75,6 +82,25 @@ void BingoScenario::sitDown(int32_t roomId, int32_t cards, Caller caller)
     closeRules(caller);
     buyCards(cards, caller);
     startRound(caller);
+}
+
+void BingoScenario::playScratchCards(Caller caller)
+{
+    const IWindow& play = player.waitForWindow("m_PanelPlayNow/m_BtnPlay", 5, caller);
+    waitFor("the tournament's figures", [&] { return play.isEnable(); }, 5, caller);
+    letMessagesArrive();
+    player.tap("m_PanelPlayNow/m_BtnPlay", caller);
+    player.tap("m_BtnPlayInRule", caller);
+    waitFor("the purchase", [] { return HandlerRoom::getInstance().hasBoughtCard(); }, 5, caller);
+}
+
+void BingoScenario::waitForDuel(Caller caller)
+{
+    waitFor("the duel to start", [] { return HandlerGame::getInstance().isGameStart(); }, kPatience, caller);
+    room().hold();
+    waitFor(
+        "the opening to end", [this] { return table().isGaming() && !player.seesWindow("m_PanelBlackMask"); }, 10,
+        caller);
 }
 
 PanelGame& BingoScenario::table()

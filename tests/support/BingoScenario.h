@@ -20,13 +20,15 @@ class BingoScenario : public Scenario {
 protected:
     static constexpr int32_t kClassicRoom = 1;
     static constexpr int32_t kSixCardRoom = 10;
+    static constexpr int32_t kScratchRoom = 501;
+    static constexpr int32_t kDuelRoom = 502;
     static constexpr int32_t kMegaRoom = 801;
     static constexpr int32_t kNineGridRoom = 802;
 
     // The server's side
 
-    /// The room last entered.
-    server::Room& room() { return server().feature<server::Bingo>().room(m_roomId); }
+    /// The player's duel, or else the room last entered.
+    server::Room& room();
     server::Seat& seat() { return *room().findSeat(server().player()); }
     /// Draws these balls at once, and runs until the game has them.
     void draw(const std::vector<uint8_t>& numbers);
@@ -41,6 +43,11 @@ protected:
     void startRound(Caller caller = Caller::current());
     /// Launches the game, and does all of the above.
     void sitDown(int32_t roomId, int32_t cards, Caller caller = Caller::current());
+
+    /// The scratch room's way of buying cards.
+    void playScratchCards(Caller caller = Caller::current());
+    /// From the search for an opponent until the table takes taps.
+    void waitForDuel(Caller caller = Caller::current());
 
     // At the table
 

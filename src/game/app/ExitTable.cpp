@@ -9,6 +9,7 @@
 #include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/collection/HandlerCollection.h"
+#include "game/modules/common/DialogCommonReward.h"
 #include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/earn_coin/DialogEarnCoin.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
@@ -70,6 +71,13 @@
 #include "game/modules/star/DialogSpecialGifts.h"
 #include "game/modules/star/DialogStar.h"
 #include "game/modules/star/HandlerStar.h"
+#include "game/modules/tournament/1v1/Dialog1v1FindOpponent.h"
+#include "game/modules/tournament/1v1/Dialog1v1Result.h"
+#include "game/modules/tournament/1v1/HandlerGame1v1.h"
+#include "game/modules/tournament/scratch_card/DialogBuyPowerIme.h"
+#include "game/modules/tournament/scratch_card/DialogScratchCardRankReward.h"
+#include "game/modules/tournament/scratch_card/DialogTnRankScratchCard.h"
+#include "game/modules/tournament/scratch_card/HandlerTournament.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
@@ -87,6 +95,12 @@ void leaveServer()
 
 void terminateServices()
 {
+    terminate<DialogCommonReward>();
+    terminate<DialogScratchCardRankReward>();
+    terminate<DialogTnRankScratchCard>();
+    terminate<Dialog1v1FindOpponent>();
+    terminate<Dialog1v1Result>();
+    terminate<DialogBuyPowerIme>();
     terminate<DialogOpenBoxReward>();
     terminate<DialogRepairParts>();
     terminate<DialogBuyComponent>();
@@ -129,6 +143,7 @@ void terminateServices()
     GameModeMgr::getInstance().teriminate();
     terminate<NotifyPopupMgr>();
     terminate<NotificationMgr>();
+    terminate<HandlerGame1v1>();
     terminate<HandlerLogin>();
     terminate<HandlerLobby>();
     terminate<HandlerNews>();
@@ -155,6 +170,7 @@ void terminateServices()
     terminate<HandlerJackpot>();
     terminate<HandlerRedGem>();
     terminate<HandlerCommonExchange>();
+    terminate<HandlerTournament>();
     terminate<HandlerSlotLobby>();
     terminate<HandlerSlotGame>();
     terminate<HandlerTheme>();

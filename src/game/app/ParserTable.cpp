@@ -77,6 +77,8 @@
 #include "game/modules/in_game/pve/PanelBingoPve.h"
 #include "game/modules/in_game/saving_fish/ButtonLotteryFish.h"
 #include "game/modules/in_game/saving_fish/PanelBingoSavingFish.h"
+#include "game/modules/in_game/scratch_card/ButtonLotteryScartchCard.h"
+#include "game/modules/in_game/scratch_card/PanelBingoScratchCard.h"
 #include "game/modules/in_game/treasure/ButtonLotteryTreasure.h"
 #include "game/modules/in_game/treasure/PanelBingoTreasure.h"
 #include "game/modules/lobby/PanelBottomTabBar.h"
@@ -132,6 +134,10 @@
 #include "game/modules/slot/pay_table/PanelLineInfo.h"
 #include "game/modules/star/PanelBonus.h"
 #include "game/modules/star/PanelStarBenefit.h"
+#include "game/modules/tournament/1v1/BtnEnter1v1.h"
+#include "game/modules/tournament/1v1/PanelBingo1v1.h"
+#include "game/modules/tournament/1v1/PanelOpponentRoller.h"
+#include "game/modules/tournament/scratch_card/PanelTournamentRankItem.h"
 #include "ui/layout/UiParser.h"
 #include "ui/layout/WidgetParsers.h"
 
@@ -140,12 +146,14 @@ namespace tables {
 void addWindowParsers(UiParser& parsers)
 {
     parsers.addParser<BgScrollContainer>("BgScrollContainer");
+    parsers.addParser<BtnEnter1v1>("BtnEnter1v1");
     parsers.addParser<ButtonBuyProp>("ButtonBuyProp");
     parsers.addParser<ButtonLottery>("ButtonLottery");
     parsers.addParser<ButtonLotteryFish>("ButtonLotteryFish");
     parsers.addParser<ButtonLotteryNewbie, PanelParser>("ButtonLotteryNewbie");
     parsers.addParser<ButtonLotteryPuzzle>("ButtonLotteryPuzzle");
     parsers.addParser<ButtonLotteryPve, PanelParser>("ButtonLotteryPve");
+    parsers.addParser<ButtonLotteryScartchCard, PanelParser>("ButtonLotteryScartchCard");
     parsers.addParser<ButtonLotteryTreasure, PanelParser>("ButtonLotteryTreasure");
     parsers.addParser<ClipPanel>("ClipPanel");
     parsers.addParser<ClipProgressBarSummary>("ClipProgressBarSummary");
@@ -161,6 +169,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelBallList>("PanelBallList");
     parsers.addParser<PanelBg>("PanelBg");
     parsers.addParser<PanelBingo>("PanelBingo");
+    parsers.addParser<PanelBingo1v1>("PanelBingo1v1");
     parsers.addParser<PanelBingo9Grid>("PanelBingo9Grid");
     parsers.addParser<PanelBingoJackpot>("PanelBingoJackpot");
     parsers.addParser<PanelBingoNewbie>("PanelBingoNewbie");
@@ -169,6 +178,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelBingoPve>("PanelBingoPve");
     parsers.addParser<PanelBingoRankInfo>("PanelBingoRankInfo");
     parsers.addParser<PanelBingoSavingFish>("PanelBingoSavingFish");
+    parsers.addParser<PanelBingoScratchCard>("PanelBingoScratchCard");
     parsers.addParser<PanelBingoSummary>("PanelBingoSummary");
     parsers.addParser<PanelBingoTreasure>("PanelBingoTreasure");
     parsers.addParser<PanelBonus>("PanelBonus");
@@ -222,6 +232,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelNumber>("PanelNumber");
     parsers.addParser<PanelOneGemsMsg>("PanelOneGemsMsg");
     parsers.addParser<PanelOpenBox>("PanelOpenBox");
+    parsers.addParser<PanelOpponentRoller>("PanelOpponentRoller");
     parsers.addParser<PanelPagePoints>("PanelPagePoints");
     parsers.addParser<PanelPayOut>("PanelPayOut");
     parsers.addParser<PanelPropIcon>("PanelPropIcon");
@@ -249,6 +260,8 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelToolBar>("PanelToolBar");
     parsers.addParser<PanelTopRoleInfo>("PanelTopRoleInfo");
     parsers.addParser<PanelTotalSummary>("PanelTotalSummary");
+    parsers.addParser<PanelTournamentRankItem>("PanelTournamentRankItem");
+    parsers.addParser<PanelTournamentRankItemSearch>("PanelTournamentRankItemSearch");
     parsers.addParser<PanelVernier>("PanelVernier");
     parsers.addParser<PictureAwardBall>("PictureAwardBall");
     parsers.addParser<PictureCoin>("PictureCoin");

@@ -41,6 +41,8 @@
 #include "game/modules/slot/in_game/HandlerSlotGame.h"
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "game/modules/star/HandlerStar.h"
+#include "game/modules/tournament/1v1/HandlerGame1v1.h"
+#include "game/modules/tournament/scratch_card/HandlerTournament.h"
 #include "game/net/IMsgMgr.h"
 #include "ui/UiSystem.h"
 
@@ -48,6 +50,7 @@ namespace tables {
 
 void resetServices()
 {
+    reset<HandlerGame1v1>();
     reset<HandlerNewbie>();
     reset<HandlerPlatformLogin>();
     reset<HandlerLogin>();
@@ -74,6 +77,7 @@ void resetServices()
     reset<HandlerJackpot>();
     reset<HandlerRedGem>();
     reset<HandlerCommonExchange>();
+    reset<HandlerTournament>();
     reset<GameSettingMgr>();
     reset<UiSystem>();
     reset<IMsgMgr>();

@@ -8,6 +8,7 @@
 #include "game/loader/PreLoadingMgr.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/collection/HandlerCollection.h"
+#include "game/modules/common/DialogCommonReward.h"
 #include "game/modules/common/PanelCommonTip.h"
 #include "game/modules/earn_coin/DialogEarnCoin.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
@@ -69,6 +70,13 @@
 #include "game/modules/star/DialogSpecialGifts.h"
 #include "game/modules/star/DialogStar.h"
 #include "game/modules/star/HandlerStar.h"
+#include "game/modules/tournament/1v1/Dialog1v1FindOpponent.h"
+#include "game/modules/tournament/1v1/Dialog1v1Result.h"
+#include "game/modules/tournament/1v1/HandlerGame1v1.h"
+#include "game/modules/tournament/scratch_card/DialogBuyPowerIme.h"
+#include "game/modules/tournament/scratch_card/DialogScratchCardRankReward.h"
+#include "game/modules/tournament/scratch_card/DialogTnRankScratchCard.h"
+#include "game/modules/tournament/scratch_card/HandlerTournament.h"
 #include "game/net/IMsgMgr.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
@@ -101,6 +109,8 @@ void startBasics(Starter& services)
 
 void startDialogs(Starter& services)
 {
+    services.start<Dialog1v1Result>();
+    services.start<Dialog1v1FindOpponent>();
     services.start<PictureLightSweep>();
     services.start<DialogEarnCoin>();
     services.start<DialogExchangeCurrency>();
@@ -123,6 +133,10 @@ void startDialogs(Starter& services)
     services.start<DialogBuyComponent>();
     services.start<DialogRepairParts>();
     services.start<DialogOpenBoxReward>();
+    services.start<DialogBuyPowerIme>();
+    services.start<DialogTnRankScratchCard>();
+    services.start<DialogScratchCardRankReward>();
+    services.start<DialogCommonReward>();
 }
 
 void startFeatures(Starter& services)
@@ -158,6 +172,8 @@ void startFeatures(Starter& services)
     services.start<HandlerJackpot>();
     services.start<HandlerRedGem>();
     services.start<HandlerCommonExchange>();
+    services.start<HandlerTournament>();
+    services.start<HandlerGame1v1>();
     services.start<HandlerSlotLobby>();
     services.start<HandlerSlotGame>();
     services.start<HandlerTheme>();

@@ -2,6 +2,8 @@
 
 #include "game/modules/in_game/easter/EasterGameMode.h"
 #include "game/modules/in_game/jackpot/JackpotGameMode.h"
+#include "game/modules/tournament/1v1/Tournament1v1GameMode.h"
+#include "game/modules/tournament/scratch_card/TournamentScratchCardMode.h"
 
 namespace {
 
@@ -11,6 +13,8 @@ std::unique_ptr<IGameMode> createGameMode(RoomType type)
     switch (type) {
     case RoomType::Easter: return std::make_unique<EasterGameMode>();
     case RoomType::Jackpot: return std::make_unique<JackpotGameMode>();
+    case RoomType::ScratchCard: return std::make_unique<TournamentScratchCardMode>();
+    case RoomType::Duel: return std::make_unique<Tournament1v1GameMode>();
     default: return nullptr;
     }
 }

@@ -13,6 +13,7 @@
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
+#include "game/modules/tournament/1v1/HandlerGame1v1.h"
 #include "game/utils/GameDefine.h"
 
 namespace {
@@ -71,6 +72,7 @@ bool HandlerGame::initialize()
     room.registerEvent(HandlerRoomEvent::EVENT_LEAVE_ROOM, this, &HandlerGame::onLeaveRoom);
     HandlerLogin::getInstance().registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
                                               &HandlerGame::onConnectionBreak);
+    HandlerGame1v1::getInstance().registerEvent(HandlerGame1v1Event::MATCH_START, this, &HandlerGame::on1v1MatchStart);
     return true;
 }
 

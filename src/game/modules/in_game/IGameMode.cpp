@@ -1,11 +1,15 @@
 #include "game/modules/in_game/IGameMode.h"
 
-#include "game/custom_controls/DialogBase.h"
+#include "game/modules/common/DialogCommonReward.h"
 
 void IGameMode::showCommonReward()
 {
     if (getCommandMode() == 0)
         return;
+    DialogCommonReward& dialog = DialogCommonReward::getInstance();
+    dialog.show();
+    dialog.setupUi(static_cast<DialogCommonReward::REWARD_MODE>(getCommandMode()));
+    completeOnClose(dialog);
 }
 
 void IGameMode::completeOnClose(DialogBase& dialog)

@@ -52,6 +52,7 @@ bool PanelGame::postAttachedFromXml()
 
     listenToRound();
     listenToCards();
+    listenToDuel();
     HandlerGame::getInstance().registerEvent(HandlerGameEvent::EVENT_TALK, this, &PanelGame::onTalk);
     HandlerRoom::getInstance().registerEvent(HandlerRoomEvent::EVENT_LEAVE_ROOM, this, &PanelGame::onLeaveRoom);
     return true;

@@ -14,6 +14,7 @@ class LabelBMFont;
 class MovieClipParticle;
 class PanelBallList;
 class PanelBingo;
+class PanelGame1v1;
 class PanelPropInfo;
 class PanelRankList;
 class PanelReportNum;
@@ -35,8 +36,8 @@ struct PanelGameEvent : IEvent {
 
 /// The bingo table. It follows HandlerGame and HandlerRoom, and keeps nothing of the round but what it animates.
 ///
-/// PanelGame.cpp has its layout, buttons and life, PanelGameRound.cpp the opening and the close of a round, and
-/// PanelGameCards.cpp what happens on the cards.
+/// PanelGame.cpp has its layout, buttons and life, PanelGameRound.cpp the opening and the close of a round,
+/// PanelGameCards.cpp what happens on the cards, and PanelGameDuel.cpp the duel.
 class PanelGame : public Panel {
 public:
     PanelGame();
@@ -74,6 +75,7 @@ private:
     void bindLayers();
     void listenToRound();
     void listenToCards();
+    void listenToDuel();
     void borrowBackground();
     void preload();
     void onLeaveRoom();
@@ -112,7 +114,14 @@ private:
     void onObtainPart(const HandlerGoldWashingEvent& event);
     void onObtainExchangeItem(const HandlerCommonExchangeEvent& event);
 
+    void onFindOpponent();
+    void onFoundOpponent();
+    void onMatchCancelled();
+    void countDuelBingo();
+    void updateDuelScore();
+
     Panel* m_PanelLeft = nullptr;
+    PanelGame1v1* m_Panel1v1 = nullptr;  ///< Made for the first duel.
     Panel* m_PanelLeftBingo = nullptr;
     PanelRankList* m_PanelRankList = nullptr;
     Panel* m_PanelContinueBingo = nullptr;

@@ -110,6 +110,8 @@ void PanelGame::onBingoResult(const HandlerGameEvent& event)
     if (event.success)
         card->setShinePicture(m_PicShine);
     card->setResult(event.success, event.rank);
+    if (event.success && HandlerRoom::getInstance().getRoomType() == RoomType::Duel)
+        countDuelBingo();
 }
 
 void PanelGame::onInitPuzzleInfo()

@@ -15,6 +15,7 @@
 #include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/PanelPropInfo.h"
 #include "game/modules/room/HandlerRoom.h"
+#include "game/modules/tournament/1v1/PanelGame1v1.h"
 #include "game/sound/SoundMgr.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/action/Actions.h"
@@ -100,7 +101,10 @@ void PanelGame::resetGame()
     m_PanelPropInfo->updateMode();
     m_PanelContinueBingo->setVisible(false);
     m_PanelRankList->setVisible(true);
-    m_PanelLeft->setVisible(room.getRoomType() != RoomType::Duel);
+    const bool duel = room.getRoomType() == RoomType::Duel;
+    m_PanelLeft->setVisible(!duel);
+    if (m_Panel1v1)
+        m_Panel1v1->setVisible(duel);
     showToolBar(false);
 }
 

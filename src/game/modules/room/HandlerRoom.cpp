@@ -13,6 +13,7 @@
 #include "game/modules/msg_box/MsgBoxOutOfCash.h"
 #include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/modules/tournament/1v1/HandlerGame1v1.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ void HandlerRoom::onMsgLeaveRoomReturn(const MsgLeaveRoomAck& message)
 void HandlerRoom::leaveTournament1v1()
 {
     reset();
+    HandlerGame1v1::getInstance().cancelMatch1v1();
     raise(HandlerRoomEvent::EVENT_LEAVE_ROOM);
 }
 

@@ -17,6 +17,9 @@
 #include "game/modules/room/summary/PanelBingoSummary.h"
 #include "game/modules/room/summary/PanelRoundSummary.h"
 #include "game/modules/room/summary/PanelTotalSummary.h"
+#include "game/modules/tournament/1v1/Panel1v1BuyIn.h"
+#include "game/modules/tournament/scratch_card/HandlerTournament.h"
+#include "game/modules/tournament/scratch_card/PanelEnterTounamentScratch.h"
 #include "game/sound/SoundMgr.h"
 #include "ui/action/Actions.h"
 #include "ui/layout/UiParser.h"
@@ -70,6 +73,11 @@ MODE PanelCardInfoArea::prepareBuyingPage()
         makeEntryPage<PanelEnterJackpot>(MODE::ENTER_JACKPOT, "panelJackpot.xml");
         HandlerJackpot::getInstance().requestJackpotCfg();
         return MODE::ENTER_JACKPOT;
+    case RoomType::ScratchCard:
+        makeEntryPage<PanelEnterTounamentScratch>(MODE::ENTER_SCRATCH, "panelTournamentScratchCard.xml");
+        HandlerTournament::getInstance().requestScratchInfo();
+        return MODE::ENTER_SCRATCH;
+    case RoomType::Duel: makeEntryPage<Panel1v1BuyIn>(MODE::ENTER_1V1, "panel1v1BuyIn.xml"); return MODE::ENTER_1V1;
     default: return MODE::BUY_CARD;
     }
 }
@@ -163,6 +171,7 @@ void PanelCardInfoArea::fillPage(MODE mode)
     case MODE::BOX_RESULT: return m_PanelBoxResult->setupUi();
     case MODE::BINGO_SUMMARY: return m_PanelBingoSummary->setupUi();
     case MODE::ENTER_JACKPOT: return static_cast<PanelEnterJackpot*>(getPanelByMode(mode))->setupUi();
+    case MODE::ENTER_1V1: return static_cast<Panel1v1BuyIn*>(getPanelByMode(mode))->setupUi();
     case MODE::ROUND_SUMMARY:
         if (std::exchange(m_summaryPending, false))
             m_PanelRdSummary->playSummary();

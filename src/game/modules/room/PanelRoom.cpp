@@ -22,6 +22,7 @@
 #include "game/modules/room/PanelMiniGameStars.h"
 #include "game/modules/room/QuitGameAlert.h"
 #include "game/modules/room/RoomStateDisplay.h"
+#include "game/modules/tournament/1v1/HandlerGame1v1.h"
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
 #include "game/utils/StringFormater.h"
@@ -92,6 +93,8 @@ void PanelRoom::listen()
     HandlerGame& game = HandlerGame::getInstance();
     game.registerEvent(HandlerGameEvent::EVENT_GAME_OVER, this, &PanelRoom::onGameOver);
     game.registerEvent(HandlerGameEvent::EVENT_REPORT_NUM, this, &PanelRoom::onReportNum);
+    HandlerGame1v1::getInstance().registerEvent(HandlerGame1v1Event::FIND_OPPONENT, this,
+                                                [] { GameMgr::getInstance().switchToGameScene(); });
 
     HandlerRoom& room = HandlerRoom::getInstance();
     room.registerEvent(HandlerRoomEvent::EVENT_ENTER_ROOM, this, &PanelRoom::onEnterRoom);

@@ -4,6 +4,7 @@
 #include "game/modules/rank/DialogRankAward.h"
 #include "game/modules/rank/HandlerRank.h"
 #include "game/modules/star/DialogSpecialGifts.h"
+#include "game/modules/tournament/scratch_card/DialogScratchCardRankReward.h"
 
 namespace {
 
@@ -22,6 +23,14 @@ class PopUpBingoRankReward final : public IPopUp {
     }
 };
 
+class PopUpScratchCard final : public IPopUp {
+    void onBegin() override
+    {
+        doPopupDialog(DialogScratchCardRankReward::getInstance());
+        DialogScratchCardRankReward::getInstance().setupUi();
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<IPopUp> createPopUp(NotifyPopupMgr::NOTIFY_TYPE type)
@@ -31,6 +40,7 @@ std::unique_ptr<IPopUp> createPopUp(NotifyPopupMgr::NOTIFY_TYPE type)
     case VIP_PROMPT: return std::make_unique<PopUpVipPromt>();
     case BINGO_RANK_REWARD: return std::make_unique<PopUpBingoRankReward>();
     case DISCONNECT_COMPENSATE: return std::make_unique<PopUpDisconnectCompenstate>();
+    case SCRATCH_CARD: return std::make_unique<PopUpScratchCard>();
     default: return nullptr;
     }
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/custom_controls/DialogBase.h"
+#include "game/custom_controls/SharedWindow.h"
+
+class Label;
+class PanelCommonRewadItem;
+
+/// Tells what yesterday's rank in the scratch-card tournament has won.
+class DialogScratchCardRankReward : public DialogBase, public SharedWindow<DialogScratchCardRankReward> {
+public:
+    DialogScratchCardRankReward() : DialogBase("ui/huds/1280x720/dialogScratchCardRankReward.xml") {}
+
+    void setupUi();
+
+private:
+    bool onInitialized() override;
+    bool onKeyPressed(KEY_CODE code) override { return closeOnBackKey(code); }
+
+    Label* m_LblRank = nullptr;
+    PanelCommonRewadItem* m_PanelReward = nullptr;
+};
