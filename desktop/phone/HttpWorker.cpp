@@ -1,5 +1,7 @@
 #include "phone/HttpWorker.h"
 
+#include "base/Url.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -28,7 +30,8 @@ std::optional<std::string> transfer(const std::string& url, std::atomic<bool>& s
     std::string answer;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    if (Url::isLoopback(url))
+        curl_easy_setopt(curl, CURLOPT_PROXY, "");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);

@@ -26,3 +26,14 @@ std::string Url::withoutQuery(std::string_view url)
 {
     return std::string(url.substr(0, url.find_first_of("?#")));
 }
+
+bool Url::isLoopback(std::string_view url)
+{
+    const size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos)
+        return false;
+    url.remove_prefix(scheme + 3);
+    const std::string_view authority = url.substr(0, url.find_first_of("/?#"));
+    const std::string_view host = authority.substr(0, authority.find(':'));
+    return (host == "127.0.0.1" || host == "localhost") && authority.find('@') == std::string_view::npos;
+}

@@ -20,4 +20,7 @@ std::string format(std::string_view urlTemplate, const Args&... values)
 /// The URL up to its query or fragment, where passwords and keys travel. This is the form to log.
 std::string withoutQuery(std::string_view url);
 
+/// Whether it leads to this machine, which a proxy cannot reach.
+bool isLoopback(std::string_view url);
+
 }  // namespace Url

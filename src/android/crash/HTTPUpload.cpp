@@ -7,6 +7,7 @@
 #include "base/LogUtil.h"
 #include "base/StringBuilder.h"
 #include "base/StringUtil.h"
+#include "base/Url.h"
 #include "game/modules/login/AccountMgr.h"
 #include "game/platform/ISystemUtil.h"
 
@@ -97,7 +98,7 @@ Response post(CURL* curl, const Request& request, std::string_view data)
     Response response;
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Breakpad/1.0 (Linux)");
-    if (!request.proxy.empty())
+    if (!request.proxy.empty() || Url::isLoopback(request.url))
         curl_easy_setopt(curl, CURLOPT_PROXY, request.proxy.c_str());
     if (!request.proxyUserPwd.empty())
         curl_easy_setopt(curl, CURLOPT_PROXYUSERPWD, request.proxyUserPwd.c_str());

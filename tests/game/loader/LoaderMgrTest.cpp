@@ -2,6 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/Md5.h"
+#include "base/Url.h"
 #include "game/loader/ExternalFileCacheMgr.h"
 #include "game/loader/PatchFileMgr.h"
 #include "game/net/IMsgMgr.h"
@@ -103,6 +104,17 @@ TEST_F(LoaderMgrTest, AFileFromElsewhereIsCachedWhileItExists)
     EXPECT_EQ(fetchInANewRun(), 2);
     ASSERT_TRUE(AtomicFile::write(LoaderCache::getFileLocalPath("ex_file_cache.xml"), "<Root><Caches><Cache fi"));
     EXPECT_EQ(fetchInANewRun(), 3);
+}
+
+TEST_F(LoaderMgrTest, ThisMachineIsReachedWhateverProxyIsSet)
+{
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    publish({{"a.zip", "bytes"}});
+    EXPECT_EQ(download("a.zip"), 0);
+    for (const char* url : {"http://localhost.example.com/", "http://localhost:x@example.com/", "127.0.0.1"})
+        EXPECT_FALSE(Url::isLoopback(url)) << url;
 }
 
 TEST_F(LoaderMgrTest, AFileIdCannotLeaveTheDownloadFolder)

@@ -97,6 +97,7 @@ TEST_F(ReconnectScenario, QuittingEndsTheSessionAtOnce)
     startInLobby();
     host().shutDown();
     servers.poll();
+    EXPECT_THAT(server().received<MsgDownline>(), SizeIs(1));
     EXPECT_FALSE(server().player().isOnline());
 }
 

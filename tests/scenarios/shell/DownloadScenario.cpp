@@ -22,14 +22,14 @@ struct DownloadScenario : Scenario {
         return names;
     }
 
-    /// The theme packages of the lobby's rooms that are not built in, in the order of the list.
-    static std::vector<std::string> roomThemes(bool locked)
+    /// The theme packages of the lobby's open rooms that are not built in, in the order of the list.
+    static std::vector<std::string> openRoomThemes()
     {
         const HandlerLobby& lobby = HandlerLobby::getInstance();
         std::vector<std::string> names;
         for (const auto& room : lobby.getRoomInfo()) {
             const std::string name = ThemePackages::fileId(ThemePackages::theme(room.themeResId));
-            if (lobby.isLocked(room.roomId) == locked && PatchFileMgr::getInstance().isRemoteFileExist(name) &&
+            if (!lobby.isLocked(room.roomId) && PatchFileMgr::getInstance().isRemoteFileExist(name) &&
                 std::ranges::count(names, name) == 0)
                 names.push_back(name);
         }
@@ -68,7 +68,7 @@ TEST_F(DownloadScenario, TheFirstRunFetchesTheRoomsInOrderAndTheNextOnlyWhatHasC
     inEarlierRun([this] {
         startInLobby();
         waitForPreLoading();
-        const auto themes = roomThemes(false);
+        const auto themes = openRoomThemes();
         auto fetched = fetchedPackages();
         std::erase_if(fetched, [&](const auto& name) { return std::ranges::count(themes, name) == 0; });
         EXPECT_EQ(fetched, themes);
@@ -90,14 +90,16 @@ TEST_F(DownloadScenario, EveryRoomsThemeIsBuiltInOrOffered)
         EXPECT_TRUE(ThemeResMgr::getInstance().downloadThemeRes(room.themeResId)) << room.roomId;
 }
 
-TEST_F(DownloadScenario, OfTheLockedRoomsOnlyTheNextIsFetched)
+TEST_F(DownloadScenario, WhatIsOpenComesFirstThenTheNextSlotAndLastTheNextRoom)
 {
     playAsNewcomer();
     startInLobby();
     waitForPreLoading();
-    const auto locked = roomThemes(true);
-    EXPECT_THAT(fetchedPackages(), testing::Contains(testing::AnyOfArray(locked)).Times(1));
-    EXPECT_THAT(fetchedPackages(), testing::Contains(locked.at(0)));
+    // At level 1 the built-in room and two slots are open; slot 1003 and room 10 are the next to unlock.
+    auto fetched = fetchedPackages();
+    std::erase_if(fetched, [](const std::string& name) { return name.find('_') != std::string::npos; });
+    EXPECT_THAT(fetched, ElementsAre("theme1001.zip", "theme1002.zip", "theme1003.zip", "theme10.zip"));
+    EXPECT_EQ(fetchedPackages().at(0), "theme01_minigame.zip");
 }
 
 TEST_F(DownloadScenario, AMissingPackageStopsThePreLoadingWithABoxThatNamesIt)
@@ -127,7 +129,20 @@ TEST_F(DownloadScenario, AResetFromTheHostAbandonsADownloadAndStartsOverWithTheS
     player.waitForScene(SCENE_IDS::LOBBY);
     waitForPreLoading();
     EXPECT_THAT(server().requests("guest_user_login"), SizeIs(1));
-    for (const std::string& theme : roomThemes(false))
+    for (const std::string& theme : openRoomThemes())
+        EXPECT_TRUE(PatchFileMgr::getInstance().isUpToDate(theme)) << theme;
+}
+
+TEST_F(DownloadScenario, ADownloadCutOffByAKillIsMadeAgain)
+{
+    inEarlierRun([this] {
+        launchIntoAStalledDownload();
+        killRun();
+    });
+    startInLobby();
+    waitForPreLoading();
+    expectNoPartialFile();
+    for (const std::string& theme : openRoomThemes())
         EXPECT_TRUE(PatchFileMgr::getInstance().isUpToDate(theme)) << theme;
 }
 

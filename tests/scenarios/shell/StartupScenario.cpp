@@ -164,6 +164,9 @@ TEST_F(StartupScenario, AReturningPlayerNeedsNoOptionalServiceAndKeepsTheMusicOf
     EXPECT_EQ(server().requests("client-api").at(0).value("action"), "fetch-promotion");
     EXPECT_EQ(host().audio().timesPlayed("bgm_"), 0);
     EXPECT_NE(SoundMgr::getInstance().playSfx(SoundConfig::SFX_GO), 0u);
+
+    GameSettingMgr::getInstance().setBool(GAME_SETTING::MUSIC, true);
+    EXPECT_THAT(host().audio().music(), HasSubstr("bgm_lobby"));
 }
 
 }  // namespace

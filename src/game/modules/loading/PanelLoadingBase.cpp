@@ -15,13 +15,12 @@ constexpr float kSecondsAtFull = 0.5f;
 
 void PanelLoadingBase::startLoading()
 {
-    UiSystem& ui = UiSystem::getInstance();
-    if (ui.findRegisterEvent(SystemEvent::HIGH_FREQ_UPDATE, this, &PanelLoadingBase::onUpdate))
+    if (isUpdating())
         return;
     m_shown = 0;
     m_speedUp = 1;
     onLoadingStarted();
-    ui.registerEvent(SystemEvent::HIGH_FREQ_UPDATE, this, &PanelLoadingBase::onUpdate);
+    UiSystem::getInstance().registerEvent(SystemEvent::HIGH_FREQ_UPDATE, this, &PanelLoadingBase::onUpdate);
 }
 
 void PanelLoadingBase::endLoading()
@@ -29,6 +28,14 @@ void PanelLoadingBase::endLoading()
     stopUpdating();
     // Not an action: those can be swept away, and the player would be left on this panel.
     UiSystem::getInstance().scheduleUpdateOnce(kSecondsAtFull, this, &PanelLoadingBase::notifyComplete);
+}
+
+void PanelLoadingBase::abandonLoading()
+{
+    if (!isUpdating())
+        return;
+    stopUpdating();
+    onLoadingEnded();
 }
 
 void PanelLoadingBase::fitToDevice()
@@ -45,6 +52,11 @@ void PanelLoadingBase::onUpdate(SystemEvent& event)
     updatePercent(m_shown, event.dt, loading.getLoadingState());
     if (m_shown >= 1.0f)
         endLoading();
+}
+
+bool PanelLoadingBase::isUpdating() const
+{
+    return UiSystem::getInstance().findRegisterEvent(SystemEvent::HIGH_FREQ_UPDATE, this, &PanelLoadingBase::onUpdate);
 }
 
 void PanelLoadingBase::stopUpdating()

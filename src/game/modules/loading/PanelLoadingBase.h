@@ -20,6 +20,8 @@ public:
     /// Starts from 0 at normal speed. A panel that is running just goes on.
     void startLoading();
     void endLoading();
+    /// Stops a running panel where it is, without completing.
+    void abandonLoading();
     void setSpeedUp(float factor) { m_speedUp = factor; }
 
     float getShownPercent() const { return m_shown; }
@@ -31,11 +33,12 @@ protected:
     virtual void onLoadingStarted() = 0;
     /// Shows one frame's fraction and state text.
     virtual void updatePercent(float shown, float dt, const std::string& state) = 0;
-    /// Just before the completion is announced.
+    /// Just before the completion is announced, or when the loading is abandoned.
     virtual void onLoadingEnded() {}
 
 private:
     void onUpdate(SystemEvent& event);
+    bool isUpdating() const;
     void stopUpdating();
     void notifyComplete();
 

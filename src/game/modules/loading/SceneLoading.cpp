@@ -32,6 +32,11 @@ void SceneLoading::startLoading(LOADING_PANEL_TYPE panel, SCENE_IDS destination)
     PanelLoadingBase* current = getLoadingPanel(panel);
     for (IWindow* child : getChildren())
         child->setVisible(child == current);
+    // Left running, the hidden panel would complete later and switch scenes under the player.
+    for (PanelLoadingBase* other : m_panels) {
+        if (other && other != current)
+            other->abandonLoading();
+    }
     if (current)
         current->startLoading();
 }

@@ -48,6 +48,19 @@ TEST_F(SceneLoadingTest, ThePercentNeverRunsAheadOfTheWorkAndCompletesHalfASecon
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(SceneLoadingTest, APanelThatARestartReplacedNeverCompletes)
+{
+    theme.registerEvent(PanelLoadingEvent::LOADING_COMPLETE, this, [] { ADD_FAILURE() << "the hidden panel"; });
+    loading.setLoadingPercent(0.1f, "a theme");
+    loading.startLoading(SCENE_IDS::LOADING, THEME);
+    game.runFor(0.1);
+
+    loading.startLoading(SCENE_IDS::LOADING, STARTUP);
+    loading.endLoading(SCENE_IDS::LOADING, STARTUP);
+    game.runFor(5);
+    EXPECT_EQ(startup.getShownPercent(), 1.0f);
+}
+
 TEST_F(SceneLoadingTest, TheLogoStaysUntilTheLoadingEnds)
 {
     const IWindow* logo = startup.requireChild("m_PanelParticle/m_PicLogo");
