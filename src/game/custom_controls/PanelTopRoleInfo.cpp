@@ -30,6 +30,7 @@
 #include "ui/CoordinateUtil.h"
 #include "ui/IScreen.h"
 #include "ui/widgets/Button.h"
+#include "game/modules/role/OwnHead.h"
 
 #include <utility>
 
@@ -266,11 +267,7 @@ void PanelTopRoleInfo::updateLevelInfo()
 
 void PanelTopRoleInfo::updateHeadImage()
 {
-    const HandlerRole& role = HandlerRole::getInstance();
-    if (role.getSystemHeadId() > 0)
-        m_PicHead->setSystemHeadId(role.getSystemHeadId());
-    else
-        m_PicHead->setVornId(role.getVornId());
+    showOwnHead(*m_PicHead);
 }
 
 void PanelTopRoleInfo::onHeadIconUploaded()

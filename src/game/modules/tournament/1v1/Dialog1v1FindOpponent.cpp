@@ -4,7 +4,7 @@
 #include "game/custom_controls/UserImage.h"
 #include "game/effects/UiAnimationUtil.h"
 #include "game/modules/tournament/1v1/HandlerGame1v1.h"
-#include "game/modules/tournament/1v1/OwnHead.h"
+#include "game/modules/role/OwnHead.h"
 #include "game/modules/tournament/1v1/PanelOpponentRoller.h"
 #include "ui/action/Actions.h"
 #include "ui/timeline/TimeLines.h"

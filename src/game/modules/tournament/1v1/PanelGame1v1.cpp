@@ -2,7 +2,7 @@
 
 #include "game/custom_controls/UserImage.h"
 #include "game/modules/tournament/1v1/HandlerGame1v1.h"
-#include "game/modules/tournament/1v1/OwnHead.h"
+#include "game/modules/role/OwnHead.h"
 
 bool PanelGame1v1::postAttachedFromXml()
 {

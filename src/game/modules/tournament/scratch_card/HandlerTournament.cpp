@@ -96,7 +96,8 @@ bool HandlerTournament::requestPlay()
         LogUtil::debug("Power not enough");
         return false;
     }
-    return m_state.buyingCards = HandlerRoom::getInstance().requestBuyCard(kCardsPerPlay);
+    m_state.buyingCards = HandlerRoom::getInstance().requestBuyCard(kCardsPerPlay);
+    return m_state.buyingCards;
 }
 
 void HandlerTournament::onLeaveRoom()
