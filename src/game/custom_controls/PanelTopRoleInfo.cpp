@@ -18,6 +18,7 @@
 #include "game/modules/rank/DialogRank.h"
 #include "game/modules/rank/PictureRankFlag.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/modules/role/OwnHead.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/room/QuitGameAlert.h"
 #include "game/modules/slot/HandlerTheme.h"
@@ -30,7 +31,6 @@
 #include "ui/CoordinateUtil.h"
 #include "ui/IScreen.h"
 #include "ui/widgets/Button.h"
-#include "game/modules/role/OwnHead.h"
 
 #include <utility>
 

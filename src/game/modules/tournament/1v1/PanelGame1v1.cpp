@@ -1,8 +1,8 @@
 #include "game/modules/tournament/1v1/PanelGame1v1.h"
 
 #include "game/custom_controls/UserImage.h"
-#include "game/modules/tournament/1v1/HandlerGame1v1.h"
 #include "game/modules/role/OwnHead.h"
+#include "game/modules/tournament/1v1/HandlerGame1v1.h"
 
 bool PanelGame1v1::postAttachedFromXml()
 {
