@@ -1,7 +1,7 @@
 #include "game/custom_controls/DialogBase.h"
 
 #include "base/LogUtil.h"
-#include "game/effects/MovieClipParticle.h"
+#include "game/effects/LoopingClips.h"
 #include "game/sound/SoundMgr.h"
 #include "game/utils/GameDefine.h"
 #include "ui/CoordinateUtil.h"
@@ -141,13 +141,8 @@ void DialogBase::alignDialog()
 
 void DialogBase::showLoadingParticle(IWindow* host)
 {
-    if (!host || m_loadingClip)
-        return;
-    m_loadingClip = MovieClipParticle::create("movie_clips/jiazai.xml");
-    if (!m_loadingClip)
-        return;
-    m_loadingClip->bindToWindow(host);
-    m_loadingClip->play(0, true, MovieClipParticle::kEndless);
+    if (host && !m_loadingClip)
+        m_loadingClip = LoopingClips::play("movie_clips/jiazai.xml", *host, Effect::kFollowing);
 }
 
 void DialogBase::hideLoadingParticle()

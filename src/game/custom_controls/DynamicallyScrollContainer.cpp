@@ -9,8 +9,7 @@ namespace {
 /// The scroll position along one axis that centres an item without showing what is beyond the list's ends.
 float centredScroll(float itemCentre, float listEnd, float view)
 {
-    const float scroll = itemCentre - view / 2;
-    return scroll < 0 ? 0 : std::min(scroll, listEnd - view);
+    return std::clamp(itemCentre - view / 2, 0.0f, std::max(listEnd - view, 0.0f));
 }
 
 }  // namespace
@@ -112,7 +111,7 @@ void DynamicallyScrollContainer::updateVernier()
 int DynamicallyScrollContainer::getNumPagesX() const
 {
     const float page = getPageSize().width;
-    return page > 0 ? static_cast<int>((getContentSize().width - m_basePosition.x + page - 1) / page) : 0;
+    return static_cast<int>((getContentSize().width - m_basePosition.x + page - 1) / page);
 }
 
 int DynamicallyScrollContainer::getPageIndexX() const
@@ -127,18 +126,8 @@ int DynamicallyScrollContainer::getNextScrollPageIndex() const
 
 int DynamicallyScrollContainer::pageAt(float scrollX) const
 {
-    const float page = getPageSize().width;
     const int count = getNumPagesX();
-    const int index = page > 0 ? std::max(static_cast<int>(scrollX / page), 0) : 0;
+    const int index = std::max(static_cast<int>(scrollX / getPageSize().width), 0);
     const bool atEnd = index > count || scrollX >= getContentSize().width - getSize().width;
     return atEnd ? count - 1 : index;
-}
-
-void DynamicallyScrollContainer::systemRenderChildren(Point origin, IStyle::STATE state)
-{
-    renderChildrenIf(origin, state, [scroll = getScrollPosition(), view = getSize()](const IWindow& child) {
-        const Point at = child.getPosition() - scroll;
-        return at.x < view.width && at.y < view.height && at.x + child.getSize().width > 0 &&
-               at.y + child.getSize().height > 0;
-    });
 }

@@ -50,7 +50,6 @@ public:
 
 protected:
     void onChildRemoved(IWindow* child) override;
-    void systemRenderChildren(Point origin, IStyle::STATE state) override;
 
 private:
     [[nodiscard]] bool isHorizontal() const { return m_showingType == SHOWING_TYPE::HORIZONTAL; }

@@ -1,6 +1,7 @@
 #include "game/custom_controls/FlipPicture.h"
 
 #include "ui/action/Actions.h"
+#include "ui/action/ProtectedAction.h"
 
 #include <cmath>
 
@@ -19,8 +20,7 @@ void FlipPicture::flipFront2Back2Front(float quarterTime)
     };
     auto flip = sequence(call([this] { setScale(1); }), turn(0, kEdgeOn), call([this] { showBackSide(true); }),
                          turn(kEdgeOn, 0), turn(0, kEdgeOn), call([this] { showBackSide(false); }), turn(kEdgeOn, 0));
-    flip->setActionFlag(IAction::FLAG_PROTECTED, true);
-    m_flip.run(std::move(flip));
+    m_flip.run(protect(std::move(flip)));
 }
 
 void FlipPicture::showBackSide(bool back)

@@ -2,6 +2,7 @@
 
 #include "ui/UiSystem.h"
 #include "ui/action/Actions.h"
+#include "ui/action/ProtectedAction.h"
 #include "ui/widgets/Picture.h"
 
 #include <algorithm>
@@ -84,9 +85,8 @@ void ProgressBarSummary::glideTo(float width)
     const float time = std::abs(width - m_shown) / kPixelsPerSecond;
     ActionPtr step = act::eased(TweenUtil::TWEEN_TYPE_QUARTIC, TweenUtil::EASE_IN,
                                 act::lerp(this, &ProgressBarSummary::onInternalUpdateExp, m_shown, width, time));
-    step->setActionFlag(IAction::FLAG_PROTECTED, true);
     step->registerEvent(ActionEvent::ACTION_STOPPED, this, &ProgressBarSummary::onStepEnd);
-    m_step.run(std::move(step));
+    m_step.run(protect(std::move(step)));
 }
 
 void ProgressBarSummary::onStepEnd()

@@ -50,6 +50,13 @@ TEST_F(ListTest, DrawsOnlyTheRowsInViewAndCentresASelectedOne)
     }
 }
 
+TEST_F(ListTest, AListShorterThanItsViewStaysAtItsStart)
+{
+    addRows(3);
+    list->showSelectedChild(2);
+    EXPECT_EQ(list->getScrollPosition().y, 0);
+}
+
 TEST_F(ListTest, RowsMakeRoomAndCloseUp)
 {
     addRows(2);

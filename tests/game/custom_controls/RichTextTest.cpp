@@ -46,6 +46,14 @@ TEST_F(RichTextTest, ShowsMarkupAndAnyOtherTextAsItIs)
     }
 }
 
+TEST_F(RichTextTest, EndlessNestingIsNoMarkup)
+{
+    std::string nested;
+    for (int depth = 0; depth < 100'000; ++depth)
+        nested += "<a>";
+    EXPECT_FALSE(RichMarkup::isWellFormed(nested));
+}
+
 TEST_F(RichTextTest, OnlyLinksKeepTheirSizeAndCanBeClicked)
 {
     label->setText(R"(<E><font size="50">a</font><linkcard id="7" size="50">go</linkcard></E>)");

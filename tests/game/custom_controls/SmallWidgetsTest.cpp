@@ -1,4 +1,5 @@
 #include "game/custom_controls/FlipPicture.h"
+#include "game/custom_controls/LoadingPicture.h"
 #include "game/custom_controls/PanelNumber.h"
 #include "game/custom_controls/PictureCoin.h"
 #include "game/custom_controls/PictureCountTip.h"
@@ -6,6 +7,7 @@
 #include "game/custom_controls/TouchableButton.h"
 #include "support/ControlsTest.h"
 #include "ui/resources/PieceInfo.h"
+#include "ui/resources/UiResMgr.h"
 
 namespace {
 
@@ -83,6 +85,30 @@ TEST_F(ControlsTest, AMirrorPictureIsSymmetrical)
         const engine::Rgba8 left = pixel({x, 40});
         EXPECT_THAT(pixel({2 * width - 1 - x, 40}), IsColor(left.r, left.g, left.b));
     }
+}
+
+TEST_F(ControlsTest, ALoadingPictureSpinsUntilItsTextureIsThere)
+{
+    struct LatePiece : PieceInfo {
+        using PieceInfo::PieceInfo;
+        engine::Texture* getTexture() override { return arrived ? PieceInfo::getTexture() : nullptr; }
+        bool arrived = false;
+    } piece("late");
+    piece.copyFrom(*UiResMgr::getInstance().findPieceInfo("icon_key"));
+    auto* picture = load<LoadingPicture>(R"(<LoadingPicture width="100" height="100"/>)");
+    const IWindow& spinner = *picture->getChild(0);
+    draw();
+    EXPECT_FALSE(spinner.isVisible()) << "nothing is awaited yet";
+
+    picture->setPieceInfo(&piece);
+    draw();
+    runFor(0.5f);
+    EXPECT_TRUE(spinner.isVisible());
+    EXPECT_NEAR(spinner.getRotation(), 1.57f, 0.1f);
+
+    piece.arrived = true;
+    draw();
+    EXPECT_FALSE(spinner.isVisible());
 }
 
 }  // namespace

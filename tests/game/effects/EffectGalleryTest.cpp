@@ -1,5 +1,6 @@
 #include "EffectsTest.h"
 
+#include "engine/Director.h"
 #include "engine/Graphics.h"
 #include "game/effects/BigWinParticle.h"
 #include "game/effects/BonusIconParticle.h"
@@ -176,6 +177,9 @@ TEST_P(EffectGalleryTest, DrawsMovesAndDiesWithItsWindow)
     const engine::Image midPlay = screenshot();
     if (const char* folder = std::getenv("LOTTAROO_SCREENSHOTS"))
         savePng(midPlay, std::filesystem::path(folder) / ("effect_" + GetParam().name + ".png"));
+    gl.loseAndRecreate();
+    engine::Director::getInstance().restoreContext();
+    EXPECT_EQ(pixelsChangedFrom(midPlay), 0) << "it outlives the GL context";
     runFor(0.1f);
     EXPECT_GT(pixelsChangedFrom(midPlay), kFewestPixels) << "it moves";
 

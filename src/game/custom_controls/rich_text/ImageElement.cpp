@@ -1,7 +1,7 @@
 #include "game/custom_controls/rich_text/ImageElement.h"
 
 #include "game/custom_controls/rich_text/Emoticons.h"
-#include "game/effects/MovieClipParticle.h"
+#include "game/effects/LoopingClips.h"
 
 ImageElement::ImageElement(std::string clipFile) : m_clipFile(std::move(clipFile))
 {
@@ -12,15 +12,11 @@ void ImageElement::onLaidOut(IWindow& label)
 {
     if (Emoticons::getEmoticonSymbol(m_clipFile).empty())
         return;
-    const auto clip = MovieClipParticle::create(m_clipFile);
-    if (!clip)
-        return;
 
     m_clipPanel = std::make_unique<Panel>();
     m_clipPanel->setPosition(m_position);
     m_clipPanel->setSize(m_size);
     m_clipPanel->setWindowState(IWindow::WINDOW_STATE_VIRTUAL, true);
     label.addChild(m_clipPanel.get());
-    clip->bindToWindow(m_clipPanel.get(), Effect::kFollowing);
-    clip->play(0, true, MovieClipParticle::kEndless);
+    LoopingClips::play(m_clipFile, *m_clipPanel, Effect::kFollowing);
 }

@@ -110,7 +110,9 @@ void RichEditBox::onChar(const std::string& text)
         deleteBackward();
     } else if (text == "\n") {
         closeKeyboard();
-    } else if (!isFull()) {
+    } else if (isFull()) {
+        return;
+    } else {
         appendText(text);
         ++m_count;
     }

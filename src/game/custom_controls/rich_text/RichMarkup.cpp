@@ -1,28 +1,26 @@
 #include "game/custom_controls/rich_text/RichMarkup.h"
 
 #include "base/StringUtil.h"
+#include "base/Xml.h"
 #include "game/custom_controls/rich_text/CharElement.h"
 #include "game/custom_controls/rich_text/ImageElement.h"
 #include "ui/resources/UiResMgr.h"
 
-#include <tinyxml.h>
+#include <algorithm>
 
 namespace {
 
-constexpr const char* kDefaultLinkSize = "30";
+constexpr int kDefaultLinkSize = 30;
 
-const TiXmlElement* readRoot(TiXmlDocument& document, std::string_view markup)
-{
-    // TinyXML reads past the end of a text that stops inside a character.
-    const std::string valid = StringUtil::utf32to8(StringUtil::utf8to32(markup));
-    document.Parse(valid.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    return document.Error() ? nullptr : document.RootElement();
-}
+/// The XML parser recurses once for each level of nesting, which cannot be deeper than this.
+constexpr ptrdiff_t kMostTags = 1000;
 
-const char* attribute(const TiXmlElement& element, const char* name, const char* absent = "")
+std::unique_ptr<TiXmlDocument> readMarkup(std::string_view markup)
 {
-    const char* value = element.Attribute(name);
-    return value ? value : absent;
+    if (std::ranges::count(markup, '<') > kMostTags)
+        return nullptr;
+    // A broken character becomes U+FFFD here, or it would swallow the '<' that follows it.
+    return Xml::parse(StringUtil::utf32to8(StringUtil::utf8to32(markup)));
 }
 
 const char* textOf(const TiXmlElement& element)
@@ -32,7 +30,7 @@ const char* textOf(const TiXmlElement& element)
 
 const ColorStyle& colorOf(const TiXmlElement& element)
 {
-    return *UiResMgr::getInstance().findColorStyle(attribute(element, "color", "null"));
+    return *UiResMgr::getInstance().findColorStyle(Xml::getString(&element, "color"));
 }
 
 void parseFont(const TiXmlElement& element, int fontSize, RichMarkup::Elements& out)
@@ -45,8 +43,8 @@ void parseFont(const TiXmlElement& element, int fontSize, RichMarkup::Elements& 
 void parseLink(const TiXmlElement& element, RichMarkup::Elements& out)
 {
     const ColorStyle& color = colorOf(element);
-    const int size = StringUtil::str2int(attribute(element, "size", kDefaultLinkSize));
-    const auto link = std::make_shared<LinkElement::Link>(attribute(element, "id"), element.Value(), textOf(element));
+    const int size = Xml::getInt(&element, "size", kDefaultLinkSize);
+    const auto link = std::make_shared<LinkElement::Link>(Xml::getString(&element, "id"), element.Value(), textOf(element));
     for (const char32_t code : StringUtil::utf8to32(link->text))
         out.push_back(std::make_unique<LinkElement>(code, size, color, link));
 }
@@ -73,21 +71,19 @@ std::string RichMarkup::escape(std::string_view text)
 
 bool RichMarkup::isWellFormed(std::string_view markup)
 {
-    TiXmlDocument document;
-    return readRoot(document, markup) != nullptr;
+    return readMarkup(markup) != nullptr;
 }
 
 RichMarkup::Elements RichMarkup::parse(std::string_view markup, int fontSize)
 {
     Elements elements;
-    TiXmlDocument document;
-    const TiXmlElement* root = readRoot(document, markup);
-    for (auto* child = root ? root->FirstChildElement() : nullptr; child; child = child->NextSiblingElement()) {
+    const auto document = readMarkup(markup);
+    for (const TiXmlElement* child : Xml::children(Xml::root(document))) {
         const std::string_view tag = child->Value();
         if (tag == "font")
             parseFont(*child, fontSize, elements);
         else if (tag == "image")
-            elements.push_back(std::make_unique<ImageElement>(attribute(*child, "mcid")));
+            elements.push_back(std::make_unique<ImageElement>(Xml::getString(child, "mcid")));
         else if (tag == "link" || tag == "linkcard")
             parseLink(*child, elements);
     }
