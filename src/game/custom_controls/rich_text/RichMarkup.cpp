@@ -44,7 +44,8 @@ void parseLink(const TiXmlElement& element, RichMarkup::Elements& out)
 {
     const ColorStyle& color = colorOf(element);
     const int size = Xml::getInt(&element, "size", kDefaultLinkSize);
-    const auto link = std::make_shared<LinkElement::Link>(Xml::getString(&element, "id"), element.Value(), textOf(element));
+    const auto link =
+        std::make_shared<LinkElement::Link>(Xml::getString(&element, "id"), element.Value(), textOf(element));
     for (const char32_t code : StringUtil::utf8to32(link->text))
         out.push_back(std::make_unique<LinkElement>(code, size, color, link));
 }
