@@ -6,6 +6,7 @@
 #include "game/scene/SceneMgr.h"
 #include "game/sound/SoundMgr.h"
 #include "server/Rules.h"
+#include "server/mini_games/SimulatedPlayer.h"
 #include "server/slots/SlotRules.h"
 #include "server/slots/SlotSimulation.h"
 #include "support/OfflineGame.h"
@@ -27,13 +28,17 @@ void returnToPlayer(benchmark::State& state, const std::string& machine)
     if (!file)
         return state.SkipWithError(error.c_str());
     const auto rules = file->read<server::SlotRules>("slots");
+    const auto games = file->read<server::MiniGameRules>("miniGames");
+    const int32_t miniGame = std::ranges::find(rules.themes, machine, &server::SlotTheme::machine)->miniGame;
 
     Random random(1);
+    const auto play = [&](int64_t stake) { return server::SimulatedPlayer().play(games, miniGame, stake, random); };
     server::SlotSimulation result;
     for ([[maybe_unused]] auto _ : state)
-        result =
-            server::SlotSimulation::run(rules.machines.at(machine), kSimulatedSpins, rules.bonusGameReturn, random);
+        result = server::SlotSimulation::run(rules.machines.at(machine), kSimulatedSpins, play, random);
     state.counters["return_%"] = 100 * result.returnToPlayer;
+    state.counters["of_it_bonus_%"] = 100 * result.bonusReturn;
+    state.counters["gems_per_10000"] = 10000 * result.gems;
     state.counters["wins_%"] = 100 * result.wins;
     state.counters["free_spins_%"] = 100 * result.freeSpins;
     state.counters["bonus_games_%"] = 100 * result.bonusGames;

@@ -35,13 +35,11 @@ struct SlotRules {
     int32_t defaultBet = 0;
     int32_t bigWin = 0;  ///< In total bets.
     int32_t coinsPerExperience = 0;
-    /// The stakes that a bonus game should pay on average. The reels are balanced for it.
-    double bonusGameReturn = 0;
 
     void fields(auto& io)
     {
         io("machines", machines)("themes", themes)("recommended", recommended)("defaultBet", defaultBet);
-        io("bigWin", bigWin)("coinsPerExperience", coinsPerExperience)("bonusGameReturn", bonusGameReturn);
+        io("bigWin", bigWin)("coinsPerExperience", coinsPerExperience);
     }
 };
 

@@ -22,7 +22,7 @@ public:
     /// A bonus game that the reels have awarded.
     struct BonusGame {
         int32_t miniGameId = 0;
-        int64_t stake = 0;  ///< In coins; see `SlotRules::bonusGameReturn`.
+        int64_t stake = 0;  ///< In coins. The reels are balanced for a game that pays ten of them on average.
     };
 
     explicit Slots(World& world);

@@ -1,6 +1,8 @@
+#include "engine/LuaEngine.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/slot/HandlerTheme.h"
+#include "game/script/ScriptMgr.h"
 #include "game/utils/CoinsUtil.h"
 #include "support/SlotScenario.h"
 
@@ -126,4 +128,31 @@ TEST_F(SlotGameScenario, PairsAreFoundInTimeOrTheClockEndsTheGame)
     skipTime(30);
     player.waitToSee("Time is up!");
     collect(0);
+}
+
+TEST_F(SlotGameScenario, AGameWonOnTheWayOutWaitsAndOneThatBreaksIsStillPaid)
+{
+    startAtMachine(1001);
+    slots().forceSpin("13131 BBB24 24242");
+    server().stall();
+    player.tap("m_BtnSpinStart");
+    player.pressBack();
+    server().stall(false);
+    player.waitForScene(SCENE_IDS::LOBBY);
+
+    enterTheme(1001);
+    player.waitForScene(SCENE_IDS::MINI_GAME);
+    runFor(1.5);
+    player.tap("m_BtnStart");
+    player.waitForNoDialog();
+
+    // While a step is unanswered, when the session refuses to be left.
+    const int64_t before = server().player().coins();
+    ASSERT_TRUE(ScriptMgr::getInstance().getScriptEngine()->run(
+        "session:requestMiniGameRespinSpin(); start(ActionCallback:new(function() error('broken') end))", "test"));
+    player.waitForScene(SCENE_IDS::SLOT_GAME);
+    EXPECT_TRUE(host().logged("broken"));
+    EXPECT_GT(server().player().coins(), before);
+    EXPECT_EQ(HandlerRole::getInstance().getCoinsForDisplay(), server().player().coins());
+    spin(kNoWin);
 }

@@ -2,6 +2,7 @@
 
 #include "protocol/SlotMessages.h"
 #include "server/bingo/StarMeter.h"
+#include "server/mini_games/SimulatedPlayer.h"
 #include "support/ServerTest.h"
 
 #include <gmock/gmock.h>
@@ -42,13 +43,10 @@ TEST_F(MiniGamesTest, EachGamePaysAboutWhatTheReelsAreBalancedFor)
     constexpr int kGames = 4000;
     Random random(1);
     for (const auto& [id, listing] : rules.games) {
-        if (listing.type == MODEL_FIND_PAIR)
-            continue;
-        const int32_t bet = listing.betFor(kStake);
         double coins = 0;
         for (int game = 0; game < kGames; ++game)
-            coins += rules.deal(listing.type, bet, random)->finish() * bet;
-        EXPECT_NEAR(coins / kGames / kStake, server().feature<Slots>().rules().bonusGameReturn, 0.5) << "game " << id;
+            coins += static_cast<double>(SimulatedPlayer().play(rules, id, kStake, random));
+        EXPECT_NEAR(coins / kGames / kStake, 10, 0.6) << "game " << id;
     }
 }
 

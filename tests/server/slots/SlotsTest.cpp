@@ -3,6 +3,8 @@
 #include "protocol/PlayerMessages.h"
 #include "protocol/SlotMessages.h"
 #include "server/features/Levels.h"
+#include "server/mini_games/MiniGames.h"
+#include "server/mini_games/SimulatedPlayer.h"
 #include "server/slots/SlotSimulation.h"
 #include "support/ServerTest.h"
 
@@ -64,11 +66,12 @@ TEST_F(SlotsTest, PaysRunsFromTheLeftOnActiveLines)
 // A coarse guard against a slip in the rules; the benchmark plays a million spins.
 TEST_F(SlotsTest, EveryMachineReturnsMostOfWhatItTakes)
 {
+    const MiniGameRules& games = server().feature<MiniGames>().rules();
     for (const auto& [name, machine] : slots().rules().machines) {
         Random random(1);
-        EXPECT_NEAR(SlotSimulation::run(machine, 20000, slots().rules().bonusGameReturn, random).returnToPlayer, 0.95,
-                    0.06)
-            << name;
+        const int32_t miniGame = std::ranges::find(slots().rules().themes, name, &SlotTheme::machine)->miniGame;
+        const auto play = [&](int64_t stake) { return SimulatedPlayer().play(games, miniGame, stake, random); };
+        EXPECT_NEAR(SlotSimulation::run(machine, 20000, play, random).returnToPlayer, 0.95, 0.06) << name;
     }
 }
 
