@@ -214,6 +214,31 @@ TEST_F(SlotSpinScenario, FreeSpinsPlayByThemselvesAndAreSummedUp)
     EXPECT_TRUE(player.waitForWindow("m_BtnSpinStart").isEnable());
 }
 
+TEST_F(SlotSpinScenario, AResultThatIsCutShortStillReachesTheTopBar)
+{
+    startAtMachine(1002);
+    spin("13841 88932 18W9T");
+    player.tap("m_BtnLine");
+    runFor(0.2);
+    EXPECT_TRUE(topBarShowsTheBalance());
+
+    // The summary of free spins can be closed while the last of them is still celebrated.
+    const auto playOneFreeSpin = [this](std::string_view rows) {
+        spin(kNoWin, [](server::SpinOutcome& outcome) { outcome.freeSpins = 1; });
+        slots().forceSpin(rows);
+        player.waitForWindow("m_BtnBackToGame", 15);
+        runFor(0.6);
+    };
+    playOneFreeSpin("13131 TTTTT 13131");
+    player.tap("m_BtnBackToGame");
+    player.waitForNoDialog();
+    EXPECT_TRUE(topBarShowsTheBalance());
+
+    playOneFreeSpin(kNoWin);
+    EXPECT_TRUE(player.sees("Do come back and try again!"));
+    screenshot("slots-free-spins-no-award");
+}
+
 TEST_F(SlotSpinScenario, LargerWinsAreCelebratedInMoreStages)
 {
     startAtMachine(1001);

@@ -1,5 +1,4 @@
 #include "game/modules/slot/HandlerTheme.h"
-#include "game/modules/mini_game/MiniGameMgr.h"
 
 #include "base/Assert.h"
 #include "base/FileUtil.h"
@@ -8,6 +7,7 @@
 #include "base/Xml.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/PanelLobby.h"
+#include "game/modules/mini_game/MiniGameMgr.h"
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "game/utils/GameDefine.h"
 

@@ -63,15 +63,8 @@ void HandlerSlotGame::resetState()
     m_state = State::Idle;
 }
 
-void HandlerSlotGame::revealWinnings()
-{
-    HandlerRole::getInstance().setAddCoinsForDisplay(0, false);
-    HandlerRole::getInstance().setAddCashsForDisplay(0, false);
-}
-
 void HandlerSlotGame::onLeaveTheme()
 {
-    revealWinnings();
     resetState();
     dispatchEvent(HandlerSlotGameEvent(HandlerSlotGameEvent::EXIT_THEME));
 }

@@ -45,8 +45,6 @@ public:
     void resetSpinData() { m_spin = {}; }
 
     bool requestSpin(int32_t lines, int64_t betPerLine);
-    /// Lets the top bar show whatever no animation has carried there.
-    static void revealWinnings();
 
     State getState() const { return m_state; }
     /// 0 when the reels were spun.

@@ -106,10 +106,7 @@ void IngameSubsidiary::perform(ResultPlan::Step step)
         machine.setPanelFreeSpin(true);
         return showTitle("particles_slot/free_spin.png", 700, kFreeSpinTitle);
     case BonusGame: return showTitle("particles_slot/bonus_game.png", 900, kBonusTitle);
-    case End:
-        layer.setVisible(false);
-        HandlerSlotGame::revealWinnings();
-        return machine.nextRolling();
+    case End: layer.setVisible(false); return machine.nextRolling();
     }
 }
 

@@ -55,6 +55,13 @@ ActionPtr countUp(int64_t coins, float seconds, std::function<void(int64_t)> sho
     return act::lerp(showShare, 0, 1, seconds);
 }
 
+/// Lets the top bar show whatever no animation has carried there.
+void revealWinnings()
+{
+    HandlerRole::getInstance().setAddCoinsForDisplay(0, false);
+    HandlerRole::getInstance().setAddCashsForDisplay(0, false);
+}
+
 }  // namespace
 
 PanelSlotGame::PanelSlotGame() : m_resultHost(engine::makeRef<engine::Node>()) {}
@@ -310,6 +317,7 @@ void PanelSlotGame::stopAllAnimations()
     for (PanelRoller* reel : m_reels)
         reel->removeWildAction();
     showAllRollIcon();
+    revealWinnings();
 }
 
 void PanelSlotGame::showWinCoinsTipPanel()

@@ -58,6 +58,7 @@ public:
     void updateUi();
     /// Of the drawer's handle and the lines' buttons.
     void enableButtons(bool enable);
+    /// Winnings that were still on their way reach the top bar at once.
     void stopAllAnimations();
     void setPanelFreeSpin(bool visible) { m_PanelFreeSpin->setVisible(visible); }
     /// Counts the coins won in a tip over the reels, and in the spin bar.
