@@ -2,6 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/FileUtil.h"
+#include "base/Lookup.h"
 #include "base/StringUtil.h"
 
 namespace server {
@@ -10,6 +11,13 @@ namespace {
 constexpr std::string_view kResourceRoot = "/android/";
 constexpr std::string_view kBasePlaceholder = "{base}";
 constexpr const char* kDumpField = "UpLoadFile";
+
+struct PromotionState {
+    static constexpr std::string_view kKey = "promotion";
+    std::string ignoredId;  ///< The player has asked not to see it again.
+
+    void fields(auto& io) { io("ignoredId", ignoredId); }
+};
 
 bool staysInItsFolder(const std::filesystem::path& relative)
 {
@@ -52,10 +60,16 @@ HttpResponse WebServices::bulletins(const HttpRequest&)
     return HttpResponse::json(reply);
 }
 
-HttpResponse WebServices::promotion(const HttpRequest&)
+HttpResponse WebServices::promotion(const HttpRequest& request)
 {
+    const std::string id = valueOrEmpty(m_settings.promotion, "id");
+    Player* player = world().findPlayer(StringUtil::str2int64(request.value("uid")));
+    if (player && request.value("action") == "ignore" && request.value("id") == id)
+        player->edit<PromotionState>().ignoredId = id;
+
+    const bool offered = !id.empty() && !(player && player->state<PromotionState>().ignoredId == id);
     Json::Value reply;
-    reply["error"] = m_settings.promotion.empty() ? 1 : 0;
+    reply["error"] = offered ? 0 : 1;
     reply["result"] = toJson(m_settings.promotion);
     return HttpResponse::json(reply);
 }

@@ -21,7 +21,7 @@ private:
     struct Settings {
         Texts update;
         std::vector<Texts> bulletins;
-        Texts promotion;
+        Texts promotion;  ///< Off while its "id" is empty.
         std::vector<std::string> newsIds;
 
         void fields(auto& io)

@@ -16,6 +16,8 @@ public:
 
     /// Read when the servers start, which is at their first use. New accounts are veterans.
     server::ServerOptions options;
+    /// No notice, activity, advertisement or promotion, but for those that the options' patch names.
+    bool quiet = true;
 
     server::Control& control();
     void poll(std::chrono::milliseconds patience = {});

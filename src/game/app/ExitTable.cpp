@@ -21,6 +21,7 @@
 #include "game/modules/game_events/gold_washing/DialogRepairParts.h"
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
 #include "game/modules/game_events/red_gem/HandlerRedGem.h"
+#include "game/modules/game_setting/DialogGameSetting.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/in_game/DialogTalk.h"
 #include "game/modules/in_game/GameModeMgr.h"
@@ -33,17 +34,24 @@
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/lobby/HandlerNews.h"
+#include "game/modules/lobby/HandlerVornPromotion.h"
 #include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 #include "game/modules/login/AccountMgr.h"
+#include "game/modules/login/HandlerBind.h"
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
+#include "game/modules/login/PanelAccountLogin.h"
 #include "game/modules/login/ServerListMgr.h"
 #include "game/modules/mini_game/CrossSceneMgr.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/mini_game/MiniGameMgr.h"
+#include "game/modules/mise/DialogActivityPopup.h"
+#include "game/modules/mise/DialogAnnouncement.h"
+#include "game/modules/mise/DialogSystemMessages.h"
 #include "game/modules/mise/HandlerDiagnosis.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/mise/NotificationMgr.h"
+#include "game/modules/mise/PanelSystemNotice.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/modules/newbie/DialogNewbie.h"
 #include "game/modules/newbie/DialogNewbieProp.h"
@@ -102,6 +110,7 @@ void terminateServices()
     terminate<Dialog1v1Result>();
     terminate<DialogBuyPowerIme>();
     terminate<DialogOpenBoxReward>();
+    terminate<DialogActivityPopup>();
     terminate<DialogRepairParts>();
     terminate<DialogBuyComponent>();
     terminate<DialogEasterReward>();
@@ -118,8 +127,13 @@ void terminateServices()
     terminate<DialogNewbieTask>();
     terminate<DialogNewbieProp>();
     terminate<DialogNewbie>();
+    terminate<PanelSystemNotice>();
+    terminate<DialogSystemMessages>();
+    terminate<DialogAnnouncement>();
+    terminate<PanelAccountLogin>();
     terminate<DialogTalk>();
     terminate<DialogRule>();
+    terminate<DialogGameSetting>();
     terminate<DialogExchangeCurrency>();
     terminate<DialogEarnCoin>();
     terminate<PictureLightSweep>();
@@ -163,6 +177,7 @@ void terminateServices()
     terminate<HandlerCollection>();
     terminate<HandlerPve>();
     terminate<HandlerMiniGame>();
+    terminate<HandlerBind>();
     terminate<HandlerRank>();
     terminate<HandlerHead>();
     terminate<HandlerEaster>();
@@ -171,6 +186,7 @@ void terminateServices()
     terminate<HandlerRedGem>();
     terminate<HandlerCommonExchange>();
     terminate<HandlerTournament>();
+    terminate<HandlerVornPromotion>();
     terminate<HandlerSlotLobby>();
     terminate<HandlerSlotGame>();
     terminate<HandlerTheme>();

@@ -8,6 +8,8 @@
 #include "game/custom_controls/LabelBMFont.h"
 #include "game/custom_controls/LabelLoading.h"
 #include "game/custom_controls/LoadingPicture.h"
+#include "game/custom_controls/Marquee.h"
+#include "game/custom_controls/MarqueeLabel.h"
 #include "game/custom_controls/PanelMaskCircle.h"
 #include "game/custom_controls/PanelMaskParticle.h"
 #include "game/custom_controls/PanelMaskRetangle.h"
@@ -87,6 +89,10 @@
 #include "game/modules/lobby/PanelRoomItem.h"
 #include "game/modules/lobby/head_image/PanelSetHeadIcon.h"
 #include "game/modules/lobby/head_image/SystemHeadIcon.h"
+#include "game/modules/mise/PanelActivityItem.h"
+#include "game/modules/mise/PanelActivitySwitchItem.h"
+#include "game/modules/mise/PanelOneSystemMessage.h"
+#include "game/modules/msg_box/AccountButton.h"
 #include "game/modules/prop/ButtonBuyProp.h"
 #include "game/modules/prop/PanelPropIcon.h"
 #include "game/modules/prop/PanelPropInfo.h"
@@ -145,6 +151,7 @@ namespace tables {
 
 void addWindowParsers(UiParser& parsers)
 {
+    parsers.addParser<AccountButton>("AccountButton");
     parsers.addParser<BgScrollContainer>("BgScrollContainer");
     parsers.addParser<BtnEnter1v1>("BtnEnter1v1");
     parsers.addParser<ButtonBuyProp>("ButtonBuyProp");
@@ -163,7 +170,11 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<LabelLoading>("LabelLoading");
     parsers.addParser<LabelTemplate>("LabelTemplate");
     parsers.addParser<LoadingPicture>("LoadingPicture");
+    parsers.addParser<Marquee>("Marquee");
+    parsers.addParser<MarqueeLabel>("MarqueeLabel");
     parsers.addParser<Panel7DayReward>("Panel7DayReward");
+    parsers.addParser<PanelActivityItem>("PanelActivityItem");
+    parsers.addParser<PanelActivitySwitchItem>("PanelActivitySwitchItem");
     parsers.addParser<PanelAwardInfo>("PanelAwardInfo");
     parsers.addParser<PanelAwardRule>("PanelAwardRule");
     parsers.addParser<PanelBallList>("PanelBallList");
@@ -231,6 +242,7 @@ void addWindowParsers(UiParser& parsers)
     parsers.addParser<PanelNewbie>("PanelNewbie");
     parsers.addParser<PanelNumber>("PanelNumber");
     parsers.addParser<PanelOneGemsMsg>("PanelOneGemsMsg");
+    parsers.addParser<PanelOneSystemMessage>("PanelOneSystemMessage");
     parsers.addParser<PanelOpenBox>("PanelOpenBox");
     parsers.addParser<PanelOpponentRoller>("PanelOpponentRoller");
     parsers.addParser<PanelPagePoints>("PanelPagePoints");

@@ -17,8 +17,10 @@
 #include "game/modules/in_game/pve/HandlerPve.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/lobby/HandlerNews.h"
+#include "game/modules/lobby/HandlerVornPromotion.h"
 #include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 #include "game/modules/login/AccountMgr.h"
+#include "game/modules/login/HandlerBind.h"
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
 #include "game/modules/login/ServerListMgr.h"
@@ -54,6 +56,7 @@ void resetServices()
     reset<HandlerNewbie>();
     reset<HandlerPlatformLogin>();
     reset<HandlerLogin>();
+    reset<HandlerBind>();
     reset<HandlerLobby>();
     reset<HandlerNews>();
     reset<HandlerEventCenter>();
@@ -78,6 +81,7 @@ void resetServices()
     reset<HandlerRedGem>();
     reset<HandlerCommonExchange>();
     reset<HandlerTournament>();
+    reset<HandlerVornPromotion>();
     reset<GameSettingMgr>();
     reset<UiSystem>();
     reset<IMsgMgr>();

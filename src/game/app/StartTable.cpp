@@ -20,6 +20,7 @@
 #include "game/modules/game_events/gold_washing/DialogRepairParts.h"
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
 #include "game/modules/game_events/red_gem/HandlerRedGem.h"
+#include "game/modules/game_setting/DialogGameSetting.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/in_game/DialogTalk.h"
 #include "game/modules/in_game/GameMgr.h"
@@ -33,17 +34,24 @@
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/lobby/HandlerNews.h"
+#include "game/modules/lobby/HandlerVornPromotion.h"
 #include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 #include "game/modules/login/AccountMgr.h"
+#include "game/modules/login/HandlerBind.h"
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
+#include "game/modules/login/PanelAccountLogin.h"
 #include "game/modules/login/ServerListMgr.h"
 #include "game/modules/mini_game/CrossSceneMgr.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/mini_game/MiniGameMgr.h"
+#include "game/modules/mise/DialogActivityPopup.h"
+#include "game/modules/mise/DialogAnnouncement.h"
+#include "game/modules/mise/DialogSystemMessages.h"
 #include "game/modules/mise/HandlerDiagnosis.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/mise/NotificationMgr.h"
+#include "game/modules/mise/PanelSystemNotice.h"
 #include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/modules/newbie/DialogNewbie.h"
 #include "game/modules/newbie/DialogNewbieProp.h"
@@ -114,8 +122,13 @@ void startDialogs(Starter& services)
     services.start<PictureLightSweep>();
     services.start<DialogEarnCoin>();
     services.start<DialogExchangeCurrency>();
+    services.start<DialogGameSetting>();
     services.start<DialogRule>();
     services.start<DialogTalk>();
+    services.start<PanelAccountLogin>();
+    services.start<DialogAnnouncement>();
+    services.start<DialogSystemMessages>();
+    services.start<PanelSystemNotice>();
     services.start<DialogNewbie>();
     services.start<DialogNewbieProp>();
     services.start<DialogNewbieTask>();
@@ -132,6 +145,7 @@ void startDialogs(Starter& services)
     services.start<DialogEasterReward>();
     services.start<DialogBuyComponent>();
     services.start<DialogRepairParts>();
+    services.start<DialogActivityPopup>();
     services.start<DialogOpenBoxReward>();
     services.start<DialogBuyPowerIme>();
     services.start<DialogTnRankScratchCard>();
@@ -148,6 +162,7 @@ void startFeatures(Starter& services)
     services.start<MiniGameMgr>();
     services.start<HandlerPlatformLogin>();
     services.start<HandlerLogin>();
+    services.start<HandlerBind>();
     services.start<HandlerLobby>();
     services.start<HandlerNews>();
     services.start<HandlerNewbie>();
@@ -174,6 +189,7 @@ void startFeatures(Starter& services)
     services.start<HandlerCommonExchange>();
     services.start<HandlerTournament>();
     services.start<HandlerGame1v1>();
+    services.start<HandlerVornPromotion>();
     services.start<HandlerSlotLobby>();
     services.start<HandlerSlotGame>();
     services.start<HandlerTheme>();

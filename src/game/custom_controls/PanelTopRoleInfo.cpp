@@ -9,10 +9,12 @@
 #include "game/effects/LoopingClips.h"
 #include "game/modules/earn_coin/HandlerEarnCoin.h"
 #include "game/modules/exchange/DialogExchangeCurrency.h"
+#include "game/modules/game_setting/DialogGameSetting.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/lobby/HandlerNews.h"
 #include "game/modules/lobby/head_image/PanelSetHeadIcon.h"
+#include "game/modules/mise/DialogActivityPopup.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/rank/DialogRank.h"
@@ -123,6 +125,11 @@ void PanelTopRoleInfo::bindButtons()
         DialogStar::getInstance().show();
     });
     onClick("m_PanelFuncs/m_BtnRank", [] { DialogRank::getInstance().show(); });
+    onClick("m_BtnSetting", [] {
+        if (!HandlerNewbie::getInstance().isNewbieHelp())
+            DialogGameSetting::getInstance().show();
+    });
+    onClick("m_PanelFuncs/m_BtnTresureTree", [] { DialogActivityPopup::getInstance().show(); });
     onClick("m_BtnReturn", &PanelTopRoleInfo::onReturnClicked);
     for (Button* button : {m_BtnSetting, m_BtnRank, m_BtnTresureTree})
         button->setPressOffset(0, 0);

@@ -1,12 +1,11 @@
 #include "game/startup/LoadVornRecommendATL.h"
 
-#include "base/Deployment.h"
 #include "base/JsonValue.h"
 #include "base/LogUtil.h"
 #include "base/Url.h"
 #include "game/loader/LoaderMgr.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
-#include "game/platform/ISystemUtil.h"
+#include "game/modules/lobby/HandlerVornPromotion.h"
 
 void LoadVornRecommendATL::startLoading()
 {
@@ -15,10 +14,7 @@ void LoadVornRecommendATL::startLoading()
         finishLoading();
         return;
     }
-    const ISystemUtil& device = ISystemUtil::getInstance();
-    const std::string url =
-        Url::format(deployment().GET_VORN_RECOMMEND_GAME_INFO, deployment().GAME_ID, playerId, device.getAndroidId(),
-                    device.getLocalMacAddress(), device.getIMEI(), "fetch-promotion");
+    const std::string url = HandlerVornPromotion::getServiceUrl(playerId, HandlerVornPromotion::FETCH_PROMOTION);
     LogUtil::debug("LoadVornRecommendATL::startLoadingPromotionInfo promotionUrl = %s", Url::withoutQuery(url));
     LoaderMgr::getInstance().loadData(url, this, &LoadVornRecommendATL::onAnswer);
 }
@@ -31,4 +27,6 @@ void LoadVornRecommendATL::onAnswer(LoadDataEvent& answer)
         return;
     const int32_t error = root["error"].asInt();
     LogUtil::debug("Get PromotionInfo resultCode = %d", error);
+    if (error == 0)
+        HandlerVornPromotion::getInstance().translatPromotionInfo(root["result"]);
 }

@@ -1,5 +1,6 @@
 #include "game/startup/StartGameEndATL.h"
 
+#include "game/modules/game_setting/DialogGameSetting.h"
 #include "game/modules/in_game/GameMgr.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/mise/HandlerDiagnosis.h"
@@ -14,4 +15,5 @@ void StartGameEndATL::onStart()
         LoadingMgr::getInstance().endLoading(SCENE_IDS::LOBBY, LOADING_PANEL_TYPE::STARTUP);
     HandlerMise::getInstance().platformLog(HandlerMise::LOGIN_LOG_ID::STARTUP_FINISHED);
     HandlerDiagnosis::getInstance().startPing();
+    DialogGameSetting::getInstance().updateUi();
 }

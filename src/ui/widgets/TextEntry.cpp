@@ -18,7 +18,7 @@ void TextEntry::openInputDialog(IWindow& box, const std::string& title, const st
             onEntered(entered);
     };
     UiSystem::getInstance().setFocusedWindow(&box);
-    IUiInterface::getInstance().showInputBox(title, text, mode, flag, kMaxLength, std::move(done));
+    IUiInterface::getInstance().showInputBox(title, text, mode, flag, m_maxLength, std::move(done));
 }
 
 void TextEntry::closeKeyboard()

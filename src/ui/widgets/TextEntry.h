@@ -19,6 +19,8 @@ public:
     /// Returns whether any bit changed.
     virtual bool setEditBoxState(uint32_t bits, bool on) { return m_editBoxState.set(bits, on); }
     [[nodiscard]] bool checkEditBoxState(uint32_t bits) const { return m_editBoxState.has(bits); }
+    /// What the input dialog accepts.
+    void setMaxLength(int length) { m_maxLength = length; }
 
 protected:
     ~TextEntry() = default;
@@ -30,4 +32,5 @@ protected:
 
 private:
     BitFlags m_editBoxState;
+    int m_maxLength = kMaxLength;
 };

@@ -7,6 +7,7 @@
 #include "game/modules/login/AccountMgr.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/platform/ISystemUtil.h"
 #include "protocol/LocalMessages.h"
 #include "protocol/LoginMessages.h"
 #include "server/features/Levels.h"
@@ -163,6 +164,64 @@ TEST_F(SignInScenario, GameCenterSignsInThroughTheHostAndTheGuestStaysInTheHisto
     EXPECT_EQ(std::pair(account().platform, account().bound), std::pair(LOGIN_PLATFORM::APPLE, true));
     EXPECT_NE(HandlerRole::getInstance().getVornId(), guest);
     EXPECT_EQ(AccountMgr::getInstance().getHistoryAccounts().at(1).vornId, guest);
+}
+
+TEST_F(SignInScenario, TheFormChecksItsInputAndThePasswordReachesOnlyTheService)
+{
+    constexpr const char* kPassword = "s3&cret=";
+    const auto submit = [&](const char* name, const char* password) {
+        player.enterText("m_EdtAccount", name);
+        player.enterText("m_EdtPassword", password);
+        player.tap("m_BtnLogin");
+    };
+    const auto expectComplaint = [&](const char* text) {
+        player.waitToSee(text);
+        player.tapText("OK");
+        runFor(0.3);
+    };
+    inEarlierRun([&] {
+        launch();
+        lottaroo::restartWith(lottaroo::SignIn::VornRegistration);
+        player.waitToSee("Sign up with Vorn");
+        submit("abcd", kPassword);
+        expectComplaint("You have entered an invalid address.");
+        submit("ann@example.com", "a b c");
+        expectComplaint("between 4~16 characters");
+        player.tap("m_BtnLogin");
+        expectComplaint("Please enter a Password.");
+        submit("ann@example.com", kPassword);
+        player.waitForScene(SCENE_IDS::LOBBY);
+    });
+    launch();
+    const int64_t registered = account().vornId;
+    lottaroo::restartWith(lottaroo::SignIn::AppleGameCenter);
+    player.waitForScene(SCENE_IDS::LOBBY);
+    lottaroo::restartWith(lottaroo::SignIn::Vorn);
+    player.waitToSee("Login with Vorn");
+    EXPECT_EQ(player.reads("m_EdtAccount"), "ann@example.com");
+    runFor(0.5);
+    screenshot("account-form");
+    submit("abc", kPassword);
+    expectComplaint("Invalidate account format must greater then 4");
+    player.pressBack();
+    player.tapText("Retry");
+    submit("ann@example.com", kPassword);
+    player.waitForScene(SCENE_IDS::LOBBY);
+
+    EXPECT_EQ(std::pair(account().platform, account().vornId), std::pair(LOGIN_PLATFORM::VORN, registered));
+    EXPECT_THAT(server().requests(),
+                testing::Contains(testing::Field(&server::HttpRequest::values,
+                                                 testing::Contains(testing::Pair("m_pass", kPassword)))));
+    EXPECT_THAT(everythingWritten(), Not(HasSubstr("cret")));
+}
+
+TEST_F(SignInScenario, TheHostCanStartTheGameAtTheGoogleChooser)
+{
+    launch();
+    lottaroo::restartWith(lottaroo::SignIn::GooglePlus);
+    player.tapText(ISystemUtil::getInstance().getAccounts().at(0));
+    player.waitForScene(SCENE_IDS::LOBBY);
+    EXPECT_EQ(account().platform, LOGIN_PLATFORM::GOOGLE_PLUS);
 }
 
 TEST_F(SignInScenario, AGoogleTokenThatNobodyWaitsForStillSignsInAndIsNotLogged)

@@ -12,6 +12,7 @@
 #include "game/modules/in_game/PanelReportNum.h"
 #include "game/modules/in_game/PictureShine.h"
 #include "game/modules/mise/HandlerMise.h"
+#include "game/modules/mise/PanelSystemNotice.h"
 #include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/PanelPropInfo.h"
 #include "game/modules/room/HandlerRoom.h"
@@ -84,6 +85,7 @@ void PanelGame::switchToGoOnBingo(bool on)
 void PanelGame::onGameStart()
 {
     logLiveEffects();
+    PanelSystemNotice::getInstance().clearSystemNotice();
     resetGame();
     switchToGoOnBingo(false);
     m_boardAct.cancel();

@@ -1,5 +1,6 @@
 #include "game/modules/in_game/PanelToolBar.h"
 
+#include "game/modules/game_setting/DialogGameSetting.h"
 #include "ui/widgets/Button.h"
 
 bool PanelToolBar::postAttachedFromXml()
@@ -29,5 +30,6 @@ void PanelToolBar::onBtnLobbyClicked()
 
 void PanelToolBar::onBtnSettingClicked()
 {
+    DialogGameSetting::getInstance().show();
     raise(PanelToolBarEvent::RESTORE_PANEL);
 }

@@ -3,6 +3,7 @@
 #include "game/modules/collection/HandlerCollection.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/mise/HandlerMise.h"
+#include "game/modules/msg_box/MsgBoxUnlockTip.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
 #include "game/utils/GameDefine.h"
@@ -344,8 +345,8 @@ void HandlerLobby::onMsgUnlockRoom(const MsgUnlockUpdate& message)
 // Rooms that share a theme share one notice.
 void HandlerLobby::announceUnlock(const RoomInfo& room)
 {
-    if (!m_run.announcedThemes.insert(room.themeResId).second)
-        return;
+    if (m_run.announcedThemes.insert(room.themeResId).second)
+        MsgBoxUnlockTip::announce(room.roomId);
 }
 
 void HandlerLobby::onMsgLoginRewardInfo(const MsgLoginRewardInfo& message)

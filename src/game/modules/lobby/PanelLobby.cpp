@@ -12,6 +12,7 @@
 #include "game/modules/in_game/GameMgr.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerNews.h"
+#include "game/modules/lobby/HandlerVornPromotion.h"
 #include "game/modules/lobby/PanelCollectionList.h"
 #include "game/modules/lobby/PanelRoomInfoList.h"
 #include "game/modules/lobby/PanelThemeBg.h"
@@ -19,7 +20,9 @@
 #include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 #include "game/modules/login/HandlerLogin.h"
 #include "game/modules/mise/HandlerMise.h"
+#include "game/modules/msg_box/MsgBoxAds.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
+#include "game/modules/msg_box/MsgBoxVornPromotion.h"
 #include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/PanelRoleInfo.h"
 #include "game/modules/room/HandlerRoom.h"
@@ -100,6 +103,7 @@ bool PanelLobby::postAttachedFromXml()
     createRoomLists();
     createEntry();
     m_quickBar.initialize(*this, *m_PanelTopRoleInfo);
+    m_systemMessages.initialize(*this);
     bindTabBar();
     listenToHandlers();
     bindGuide();
@@ -203,6 +207,8 @@ void PanelLobby::onEnterScreen()
     m_quickBar.onEnterScreen();
     SceneSwitchAct::getInstance().resetState();
 
+    if (HandlerVornPromotion::getInstance().isVornPromotion() && !MsgBoxVornPromotion::getInstance().isAlreadyShowed())
+        HandlerVornPromotion::getInstance().reqestTargetAppInfo();
     NotifyPopupMgr::getInstance().setPause(false);
     NotifyPopupMgr::getInstance().popupNextNofity();
 }
@@ -233,8 +239,10 @@ void PanelLobby::showDialog()
         return showGuideOffer();
     if (guide.isNewbieHelpTask())
         guide.checkNewbieTask();
-    else if (lobby.isFirstLoginToday())
+    else if (lobby.isFirstLoginToday() && !HandlerMise::getInstance().getActivityPopup().empty())
         NotifyPopupMgr::getInstance().addPopupInfo(NotifyPopupMgr::NOTIFY_TYPE::ACTIVITY);
+    if (!guide.isNewbieHelp() && MsgBoxAds::getInstance().setupIfDue())
+        NotifyPopupMgr::getInstance().addPopupInfo(NotifyPopupMgr::NOTIFY_TYPE::ADS);
 }
 
 void PanelLobby::restartRoomHint()

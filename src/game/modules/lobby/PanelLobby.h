@@ -3,6 +3,7 @@
 #include "game/modules/lobby/PanelBoostAndCollectionEntry.h"
 #include "game/modules/lobby/PanelBottomTabBar.h"
 #include "game/modules/lobby/QuickBarControl.h"
+#include "game/modules/lobby/SystemMessageButton.h"
 #include "game/modules/lobby/ThemeResRequest.h"
 
 class PanelCollectionList;
@@ -111,6 +112,7 @@ private:
     IWindow* m_LblVersion = nullptr;
     IWindow* m_PicSwitchBg = nullptr;
     QuickBarControl m_quickBar;
+    SystemMessageButton m_systemMessages;
     ThemeResRequest m_themeRequest;
 
     Point m_bottomPos;

@@ -5,6 +5,7 @@
 #include "base/LogUtil.h"
 #include "base/Url.h"
 #include "game/modules/login/HandlerPlatformLogin.h"
+#include "game/modules/msg_box/MsgBoxChooseAccount.h"
 #include "game/platform/ISystemUtil.h"
 #include "protocol/LocalMessages.h"
 
@@ -30,15 +31,22 @@ bool GooglePlatformLoginHandler::beginAttempt()
 {
     if (loginWithCache())
         return true;
-    if (!ISystemUtil::getInstance().getAccounts().empty())
-        return showChooser();
-    logAndFail(RESULT_FAILED, "Google platform login, empty account name");
+    if (ISystemUtil::getInstance().getAccounts().empty())
+        logAndFail(RESULT_FAILED, "Google platform login, empty account name");
+    else
+        MsgBoxChooseAccount::getInstance().show(this, &GooglePlatformLoginHandler::onChooseAccountResult);
     return true;
 }
 
-bool GooglePlatformLoginHandler::showChooser()
+void GooglePlatformLoginHandler::onChooseAccountResult(const MsgBoxEvent& event)
 {
-    return false;
+    const MsgBoxChooseAccount& chooser = MsgBoxChooseAccount::getInstance();
+    if (event.getButtonType() != MsgBoxEvent::BUTTON::OK)
+        onCancelled();
+    else if (chooser.isGuestChosen())
+        onGuestChosen();
+    else
+        onAccountChosen(chooser.getChosenAccount());
 }
 
 void GooglePlatformLoginHandler::onAccountChosen(const std::string& name)

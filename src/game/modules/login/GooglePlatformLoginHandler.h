@@ -2,6 +2,7 @@
 
 #include "game/modules/login/IPlatformLoginHandler.h"
 
+class MsgBoxEvent;
 struct MsgGooglePlusLoginResponse;
 struct MsgPlatformLoginResponse;
 
@@ -12,14 +13,12 @@ public:
 
     bool initialize() override;
 
-    // The chooser's three answers.
+private:
+    bool beginAttempt() override;
+    void onChooseAccountResult(const MsgBoxEvent& event);
     void onAccountChosen(const std::string& name);
     void onGuestChosen();
     void onCancelled();
-
-private:
-    bool beginAttempt() override;
-    bool showChooser();
     void onGooglePlusLoginResponse(const MsgGooglePlusLoginResponse& response);
     void onOtherPlatformLoginResponse(const MsgPlatformLoginResponse& response);
     void onIdReply(LoadDataEvent& event);

@@ -5,6 +5,7 @@
 #include "base/LogUtil.h"
 #include "base/StringUtil.h"
 #include "game/app/Lottaroo.h"
+#include "game/modules/game_setting/DialogGameSetting.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/login/AccountMgr.h"
 #include "game/modules/login/HandlerPlatformLoginEvent.h"
@@ -44,10 +45,10 @@ const char* supportSubject(MsgServerTime::Kind kind)
 {
     using enum MsgServerTime::Kind;
     switch (kind) {
-    case PurchasingIssue: return "Purchasing Issue";
-    case ConnectionIssue: return "Connection Issue";
-    case OtherProblem: return "Other Problem";
-    case Feedback: return "Give Feedback";
+    case PurchasingIssue: return DialogGameSetting::TITLE_PURCHASING_ISSUE;
+    case ConnectionIssue: return DialogGameSetting::TITLE_CONNECTION_ISSUE;
+    case OtherProblem: return DialogGameSetting::TITLE_OTHER_PROBLEM;
+    case Feedback: return DialogGameSetting::TITLE_GIVE_FEEDBACK;
     default: return nullptr;
     }
 }

@@ -4,6 +4,7 @@
 #include "base/Localization.h"
 #include "base/LogUtil.h"
 #include "base/Url.h"
+#include "game/modules/login/PanelAccountLogin.h"
 
 bool VornPlatformLoginHandler::beginAttempt()
 {
@@ -13,7 +14,16 @@ bool VornPlatformLoginHandler::beginAttempt()
 
 bool VornPlatformLoginHandler::showForm()
 {
-    return false;
+    PanelAccountLogin& form = PanelAccountLogin::getInstance();
+    form.setupUi(m_platform == LOGIN_PLATFORM::VORN_REGISTER ? PanelAccountLogin::MODE::REGISTER
+                                                             : PanelAccountLogin::MODE::LOGIN);
+    form.show(this, [this, &form](const PanelAccountLoginEvent& event) {
+        if (event.result == PanelAccountLoginEvent::LOGIN_RESULT::CONFIRMED)
+            onFormConfirmed(form.getEmail(), form.getPassword());
+        else
+            onFormClosed();
+    });
+    return true;
 }
 
 void VornPlatformLoginHandler::onFormConfirmed(const std::string& email, const std::string& password)

@@ -7,15 +7,13 @@ class VornPlatformLoginHandler : public IPlatformLoginHandler {
 public:
     VornPlatformLoginHandler() : IPlatformLoginHandler(LOGIN_PLATFORM::VORN) {}
 
-    // The form's two answers.
-    void onFormConfirmed(const std::string& email, const std::string& password);
-    virtual void onFormClosed();
-
 protected:
     using IPlatformLoginHandler::IPlatformLoginHandler;
 
     bool beginAttempt() override;
     bool showForm();
+    void onFormConfirmed(const std::string& email, const std::string& password);
+    virtual void onFormClosed();
     virtual std::string formatRequest(const std::string& email, const std::string& password) const;
 };
 
@@ -24,9 +22,8 @@ class VornPlatformRegisterHandler final : public VornPlatformLoginHandler {
 public:
     VornPlatformRegisterHandler() : VornPlatformLoginHandler(LOGIN_PLATFORM::VORN_REGISTER) {}
 
-    void onFormClosed() override;
-
 private:
     bool beginAttempt() override;
+    void onFormClosed() override;
     std::string formatRequest(const std::string& email, const std::string& password) const override;
 };

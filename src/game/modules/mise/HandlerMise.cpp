@@ -13,11 +13,13 @@
 #include "game/app/Lottaroo.h"
 #include "game/loader/ExternalFileCacheMgr.h"
 #include "game/loader/LoaderMgr.h"
+#include "game/modules/common/SupportPages.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/lobby/PanelLobby.h"
 #include "game/modules/lobby/head_image/HeadImageMgr.h"
 #include "game/modules/login/AccountMgr.h"
 #include "game/modules/login/HandlerLogin.h"
+#include "game/modules/mise/PanelSystemNotice.h"
 #include "game/modules/msg_box/MsgBoxAccountFreeze.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/msg_box/MsgBoxRechargeNotify.h"
@@ -383,6 +385,8 @@ void HandlerMise::onSystemNotice(const MsgNotice& message)
     LogUtil::debug("HandlerMise::onSystemNotice");
     if (message.notices.empty())
         return;
+    for (const auto& notice : message.notices)
+        PanelSystemNotice::getInstance().addSystemNotice(notice.text);
     LogUtil::debug("HandlerMise::onSystemNotice end");
 }
 
@@ -420,7 +424,7 @@ void HandlerMise::onMsgInGameNavigate(const MsgInGameNavigate& message)
     LogUtil::debug("ingame navigate: %d %d", message.target, message.argument);
     const NavigationTarget target{message.target};
     if (target == NavigationTarget::RatingPage) {
-        tellHost(MsgShowView::of(Url::format(LIKE_LOTTAROO_URL, ISystemUtil::getInstance().getPackageName())));
+        SupportPages::showStorePage();
         return;
     }
 

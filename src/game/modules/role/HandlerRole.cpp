@@ -7,6 +7,8 @@
 #include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxDisconnectCompensate.h"
+#include "game/modules/msg_box/MsgBoxLevelUp.h"
+#include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/platform/ISystemUtil.h"
 #include "protocol/LocalMessages.h"
 
@@ -210,6 +212,9 @@ void HandlerRole::onUpdateRoleLevelInfo(const MsgNotifyPlayerLevelup& message)
     m_progress.previousMaxExp = message.previousLevelExperience;
 
     if (levelChanged) {
+        MsgBoxLevelUp& box = MsgBoxLevelUp::getInstance();
+        box.setupUi(message.level);
+        MsgBoxMgr::getInstance().addShowMsgBox(box, this, [&box] { MsgBoxMgr::getInstance().removeShowMsgBox(box); });
         raise(HandlerRoleEvent::ROLE_INFO_LEVEL_UPDATED);
     }
     if (levelChanged || message.experience != oldExp) {

@@ -1,5 +1,8 @@
 #include "game/modules/lobby/pop_up/PopUps.h"
 
+#include "game/modules/lobby/pop_up/PopUpVornPromotion.h"
+#include "game/modules/mise/DialogActivityPopup.h"
+#include "game/modules/msg_box/MsgBoxAds.h"
 #include "game/modules/msg_box/MsgBoxDisconnectCompensate.h"
 #include "game/modules/rank/DialogRankAward.h"
 #include "game/modules/rank/HandlerRank.h"
@@ -8,6 +11,8 @@
 
 namespace {
 
+using PopUpAds = DialogPopUp<MsgBoxAds>;
+using PopUpActivity = DialogPopUp<DialogActivityPopup>;
 using PopUpVipPromt = DialogPopUp<DialogSpecialGifts>;
 using PopUpDisconnectCompenstate = DialogPopUp<MsgBoxDisconnectCompensate>;
 
@@ -37,6 +42,9 @@ std::unique_ptr<IPopUp> createPopUp(NotifyPopupMgr::NOTIFY_TYPE type)
 {
     using enum NotifyPopupMgr::NOTIFY_TYPE;
     switch (type) {
+    case ADS: return std::make_unique<PopUpAds>();
+    case VORN_PROMOTION: return std::make_unique<PopUpVornPromotion>();
+    case ACTIVITY: return std::make_unique<PopUpActivity>();
     case VIP_PROMPT: return std::make_unique<PopUpVipPromt>();
     case BINGO_RANK_REWARD: return std::make_unique<PopUpBingoRankReward>();
     case DISCONNECT_COMPENSATE: return std::make_unique<PopUpDisconnectCompenstate>();

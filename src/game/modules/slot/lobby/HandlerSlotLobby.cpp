@@ -1,5 +1,6 @@
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
 
+#include "game/modules/msg_box/MsgBoxUnlockTip.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/utils/GameDefine.h"
 
@@ -199,6 +200,7 @@ void HandlerSlotLobby::onUnlockTheme(const MsgSlotThemeLockUp& message)
 void HandlerSlotLobby::announceUnlock(int32_t themeId)
 {
     raise(HandlerSlotLobbyEvent::UPDATE_THEME_UNLOCK_STATE, themeId);
+    MsgBoxUnlockTip::announce(themeId);
 }
 
 void HandlerSlotLobby::raise(std::string_view id, int32_t themeId, int32_t enterInfo)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/Panel.h"
+
+#include <string>
+
+class Label;
+
+/// One row of the list of system messages.
+class PanelOneSystemMessage : public Panel {
+public:
+    bool postAttachedFromXml() override;
+
+    void setData(int index, const std::string& text);
+    /// Puts the message into the announcement dialog, without opening that.
+    void showData() const;
+
+private:
+    Label* m_LblMessage = nullptr;
+    int m_index = 0;
+};
