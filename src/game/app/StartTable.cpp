@@ -188,8 +188,8 @@ void startFeatures(Starter& services)
     services.start<HandlerRedGem>();
     services.start<HandlerCommonExchange>();
     services.start<HandlerTournament>();
-    services.start<HandlerGame1v1>();
     services.start<HandlerVornPromotion>();
+    services.start<HandlerGame1v1>();
     services.start<HandlerSlotLobby>();
     services.start<HandlerSlotGame>();
     services.start<HandlerTheme>();
