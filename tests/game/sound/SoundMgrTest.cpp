@@ -1,7 +1,9 @@
 #include "game/sound/SoundMgr.h"
 
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/platform/DeviceFacts.h"
 #include "game/sound/FMODSound.h"
+#include "game/sound/SoundAdaptor.h"
 #include "support/OfflineGame.h"
 #include "ui/Panel.h"
 
@@ -103,6 +105,14 @@ TEST_F(SoundMgrTest, TheDirectPlayerCachesEffectsByNameAndStopsTheLatestPlaying)
     EXPECT_EQ(audio.loadedClips(), clipsBefore);
     EXPECT_EQ(FMODSound::getHashCodeByString("aB"), 0x41006611u);
     game.takeMissingContent();
+}
+
+TEST(SoundAdaptor, OneDeviceModelGetsTheDirectPlayer)
+{
+    const RecordingHost host;
+    DeviceFacts::getInstance().deviceModel = "GT-I9100";
+    SoundAdaptor::getInstance().initialize();
+    EXPECT_EQ(SoundAdaptor::getInstance().getSoundEngine(), SoundAdaptor::SOUND_ENGINE::ENGINE_FMOD);
 }
 
 }  // namespace
