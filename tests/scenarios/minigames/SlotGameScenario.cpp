@@ -4,6 +4,7 @@
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/script/ScriptMgr.h"
 #include "game/utils/CoinsUtil.h"
+#include "server/features/Levels.h"
 #include "support/SlotScenario.h"
 
 #include <gmock/gmock.h>
@@ -146,6 +147,10 @@ TEST_F(SlotGameScenario, AGameWonOnTheWayOutWaitsAndOneThatBreaksIsStillPaid)
     player.tap("m_BtnStart");
     player.waitForNoDialog();
 
+    server().feature<server::Levels>().raiseTo(server().player(), server().player().level() + 1);
+    runFor(0.5);
+    EXPECT_FALSE(player.seesDialog());
+
     // While a step is unanswered, when the session refuses to be left.
     const int64_t before = server().player().coins();
     ASSERT_TRUE(ScriptMgr::getInstance().getScriptEngine()->run(
@@ -154,5 +159,7 @@ TEST_F(SlotGameScenario, AGameWonOnTheWayOutWaitsAndOneThatBreaksIsStillPaid)
     EXPECT_TRUE(host().logged("broken"));
     EXPECT_GT(server().player().coins(), before);
     EXPECT_EQ(HandlerRole::getInstance().getCoinsForDisplay(), server().player().coins());
+    player.tap("m_BtnContinue");  // The level that was reached meanwhile.
+    player.waitForNoDialog();
     spin(kNoWin);
 }

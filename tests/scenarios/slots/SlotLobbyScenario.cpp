@@ -88,6 +88,30 @@ TEST_F(SlotLobbyScenario, AThemeWaitsForItsDownloadAndItsLevel)
     const PanelLobbyIcon* unlocked = player.windows<PanelThemeMenu>().at(0)->findLobbyIcon(1003);
     EXPECT_FALSE(unlocked->findChildById("m_PanelLock")->isVisible());
     EXPECT_EQ(HandlerSlotLobby::getInstance().getNumOfNewlyUnlockedThemes(), 1);
+    EXPECT_TRUE(player.seesWindow("m_PicCountTipNewlyUnlockedSlotsThemes"));
+}
+
+TEST_F(SlotLobbyScenario, AThemeUnlockedDuringFreeSpinsIsAnnouncedAfterThem)
+{
+    setRules(R"({"accounts": {"veteran": {"level": 14}}})");
+    startAtMachine(1002);
+    spin(kNoWin, [](server::SpinOutcome& outcome) { outcome.freeSpins = 1; });
+    slots().forceSpin(kNoWin);
+    server().feature<server::Levels>().raiseTo(server().player(), 15);
+    runFor(1);
+    EXPECT_FALSE(player.seesDialog());
+
+    player.waitForWindow("m_BtnBackToGame", 15);
+    player.tap("m_BtnBackToGame");
+    player.tap("m_BtnContinue");
+    player.waitToSee("New Slot unlocked");
+    runFor(0.6);
+    screenshot("slots-unlocked");
+    player.tap("m_BtnPlayNow");
+    waitFor("the new theme", [] { return HandlerTheme::getInstance().getCurrThemeId() == 1009; }, 20);
+    player.waitForScene(SCENE_IDS::SLOT_GAME);
+    spin(kNoWin);
+    EXPECT_EQ(shownRows(), kNoWin);
 }
 
 TEST_F(SlotLobbyScenario, ThePayTableTurnsAndFollowsTheTheme)

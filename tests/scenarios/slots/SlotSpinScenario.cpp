@@ -1,12 +1,12 @@
 #include "game/effects/LineParticle.h"
 #include "game/effects/MovieClipParticle.h"
 #include "game/modules/exchange/DialogExchangeCurrency.h"
-#include "game/modules/msg_box/MsgBoxMgr.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/in_game/PanelRoller.h"
 #include "game/modules/slot/in_game/RollSpecialIcon.h"
 #include "game/utils/CoinsUtil.h"
+#include "server/features/Levels.h"
 #include "support/SlotScenario.h"
 
 using testing::ElementsAre;
@@ -142,17 +142,13 @@ TEST_F(SlotSpinScenario, AutoSpinWaitsForALevelUpBoxAndEndsWithTheStopButton)
     for (int spin = 0; spin < 2; ++spin)
         slots().forceSpin(kNoWin);
     chooseInDrawer("m_BtnLimitlessSpin");
-
-    MsgBoxMgr& boxes = MsgBoxMgr::getInstance();
-    MsgBoxBase box("ui/huds/1280x720/MsgBoxGameCenter.xml", MsgBoxBase::MSGBOX_TYPE::LEVEL_UP);
-    ASSERT_TRUE(box.onCreated());
-    boxes.addShowMsgBox(box, &box, [] {});
+    server().feature<server::Levels>().raiseTo(server().player(), server().player().level() + 1);
     runFor(6);
     EXPECT_EQ(spinsRequested(), 1u);
 
-    boxes.removeShowMsgBox(box);
-    EXPECT_TRUE(machine().isRolling());
+    player.tap("m_BtnContinue");
     player.waitForNoDialog();
+    EXPECT_TRUE(machine().isRolling());
     player.tap("m_BtnSpinStop");
     runFor(4);
     EXPECT_EQ(spinsRequested(), 2u);
