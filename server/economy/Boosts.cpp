@@ -1,5 +1,6 @@
 #include "server/economy/Boosts.h"
 
+#include "base/Lookup.h"
 #include "server/GameEvents.h"
 #include "server/Player.h"
 #include "server/bingo/BingoEvents.h"
@@ -18,9 +19,7 @@ constexpr int32_t kMostOfAKind = 9999;
 
 int32_t countOf(const Player& player, int32_t boostId)
 {
-    const auto& counts = player.state<OwnedProps>().counts;
-    const auto found = counts.find(boostId);
-    return found != counts.end() ? found->second : 0;
+    return valueOrEmpty(player.state<OwnedProps>().counts, boostId);
 }
 
 }  // namespace

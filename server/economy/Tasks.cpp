@@ -1,6 +1,7 @@
 #include "server/economy/Tasks.h"
 
 #include "base/Format.h"
+#include "base/Lookup.h"
 #include "protocol/PlayerMessages.h"
 #include "server/GameEvents.h"
 #include "server/economy/TaskProgress.h"
@@ -22,13 +23,6 @@ struct TaskRecord {
     void fields(auto& io) { io("counts", counts)("roomsPlayed", roomsPlayed)("stagesCollected", stagesCollected); }
 };
 
-template <class Value>
-Value valueOrZero(const std::map<int32_t, Value>& values, int32_t key)
-{
-    const auto found = values.find(key);
-    return found != values.end() ? found->second : 0;
-}
-
 /// What is held against the target. A room that has been played in counts as its id.
 int64_t measure(const Player& player, TaskType type, int32_t target)
 {
@@ -37,7 +31,7 @@ int64_t measure(const Player& player, TaskType type, int32_t target)
     case TaskType::PlayInRoom: return record.roomsPlayed.contains(target) ? target : 0;
     case TaskType::ReachLevel: return player.level();
     case TaskType::ComeOnDays: return player.state<Attendance>().days;
-    default: return valueOrZero(record.counts, static_cast<int32_t>(type));
+    default: return valueOrEmpty(record.counts, static_cast<int32_t>(type));
     }
 }
 
@@ -85,7 +79,7 @@ const Tasks::Task* Tasks::findTask(int32_t id) const
 
 Tasks::Standing Tasks::standing(const Player& player, const Task& task)
 {
-    const uint32_t collected = valueOrZero(player.state<TaskRecord>().stagesCollected, task.id);
+    const uint32_t collected = valueOrEmpty(player.state<TaskRecord>().stagesCollected, task.id);
     if (collected >= task.stages.size())
         return {task.stages.back(), TaskState::Collected, task.stages.back().target};
 

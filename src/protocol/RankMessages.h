@@ -53,7 +53,7 @@ struct MsgRankQueryRewardReq final : ServerMsg<MsgRankQueryRewardReq, 1133> {
 struct MsgRankQueryRewardAck final : ServerMsg<MsgRankQueryRewardAck, 1134> {
     struct stReward {
         struct stPrize {
-            uint8_t type = 0;  ///< Numbered as `RewardType`.
+            uint8_t type = 0;  ///< 1 coins, 2 gems, 3 experience, 4 boosts.
             int32_t amount = 0;
             uint32_t unused = 0;
 
@@ -78,8 +78,8 @@ struct MsgRankQueryRewardAck final : ServerMsg<MsgRankQueryRewardAck, 1134> {
 /// Rewards that the player has earned on a board.
 struct MsgRankRewardNotify final : ServerMsg<MsgRankRewardNotify, 1135> {
     struct stReward {
-        uint8_t type = 0;    ///< Numbered as `RewardType`.
-        int32_t amount = 0;  ///< For a collection piece, its id.
+        uint8_t type = 0;    ///< 1 coins, 2 gems, 3 experience, 4 boosts.
+        int32_t amount = 0;  ///< For boosts, their id.
         int32_t count = 0;
 
         void fields(auto& io) { io(type, amount, count); }

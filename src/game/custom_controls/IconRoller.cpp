@@ -24,11 +24,6 @@ bool IconRoller::postAttachedFromXml()
     return true;
 }
 
-std::unique_ptr<Picture> IconRoller::createIcon() const
-{
-    return std::make_unique<Picture>();
-}
-
 void IconRoller::initIcons(int32_t count, std::vector<int32_t> rolling, std::vector<int32_t> resting)
 {
     if (rolling.empty()) {

@@ -35,7 +35,7 @@ protected:
     /// `backSpeed` is in pixels a second, negative for upwards. `blankId` passes by while there is no other.
     IconRoller(float backSpeed, int32_t blankId) : m_backSpeed(backSpeed), m_blankId(blankId) {}
 
-    virtual std::unique_ptr<Picture> createIcon() const;
+    virtual std::unique_ptr<Picture> createIcon() const = 0;
     virtual void showIcon(Picture& icon, int32_t id) const = 0;
     /// It has reached its lowest point, and is about to roll back.
     virtual void onOvershot() {}

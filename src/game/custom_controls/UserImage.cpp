@@ -35,8 +35,12 @@ void UserImage::setSystemHeadId(int32_t headId)
 
 bool UserImage::setVornId(int64_t vornId, bool force)
 {
-    if (!assignIfChanged(m_vornId, vornId) && !force)
+    const bool changed = assignIfChanged(m_vornId, vornId);
+    if (!changed && !force)
         return false;
+    // The look-up may take long or fail, and the last player's face must not stand in for this one's.
+    if (changed)
+        setRemotePieceId({}, {});
     updateImage();
     return true;
 }

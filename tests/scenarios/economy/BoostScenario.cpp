@@ -2,6 +2,7 @@
 #include "game/modules/prop/HandlerProp.h"
 #include "game/modules/prop/PanelPropRoller.h"
 #include "game/modules/role/HandlerRole.h"
+#include "protocol/LocalMessages.h"
 #include "server/Player.h"
 #include "server/economy/Boosts.h"
 #include "support/Scenario.h"
@@ -133,6 +134,23 @@ TEST_F(BoostScenario, APoorPlayerGoesThroughTheExchangeAndComesBack)
     EXPECT_THAT(server().received<MsgPropBuyReq>(), SizeIs(0));
     player.tap("m_BtnClose");
     player.waitToSee("500 TO SPIN");
+}
+
+TEST_F(BoostScenario, ARestartInTheExchangeForgetsTheWayBackToTheShop)
+{
+    setRules(R"({"accounts": {"veteran": {"coins": 0}}})");
+    openShop();
+    push(MsgUpdateFreebuyTime::of(60, 0));
+    player.tapText("500 TO SPIN");
+    player.tapText("Get More");
+    player.waitForWindow("m_BtnExchange");
+    host().send(MsgResetGame::of(MsgResetGame::kRestart));
+    player.waitForScene(SCENE_IDS::LOADING);
+    player.waitForScene(SCENE_IDS::LOBBY);
+
+    player.tap("m_BtnBuyCoin");
+    player.tap("m_BtnClose");
+    player.waitForNoDialog();
 }
 
 TEST_F(BoostScenario, UpgradesRiseInTurnUntilALevelIsNeededAndThenToTheTop)

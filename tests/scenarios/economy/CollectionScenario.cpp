@@ -73,6 +73,11 @@ TEST_F(CollectionScenario, TheLastItemRaisesTheBadgeAndTheSetPaysOnce)
     EXPECT_FALSE(player.seesWindow("m_BtnCollect"));
     EXPECT_EQ(badge(), otherNews);
     waitFor("the gain to fade", [&] { return !player.sees("Daliy Gems+ 5"); });
+
+    skipTime(24 * 3600);
+    player.waitToSee("2/2");
+    runFor(1);
+    screenshot("collections-second-set");
 }
 
 TEST_F(CollectionScenario, APickedItemFliesIntoTheAlbum)

@@ -1,5 +1,7 @@
 #include "game/modules/rank/PictureRankFlag.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/utils/PieceInfoID.h"
+#include "protocol/PlayerMessages.h"
 #include "server/economy/Leaderboards.h"
 #include "support/Scenario.h"
 #include "ui/resources/PieceInfo.h"
@@ -9,6 +11,8 @@
 using namespace testing;
 
 namespace {
+
+constexpr const char* kLookUp = "getUserInfoById";
 
 class RankScenario : public Scenario {
 protected:
@@ -83,6 +87,41 @@ TEST_F(RankScenario, EveryBoardItsPrizesAndAProfile)
     player.waitToSee("+ 50 Exp/Day");
     runFor(0.4);
     screenshot("ranks-prizes-weekly");
+}
+
+TEST_F(RankScenario, ARowShowsItsOwnPlayersHeadAndNoOthers)
+{
+    startInLobby();
+    winBingos(1000);
+    openBoards();
+    const auto heads = [&] {
+        std::vector<std::string> pieces;
+        for (const char* row : {"m_PanelTemplate/m_UserImage", "m_PanelSelfRankItem/m_UserImage"})
+            pieces.push_back(dynamic_cast<Picture&>(*screen::find(row).at(0)).getPieceInfo()->getId());
+        return pieces;
+    };
+    push(MsgIconUpdateAck::of(9));
+    player.tapText("Weekly");
+    waitForBoard();
+    runFor(0.1);
+    EXPECT_THAT(heads(), ElementsAre("head9", "head9"));
+
+    MsgRankQueryAck board;
+    board.board = 2;
+    board.kind = MsgRankQueryAck::Kind::Replace;
+    board.lastPage = 1;
+    board.rows = {{.playerId = 77, .name = "Stranger", .rank = 1, .value = 2000}};
+    server().answerUrl(kLookUp, 500);
+    push(board);
+    runFor(0.1);
+    EXPECT_EQ(heads().front(), PieceInfoID::DEFAULT_PIC_ID) << "the look-up has failed";
+
+    board.rows.front().playerId = 78;
+    const std::string photo = server().world().endpoints().httpBase() + "/photos/portrait.png";
+    server().restoreUrl(kLookUp);
+    server().answerUrl(kLookUp, 200, R"({"result": {"0": {"m_photo": ")" + photo + R"("}}})");
+    push(board);
+    waitFor("the photo", [&] { return heads().front().ends_with("78.png"); });
 }
 
 TEST_F(RankScenario, TheArrowFollowsTheRankAndPrizesPopUpAtMidnight)

@@ -41,6 +41,13 @@ protected:
                    role.getCashsForDisplay() == server().player().cash();
         });
     }
+
+    void waitForTopBar(const std::string& coins, const std::string& gems)
+    {
+        waitFor("the top bar to show " + coins + " and " + gems, [&] {
+            return player.reads("m_PanelCoin/m_LblCoin") == coins && player.reads("m_PanelCash/m_LblCash") == gems;
+        });
+    }
 };
 
 TEST_F(ShopScenario, AFirstPurchasePaysWhatItsTilePromised)
@@ -95,6 +102,28 @@ TEST_F(ShopScenario, TheFirstPurchaseGiftIsEarnedCollectedAndGone)
     player.tap("m_BtnLoginReward");
     player.waitForWindow("m_TabBtn1");
     EXPECT_FALSE(player.seesWindow("m_TabBtn0"));
+}
+
+TEST_F(ShopScenario, WhatIsBoughtAndExchangedInTheShopReachesTheTopBarAndOutlastsARestart)
+{
+    setRules(R"({"accounts": {"veteran": {"coins": 0, "cash": 0}}})");
+    startInLobby();
+    openShop();
+    player.waitToSee("$1.99");
+    player.tap(*player.windows<PanelRechargeItem>().at(0));
+    dismissBox("Congratulation!");
+    player.tap("m_BtnGetCoins");
+    player.tap("m_Panel0/m_BtnExchange");
+    letMessagesArrive();
+    player.pressBack();
+    player.waitForNoDialog();
+    player.pressBack();
+    waitForTopBar("1,000", "40");
+
+    host().send(MsgResetGame::of(MsgResetGame::kRestart));
+    player.waitForScene(SCENE_IDS::LOADING);
+    player.waitForScene(SCENE_IDS::LOBBY);
+    waitForTopBar("1,000", "40");
 }
 
 TEST_F(ShopScenario, TheStoresAnswersAreToldApart)

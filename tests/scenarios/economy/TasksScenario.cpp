@@ -1,8 +1,10 @@
+#include "game/modules/lobby/head_image/SystemHeadIcon.h"
 #include "game/modules/prop/PanelRoleInfo.h"
 #include "game/modules/role/HandlerRole.h"
 #include "protocol/LocalMessages.h"
 #include "protocol/RoomMessages.h"
 #include "server/economy/Tasks.h"
+#include "server/features/Levels.h"
 #include "support/BingoScenario.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +39,10 @@ protected:
     void go(std::string_view title)
     {
         openTasks();
+        if (!player.sees(title)) {
+            player.drag("m_ScrollContainer", {0, -100});
+            runFor(0.5);
+        }
         for (const IWindow* row : screen::find("m_PanelTemplate")) {
             if (const IWindow* label = row->findChildById("m_LblTitle"); label && screen::textOf(*label) == title)
                 return player.tap(*row->findChildById("m_BtnGo"));
@@ -106,21 +112,25 @@ TEST_F(TasksScenario, ARoundAdvancesTasksAndItsAchievementsWaitForItsEnd)
     setRules(R"({"tasks": [
         {"id": 1, "type": 5, "stages": [{"target": 1, "reward": 600}]},
         {"id": 2, "type": 1, "stages": [{"target": 1, "reward": 500}]},
-        {"id": 3, "type": 9, "stages": [{"target": 50, "reward": 400}]}]})");
+        {"id": 3, "type": 9, "stages": [{"target": 50, "reward": 400}]},
+        {"id": 4, "type": 2, "stages": [{"target": 41, "reward": 300}]}]})");
     sitDown(kClassicRoom, 2);
+    server().feature<server::Levels>().addExperience(server().player(), 2500);
     winWithCorners(0);
-    waitFor("the task", [&] { return !server().sent<MsgEarnCoinStateChangeAck>().empty(); });
+    waitFor("the tasks", [&] { return server().sent<MsgEarnCoinStateChangeAck>().size() == 2; });
     letMessagesArrive();
     EXPECT_EQ(player.timesHeard("SFX_GAIN_ACHIEVEMENT"), 0);
 
     room().endRound();
-    player.waitForWindow("m_LblAchievementName");
+    player.waitToSee("Reach level 41");
     endRound();
     collectRewards();
     leaveRoom();
-    EXPECT_EQ(player.timesHeard("SFX_GAIN_ACHIEVEMENT"), 1);
+    EXPECT_EQ(player.timesHeard("SFX_GAIN_ACHIEVEMENT"), 2);
     openTasks();
-    EXPECT_THAT(player.texts("m_LblProress"), ElementsAre("1/1", "1/1", "4/50"));
+    EXPECT_THAT(player.texts("m_LblProress"), ElementsAre("1/1", "1/1", "41/41"));
+    player.drag("m_ScrollContainer", {0, -200});
+    player.waitToSee("4/50");
 }
 
 TEST_F(TasksScenario, GoLeadsToWhereATaskIsDone)
@@ -142,6 +152,32 @@ TEST_F(TasksScenario, GoLeadsToWhereATaskIsDone)
 
     go("Play a round in Safari Sunset");
     EXPECT_EQ(waitForRequest<MsgEnterRoom>().roomId, 10);
+}
+
+TEST_F(TasksScenario, GoOpensTheDialogsAndTheShop)
+{
+    setRules(R"({"tasks": [
+        {"id": 1, "type": 8, "stages": [{"target": 3, "reward": 5}]},
+        {"id": 2, "type": 29, "stages": [{"target": 1, "reward": 5}]},
+        {"id": 3, "type": 26, "stages": [{"target": 1, "reward": 5}]},
+        {"id": 4, "type": 10, "stages": [{"target": 1, "reward": 5}]}]})");
+    startInLobby();
+    for (const auto& [title, place, exit] : {std::tuple{"Make a purchase in the shop", "m_BtnGetCoins", "m_BtnBack"},
+                                             {"Become a star member", "m_PanelFreeStar", "m_BtnClose"},
+                                             {"Get 3 boosts from the boost shop", "m_BtnBuy0", "m_BtnClose"}}) {
+        go(title);
+        player.waitForWindow(place);
+        runFor(0.4);
+        player.tap(exit);
+        player.waitForNoDialog();
+    }
+    go("Choose your picture");
+    runFor(0.4);
+    player.tap(*player.windows<SystemHeadIcon>().at(8));
+    letMessagesArrive();
+    openTasks();
+    EXPECT_EQ(titles().front(), "Choose your picture");
+    EXPECT_TRUE(player.seesWindow("m_BtnClaim"));
 }
 
 TEST_F(TasksScenario, ABrokenTextFileLeavesBlankRowsAndNoTextIsAFormat)

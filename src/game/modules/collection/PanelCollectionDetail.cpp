@@ -36,11 +36,12 @@ Label* centredAtTheTop(Label* label)
 
 std::string describe(const MsgCollectionRewardInfo::stRewardInfo& reward)
 {
+    enum : uint8_t { kCoins = 1, kGems, kExperience, kBoost };
     switch (reward.type) {
-    case 1: return strformat(locateGetTranslation("%d Coins"), reward.amount);
-    case 2: return strformat(locateGetTranslation("%d Gems"), reward.amount);
-    case 3: return strformat(locateGetTranslation("%d Xp"), reward.amount);
-    case 4: return strformat("%s X%d", HandlerProp::getInstance().getPropNameById(reward.boostId), reward.amount);
+    case kCoins: return strformat(locateGetTranslation("%d Coins"), reward.amount);
+    case kGems: return strformat(locateGetTranslation("%d Gems"), reward.amount);
+    case kExperience: return strformat(locateGetTranslation("%d Xp"), reward.amount);
+    case kBoost: return strformat("%s X%d", HandlerProp::getInstance().getPropNameById(reward.boostId), reward.amount);
     default: return {};
     }
 }

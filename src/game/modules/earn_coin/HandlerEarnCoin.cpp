@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/LogUtil.h"
+#include "base/Lookup.h"
 #include "base/Xml.h"
 #include "game/loader/LoaderMgr.h"
 #include "game/modules/mise/HandlerMise.h"
@@ -82,32 +83,28 @@ void HandlerEarnCoin::resortLst()
 
 int32_t HandlerEarnCoin::getAchievementCurrValue(int32_t id) const
 {
-    const auto found = m_progress.find(id);
-    return found != m_progress.end() ? found->second : 0;
+    return valueOrEmpty(m_progress, id);
 }
 
 void HandlerEarnCoin::updateCurValue(int32_t id, int32_t value)
 {
-    if (const auto found = m_progress.find(id); found != m_progress.end())
-        found->second = value;
+    if (int32_t* progress = findValue(m_progress, id))
+        *progress = value;
 }
 
 const HandlerEarnCoin::EARN_COIN_LINK_INFO_tag* HandlerEarnCoin::getEarnCoinLinkInfo(TaskType type) const
 {
-    const auto found = m_texts.find(static_cast<int32_t>(type));
-    return found != m_texts.end() ? &found->second : nullptr;
+    return findValue(m_texts, static_cast<int32_t>(type));
 }
 
 std::string HandlerEarnCoin::getEarnCoinLinkByType(TaskType type) const
 {
-    const auto* texts = getEarnCoinLinkInfo(type);
-    return texts ? texts->link : std::string();
+    return valueOrEmpty(m_texts, static_cast<int32_t>(type)).link;
 }
 
 std::string HandlerEarnCoin::getEarnCoinTitleByType(TaskType type) const
 {
-    const auto* texts = getEarnCoinLinkInfo(type);
-    return texts ? texts->des : std::string();
+    return valueOrEmpty(m_texts, static_cast<int32_t>(type)).des;
 }
 
 void HandlerEarnCoin::onRecvMsgEarnCoinInit(const MsgEarnCoinInit& message)

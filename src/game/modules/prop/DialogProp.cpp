@@ -5,6 +5,7 @@
 #include "base/LogUtil.h"
 #include "game/effects/UiAnimationUtil.h"
 #include "game/modules/exchange/DialogExchangeCurrency.h"
+#include "game/modules/mise/HandlerMise.h"
 #include "game/modules/msg_box/MsgBoxOutOfCash.h"
 #include "game/modules/newbie/HandlerNewbie.h"
 #include "game/modules/prop/ButtonBuyProp.h"
@@ -44,6 +45,8 @@ bool DialogProp::onInitialized()
 {
     bindChildren();
     listenToHandler();
+    // A restart sweeps the exchange off the screen without closing it.
+    HandlerMise::getInstance().registerEvent(HandlerMiseEvent::GAME_RESET, this, &DialogProp::forgetExchange);
     if (HandlerProp::getInstance().isInitialized())
         buildOffer();
     return true;
@@ -208,10 +211,15 @@ void DialogProp::onOutOfCashAnswered(const MsgBoxEvent& event)
 
 void DialogProp::onExchangeClosed()
 {
-    DialogExchangeCurrency::getInstance().unregisterEvent(DialogEvent::EVENT_OPEN_CLOSE, this,
-                                                          &DialogProp::onExchangeClosed);
+    forgetExchange();
     if (HandlerRole::getInstance().getExchangeResult() == 0)
         show();
+}
+
+void DialogProp::forgetExchange()
+{
+    DialogExchangeCurrency::getInstance().unregisterEvent(DialogEvent::EVENT_OPEN_CLOSE, this,
+                                                          &DialogProp::onExchangeClosed);
 }
 
 void DialogProp::onBuySuccess(int32_t wayId)

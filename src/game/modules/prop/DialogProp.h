@@ -42,6 +42,7 @@ private:
     void offerMoreMoney();
     void onOutOfCashAnswered(const MsgBoxEvent& event);
     void onExchangeClosed();
+    void forgetExchange();
     void onBuySuccess(int32_t wayId);
     void onBuyFailed();
     void onRollEnd();

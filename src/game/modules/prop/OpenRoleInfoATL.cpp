@@ -13,8 +13,9 @@ namespace {
 
 constexpr float F = GameDefine::SWF_FRAME_TIME;
 constexpr float SPA_BTN_FLY_DELAY = 4 * F;
-constexpr float kFlightTime = 8 * F;
-constexpr float kSettleTime = 2 * F;
+constexpr float TIME_BOOST_FLY = 8 * F;  // The power-ups' tab flies and grows as the boosts' does.
+constexpr float TIME_BOOST_SCALE_1 = 8 * F;
+constexpr float TIME_BOOST_SCALE_2 = 2 * F;
 constexpr float TIME_ALPHA = 2 * F;
 constexpr float TIME_SEL_PANEL_SCALE_1 = 3 * F;
 constexpr float TIME_SEL_PANEL_SCALE_2 = F;
@@ -47,9 +48,9 @@ engine::Ref<TimeLine> OpenRoleInfoATL::fly(UpgradeTab& tab) const
         tab.button->setVisible(true);
         tab.setEmblemActive(false);
     });
-    flight->addSubTimeLine(atl::play(
-        screen, combine(moveTo(button, from, to, kFlightTime), sequence(scaleTo(button, 0, kOvershoot, kFlightTime),
-                                                                        scaleTo(button, kOvershoot, 1, kSettleTime)))));
+    auto grow = sequence(scaleTo(button, 0, kOvershoot, TIME_BOOST_SCALE_1),
+                         scaleTo(button, kOvershoot, 1, TIME_BOOST_SCALE_2));
+    flight->addSubTimeLine(atl::play(screen, combine(moveTo(button, from, to, TIME_BOOST_FLY), std::move(grow))));
     flight->setOnStopOrAbort([&tab, screen] {
         // Underneath, so that the guide's hint stays on top.
         screen->addChild(tab.button, 0);

@@ -1,14 +1,19 @@
 #include "game/modules/prop/PanelPropRoller.h"
 
-#include "game/modules/prop/PropPicture.h"
+#include "game/modules/slot/in_game/RollIcon.h"
 #include "game/sound/SoundConfig.h"
 #include "game/sound/SoundMgr.h"
 
 #include <utility>
 
+std::unique_ptr<Picture> PanelPropRoller::createIcon() const
+{
+    return std::make_unique<RollIcon>();
+}
+
 void PanelPropRoller::showIcon(Picture& icon, int32_t id) const
 {
-    showProp(icon, id);
+    static_cast<RollIcon&>(icon).setIcon(id);
 }
 
 void PanelPropRoller::onOvershot()

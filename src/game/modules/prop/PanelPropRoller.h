@@ -18,6 +18,7 @@ public:
     Picture* getResultPropIcon() const { return getResultIcon(); }
 
 private:
+    std::unique_ptr<Picture> createIcon() const override;
     void showIcon(Picture& icon, int32_t id) const override;
     void onOvershot() override;
     void onReset() override;

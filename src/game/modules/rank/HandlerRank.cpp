@@ -13,6 +13,7 @@ namespace {
 
 using Event = HandlerRankEvent;
 using Kind = MsgRankQueryAck::Kind;
+using Won = MsgRankRewardNotify::stReward;
 
 /// An answer of these kinds brings no rows, and none follows it.
 bool endsWithoutRows(Kind kind)
@@ -32,6 +33,24 @@ void personalise(HandlerRank::PLAYER_RANK_INFO_tag& row, int32_t headId)
 void addUpToLimit(int32_t& total, int32_t amount)
 {
     total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{total} + amount, INT32_MIN, INT32_MAX));
+}
+
+/// A boost's amount is its id, which does not add up.
+void updateRewardData(Won& held, const Won& more)
+{
+    addUpToLimit(held.count, more.count);
+    if (more.type != HandlerRank::kRewardBoost)
+        addUpToLimit(held.amount, more.amount);
+}
+
+void copyServerRewardData(HandlerRank::Winnings& winnings, const std::vector<Won>& rewards)
+{
+    for (const Won& reward : rewards) {
+        if (const auto held = std::ranges::find(winnings, reward.type, &Won::type); held != winnings.end())
+            updateRewardData(*held, reward);
+        else
+            winnings.push_back(reward);
+    }
 }
 
 }  // namespace
@@ -203,17 +222,7 @@ void HandlerRank::onMsgQueryRewardAck(const MsgRankQueryRewardAck& message)
 
 void HandlerRank::onMsgRankRewardNotify(const MsgRankRewardNotify& message)
 {
-    Winnings& winnings = m_state.winnings[message.board];
-    for (const MsgRankRewardNotify::stReward& reward : message.rewards) {
-        const auto held = std::ranges::find(winnings, reward.type, &MsgRankRewardNotify::stReward::type);
-        if (held == winnings.end()) {
-            winnings.push_back(reward);
-            continue;
-        }
-        addUpToLimit(held->count, reward.count);
-        if (reward.type != kRewardBoost)
-            addUpToLimit(held->amount, reward.amount);
-    }
+    copyServerRewardData(m_state.winnings[message.board], message.rewards);
     LogUtil::debug("self get RewardInfo RankType = %d vecSize = %d", message.board, message.rewards.size());
     dispatchEvent(Event(Event::EVENT_UPDATE_SELF_RANK_REWARD, message.board));
 }

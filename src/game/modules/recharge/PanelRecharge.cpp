@@ -1,7 +1,6 @@
 #include "game/modules/recharge/PanelRecharge.h"
 
 #include "game/custom_controls/PictureCoin.h"
-#include "game/effects/MovieClipParticle.h"
 #include "game/modules/common/SupportPages.h"
 #include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/mise/HandlerMise.h"
@@ -19,9 +18,6 @@ namespace {
 constexpr size_t kOffersPerRow = 6;
 
 }  // namespace
-
-PanelRecharge::PanelRecharge() = default;
-PanelRecharge::~PanelRecharge() = default;
 
 bool PanelRecharge::onCreated()
 {
@@ -85,7 +81,7 @@ void PanelRecharge::onEnterScreen()
     HandlerRole::getInstance().setAddCashsForDisplay(0, true);
     HandlerRecharge& shop = HandlerRecharge::getInstance();
     shop.startLoadingSaleList();
-    startLoadingLook();
+    setLoading(true);
     // A first purchase changes what the offers are worth.
     shop.registerEvent(HandlerRechargeEvent::EVENT_FIRST_RECHARGE_INFO, this, &PanelRecharge::onEnterScreen);
 }
@@ -111,7 +107,7 @@ bool PanelRecharge::onKeyPressed(KEY_CODE code)
 
 void PanelRecharge::fillList()
 {
-    endLoadingLook();
+    setLoading(false);
     m_ScrollContainer->removeAllChildren();
 
     const auto& offers = HandlerRecharge::getInstance().getRecharegeBuyList();
@@ -147,25 +143,12 @@ void PanelRecharge::updateCash()
         m_PicCash->hint();
 }
 
-void PanelRecharge::startLoadingLook()
+void PanelRecharge::setLoading(bool loading)
 {
-    m_PicLoading->setVisible(true);
-    m_ScrollContainer->setEnable(false);
-    if (m_loadingClip)
-        return;
-    m_loadingClip = MovieClipParticle::create("movie_clips/jiazai.xml");
-    if (m_loadingClip) {
-        m_loadingClip->bindToWindow(m_PicLoading, Effect::kFollowing);
-        m_loadingClip->play(0, true, MovieClipParticle::kEndless);
-    }
-}
-
-void PanelRecharge::endLoadingLook()
-{
-    m_PicLoading->setVisible(false);
-    m_ScrollContainer->setEnable(true);
-    if (const auto clip = std::exchange(m_loadingClip, nullptr)) {
-        clip->stop();
-        clip->bindToWindow(nullptr);
-    }
+    m_PicLoading->setVisible(loading);
+    m_ScrollContainer->setEnable(!loading);
+    if (!loading)
+        m_spinner.release();
+    else if (!m_spinner.get())
+        m_spinner.play("movie_clips/jiazai.xml", m_PicLoading);
 }

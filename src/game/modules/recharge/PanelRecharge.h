@@ -2,10 +2,10 @@
 
 #include "game/custom_controls/RowPool.h"
 #include "game/custom_controls/SharedWindow.h"
+#include "game/effects/HeldClip.h"
 #include "game/modules/recharge/PanelRechargeItem.h"
 #include "ui/Panel.h"
 
-class MovieClipParticle;
 class PictureCoin;
 class ScrollContainer;
 
@@ -13,9 +13,6 @@ class ScrollContainer;
 /// wall, the exchange and the live chat. When the fetch fails, the spinner turns until the next visit.
 class PanelRecharge : public Panel, public SharedWindow<PanelRecharge> {
 public:
-    PanelRecharge();
-    ~PanelRecharge() override;
-
     bool onCreated();
     bool postAttachedFromXml() override;
 
@@ -32,8 +29,7 @@ private:
     void fillList();
     void updateBonusTip();
     void updateCash();
-    void startLoadingLook();
-    void endLoadingLook();
+    void setLoading(bool loading);
 
     ScrollContainer* m_ScrollContainer = nullptr;
     Picture* m_PicLoading = nullptr;
@@ -45,5 +41,5 @@ private:
     Point m_gridOrigin;
     Size m_gridStep;
     int64_t m_shownCash = 0;
-    engine::Ref<MovieClipParticle> m_loadingClip;
+    HeldClip m_spinner;
 };

@@ -2,6 +2,7 @@
 
 #include "base/Localization.h"
 #include "base/LogUtil.h"
+#include "base/Lookup.h"
 #include "base/Xml.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
@@ -46,8 +47,7 @@ void HandlerStar::loadBonusTexts()
 
 std::string HandlerStar::getStarBonusCfgById(int32_t id) const
 {
-    const auto found = m_bonusTexts.find(id);
-    return found != m_bonusTexts.end() ? found->second : std::string();
+    return valueOrEmpty(m_bonusTexts, id);
 }
 
 int32_t HandlerStar::syncStarState()

@@ -1,6 +1,7 @@
 #include "game/modules/slot/in_game/RollIcon.h"
 
 #include "base/Format.h"
+#include "game/modules/prop/PropPicture.h"
 #include "game/modules/slot/in_game/SlotClips.h"
 #include "game/modules/slot/in_game/SlotGrid.h"
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
@@ -16,6 +17,12 @@ void RollIcon::setIcon(int32_t themeId, int32_t iconId)
     m_iconId = iconId;
     const std::string piece = getIconPieceInfo(themeId, iconId);
     setPieceInfo(piece.empty() ? "null" : piece);
+}
+
+void RollIcon::setIcon(int32_t boostId)
+{
+    if (assignIfChanged(m_boostId, boostId))
+        showProp(*this, boostId);
 }
 
 std::string RollIcon::getIconPieceInfo(int32_t themeId, int32_t iconId)
