@@ -2,6 +2,7 @@
 #include "game/modules/exchange/DialogExchangeCurrency.h"
 #include "game/modules/in_game/ButtonLottery.h"
 #include "game/modules/in_game/HandlerGame.h"
+#include "game/modules/msg_box/MsgBoxLevelUp.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/PanelCardInfoArea.h"
 #include "game/modules/room/PanelRoom.h"
@@ -66,6 +67,12 @@ TEST_F(RoundEndScenario, ChestsBingosSummaryAndPicksFollowEachOther)
     EXPECT_EQ(player.reads("m_LblCost"), "1500");
     EXPECT_EQ(coinsShown(), coinsBefore);
     screenshot("round-chests");
+    server().ignoreNext<MsgBoxRewardReq>();
+    player.tap("m_BtnOpenAll");
+    waitForRequest<MsgBoxRewardReq>();
+    MsgBoxRewardAck refusal;
+    refusal.result = 1;
+    push(refusal);  // The buttons must come back.
     player.tap("m_BtnOpenAll");
     player.waitToSee("You open 3 chests and got");
     runFor(0.6);
@@ -160,7 +167,9 @@ TEST_F(RoundEndScenario, ALevelUpWaitsForTheBarToFill)
     EXPECT_FALSE(player.seesDialog());
     waitFor("the third node's prize", [this] { return player.seesWindow("m_LblBackValue"); });
     screenshot("round-level-node");
+    EXPECT_FALSE(player.seesDialog());
     waitFor("the next level", [&] { return player.reads("m_LblCurrLvl") == "Lv." + std::to_string(level + 1); });
+    waitFor("the level-up box", [] { return MsgBoxLevelUp::getInstance().isShow(); }, 1);
 }
 
 TEST_F(RoundEndScenario, ACollectionItemFliesByWayOfItsAlbumIntoTheLobbysBar)
@@ -193,6 +202,7 @@ TEST_F(RoundEndScenario, ARestartedGameReturnsToItsRound)
 {
     sitDown(kClassicRoom, 2);
     seat().win(1);
+    room().forceBotBingo();
     daub(0, 0, 0);
     daub(0, 0, 4);
     letMessagesArrive();
@@ -203,13 +213,14 @@ TEST_F(RoundEndScenario, ARestartedGameReturnsToItsRound)
     runFor(5);
     screenshot("round-resumed");
     EXPECT_FALSE(player.sees("+2 XP"));
+    EXPECT_THAT(player.texts("m_PanelRankList/m_LblRank"), UnorderedElementsAre("1", "2"));
     EXPECT_TRUE(HandlerGame::getInstance().isMarked(0, 0, 4));
     EXPECT_EQ(HandlerGame::getInstance().getUnBingoCardNum(), 1);
     daub(0, 4, 0);
     daub(0, 4, 4);
     claim(0);
     endRound();
-    EXPECT_THAT(HandlerGame::getInstance().getBingoRank(), ElementsAre(1, 2));
+    EXPECT_THAT(HandlerGame::getInstance().getBingoRank(), ElementsAre(1, 3));
     collectRewards();
     expectTrueTotals();
 }
@@ -222,11 +233,13 @@ TEST_F(RoundEndScenario, AFreshlyLaunchedGameFetchesTheThemeOfTheRoundThatItLeft
         WireClient earlier(servers, hostOptions.deviceId);
         earlier.logIn();
         earlier.send(MsgEnterRoom::of(kNineGridRoom));
-        earlier.send(MsgBuyCard::of(1));
+        earlier.send(MsgBuyCard::of(2));
         ASSERT_EQ(earlier.take<MsgBuyCardAck>().result, 0u);
         nineGrid.startRound();
         nineGrid.draw(std::array<uint8_t, 2>{1, 46});
         nineGrid.findSeat(earlier.player())->daubAutomatically({0, 1, 1});
+        nineGrid.forceBotBingo();
+        nineGrid.findSeat(earlier.player())->win(1);
     }
 
     launch();
@@ -236,6 +249,8 @@ TEST_F(RoundEndScenario, AFreshlyLaunchedGameFetchesTheThemeOfTheRoundThatItLeft
     EXPECT_EQ(player.scene(), SCENE_IDS::GAME);
     EXPECT_EQ(numberAt(0, 1, 1), nineGrid.seats().front().cards()[0].numbers[6]);
     EXPECT_TRUE(cell(0, 1, 1).isChecked());
+    EXPECT_THAT(player.texts("m_PanelRankList/m_LblRank"), ElementsAre("1", "2"));
+    EXPECT_TRUE(player.seesWindow("m_BtnSwitchMask")) << "the card that has won makes way";
 }
 
 TEST_F(RoundEndScenario, ARoundGoesOnAfterTheLineWasCut)

@@ -97,6 +97,7 @@ void ButtonLottery::reset()
     m_PicState->setVisible(false);
     m_PicReward->setPieceInfo("null");
     m_PicReward->setVisible(false);
+    m_PicReward->setAlpha(1);
     m_PicBg->setVisible(true);
     setCount(0);
     setWindowState(WINDOW_STATE_VIRTUAL, false);

@@ -118,7 +118,7 @@ void HandlerGame::requestEnterGame()
 void HandlerGame::onMsgCardInfo(const MsgCardInfo& message)
 {
     m_cards.clear();
-    m_cardEvents.clear();
+    m_roundEvents.clear();
     for (const auto& card : message.cards)
         m_cards.push_back(card.numbers);
     raise(HandlerGameEvent::EVNET_INIT_CARD_INFO);
@@ -304,7 +304,7 @@ void HandlerGame::onMsgBingoReturn(const MsgBingoAck& message)
     event.playerId = HandlerRole::getInstance().getVornId();
     event.headId = HandlerRole::getInstance().getSystemHeadId();
     event.rank = message.rank;
-    dispatchEvent(event);
+    raiseRoundEvent(event);
 }
 
 void HandlerGame::onMsgBingoOtherPlayer(const MsgBingoByOtherPlayer& message)
@@ -313,7 +313,7 @@ void HandlerGame::onMsgBingoOtherPlayer(const MsgBingoByOtherPlayer& message)
     event.playerId = static_cast<int64_t>(message.playerId);
     event.rank = message.rank;
     event.boostBingo = message.kind == kBingoByBoost;
-    dispatchEvent(event);
+    raiseRoundEvent(event);
     LogUtil::debug("Other Player Bingo, rank = %d", message.rank);
 }
 
@@ -377,14 +377,14 @@ void HandlerGame::onMsgTreasureEvent(const MsgTreasureEvent& message)
         event.card = event.treasure.card;
         event.row = event.treasure.row;
         event.column = event.treasure.column;
-        raiseCardEvent(event);
+        raiseRoundEvent(event);
     }
 }
 
 void HandlerGame::onMsgPuzzleCardInfo(const MsgPuzzleCardInfo& message)
 {
     m_puzzleWords = message.words;
-    raiseCardEvent(HandlerGameEvent(HandlerGameEvent::INIT_PUZZLE_INFO));
+    raiseRoundEvent(HandlerGameEvent(HandlerGameEvent::INIT_PUZZLE_INFO));
 }
 
 void HandlerGame::onMsgPuzzleMarkNumberAct(const MsgPuzzleMarkNumberAck& message)
@@ -394,18 +394,18 @@ void HandlerGame::onMsgPuzzleMarkNumberAct(const MsgPuzzleMarkNumberAck& message
     event.row = message.row;
     event.column = message.column;
     event.letter = message.letter;
-    raiseCardEvent(event);
+    raiseRoundEvent(event);
 }
 
-void HandlerGame::raiseCardEvent(HandlerGameEvent event)
+void HandlerGame::raiseRoundEvent(HandlerGameEvent event)
 {
-    m_cardEvents.push_back(event);
+    m_roundEvents.push_back(event);
     dispatchEvent(event);
 }
 
-void HandlerGame::repeatCardEvents()
+void HandlerGame::repeatRoundEvents()
 {
-    for (HandlerGameEvent& event : m_cardEvents)
+    for (HandlerGameEvent& event : m_roundEvents)
         dispatchEvent(event);
 }
 

@@ -88,8 +88,10 @@ public:
     std::optional<CellPos> getNumPos(int32_t card, int32_t number) const;
     const std::vector<PuzzleWord>& getPuzzleInfo() const { return m_puzzleWords; }
     const std::vector<TreasurePos>& getTreasurePos() const { return m_result.treasures; }
-    /// Raises the words, letters and buried treasures of these cards again, for a table that was built after they came.
-    void repeatCardEvents();
+    /// What has happened since these cards were dealt and must stay on show: bingos, words, letters, buried treasures.
+    const std::vector<HandlerGameEvent>& getRoundEvents() const { return m_roundEvents; }
+    /// Raises those again, for a table that was built after they came.
+    void repeatRoundEvents();
 
     STATE_GAME getBingoState(int32_t card) const;
     bool checkBingoState(int32_t card, STATE_GAME state) const { return getBingoState(card) == state; }
@@ -246,7 +248,7 @@ private:
     void startRound(int32_t bingosLeft);
     void resetGameData(bool keepBalls);
     void showBadBingoAlert(int32_t card);
-    void raiseCardEvent(HandlerGameEvent event);
+    void raiseRoundEvent(HandlerGameEvent event);
     void raise(std::string_view id) { dispatchEvent(HandlerGameEvent(id)); }
 
     void onLeaveRoom();
@@ -257,7 +259,7 @@ private:
     std::vector<CardNumbers> m_cards;
     std::vector<CARD_STATE_tag> m_cardStates;
     std::vector<PuzzleWord> m_puzzleWords;
-    std::vector<HandlerGameEvent> m_cardEvents;
+    std::vector<HandlerGameEvent> m_roundEvents;
     std::vector<BALL_INFO_tag> m_balls;
     std::set<int32_t> m_marked;
     Play m_play;

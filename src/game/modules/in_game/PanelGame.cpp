@@ -138,13 +138,14 @@ void PanelGame::onEnterScreen()
     HandlerRoom& room = HandlerRoom::getInstance();
     PanelBg::initTheme(room.getCurrRoomId());
     borrowBackground();
-    m_PanelRankList->initRankList();
     room.registerEvent(HandlerRoomEvent::EVENT_UPDATE_ROOM_STATE, this, &PanelGame::onUpdateRoomState);
     if (m_dealtBefore) {
         updateLotteryData();
-        HandlerGame::getInstance().repeatCardEvents();
+        HandlerGame::getInstance().repeatRoundEvents();
         resetGame();
     }
+    // After the repeat: the list takes the earlier winners by itself.
+    m_PanelRankList->initRankList();
     preload();
     UiSystem::getInstance().recycleTextures();
     engine::TextureCache::getInstance().removeUnused();

@@ -11,6 +11,25 @@
 #include "game/sound/SoundMgr.h"
 #include "ui/widgets/ScrollContainer.h"
 
+namespace {
+
+bool tellsOfWinner(const HandlerGameEvent& event)
+{
+    const bool ownWin = event.getId() == HandlerGameEvent::EVENT_BINGO_RESULT && event.success;
+    return (ownWin || event.getId() == HandlerGameEvent::EVENT_BINGO_OTHER_PLAYER) && event.rank >= 1;
+}
+
+int32_t headOfWinner(const HandlerGameEvent& event)
+{
+    if (event.getId() == HandlerGameEvent::EVENT_BINGO_RESULT)
+        return event.headId;
+    const int32_t heads = HandlerHead::getInstance().getSystemHeadNum();
+    return event.boostBingo && heads > 0 ? Random::shared().between(1, heads)
+                                         : HandlerRoom::getInstance().getPlayerSysHead(event.playerId);
+}
+
+}  // namespace
+
 bool PanelRankList::postAttachedFromXml()
 {
     m_PanelRankIconTemplate = detachChild(requireChild<PanelRankIcon>("m_PanelRankIconTemplate"));
@@ -37,8 +56,12 @@ void PanelRankList::initRankList()
     if (m_recent)
         m_recent->clear();
     HandlerGame& game = HandlerGame::getInstance();
-    game.registerEvent(HandlerGameEvent::EVENT_BINGO_RESULT, this, &PanelRankList::onSelfBingo);
-    game.registerEvent(HandlerGameEvent::EVENT_BINGO_OTHER_PLAYER, this, &PanelRankList::onOtherPlayerBingo);
+    game.registerEvent(HandlerGameEvent::EVENT_BINGO_RESULT, this, &PanelRankList::onBingo);
+    game.registerEvent(HandlerGameEvent::EVENT_BINGO_OTHER_PLAYER, this, &PanelRankList::onBingo);
+    if (game.isGameStart()) {
+        for (const HandlerGameEvent& event : game.getRoundEvents())
+            insertWinner(event);
+    }
 }
 
 void PanelRankList::resetRankList()
@@ -66,44 +89,40 @@ bool PanelRankList::removeRankInfo(int64_t playerId)
     return true;
 }
 
-void PanelRankList::onSelfBingo(const HandlerGameEvent& event)
+void PanelRankList::onBingo(const HandlerGameEvent& event)
 {
-    if (event.success)
-        insertWinner(event.rank, event.playerId, event.headId);
-}
-
-void PanelRankList::onOtherPlayerBingo(const HandlerGameEvent& event)
-{
-    const int32_t heads = HandlerHead::getInstance().getSystemHeadNum();
-    const int32_t headId = event.boostBingo && heads > 0 ? Random::shared().between(1, heads)
-                                                         : HandlerRoom::getInstance().getPlayerSysHead(event.playerId);
-    insertWinner(event.rank, event.playerId, headId);
-}
-
-void PanelRankList::insertWinner(int32_t rank, int64_t playerId, int32_t headId)
-{
-    if (rank < 1)
+    PanelRankIcon* icon = insertWinner(event);
+    if (!icon)
         return;
-    PanelRankIcon* icon = m_icons.emplace_back(m_ScrollContainer->addChild(cloneWindow(*m_PanelRankIconTemplate)));
-    icon->setPlayerInfo(playerId, rank, headId);
-    icon->setPosition(0, static_cast<float>(rank - 1) * m_rowHeight);
+    const int32_t rank = event.rank;
     icon->registerEvent(PanelRankIconEvent::EVENT_RANK_CHANGE, this,
                         [this, icon, rank] { icon->playChangeParticle(isCurrPage(rank)); });
     icon->playAnimIn();
+    if (rank <= std::ssize(m_placeholders) && event.playerId == HandlerRole::getInstance().getVornId())
+        SoundMgr::getInstance().playSfx(strformat(SoundConfig::SFX_PLACE, rank));
+    playRankChangeSfx(rank);
+}
+
+PanelRankIcon* PanelRankList::insertWinner(const HandlerGameEvent& event)
+{
+    if (!tellsOfWinner(event))
+        return nullptr;
+    const int32_t rank = event.rank;
+    const int32_t headId = headOfWinner(event);
+    PanelRankIcon* icon = m_icons.emplace_back(m_ScrollContainer->addChild(cloneWindow(*m_PanelRankIconTemplate)));
+    icon->setPlayerInfo(event.playerId, rank, headId);
+    icon->setPosition(0, static_cast<float>(rank - 1) * m_rowHeight);
     if (m_recent)
-        m_recent->setPlayerInfo(playerId, rank, headId);
+        m_recent->setPlayerInfo(event.playerId, rank, headId);
 
     const Size content = m_ScrollContainer->getContentSize();
     m_ScrollContainer->setContentSize(
         {content.width, std::max(content.height, static_cast<float>(rank) * m_rowHeight)});
-    if (rank > std::ssize(m_placeholders)) {
+    if (rank > std::ssize(m_placeholders))
         m_ScrollContainer->scrollToPageY(m_ScrollContainer->getNumPagesY() - 1);
-    } else {
+    else
         m_placeholders[static_cast<size_t>(rank - 1)]->setVisible(false);
-        if (playerId == HandlerRole::getInstance().getVornId())
-            SoundMgr::getInstance().playSfx(strformat(SoundConfig::SFX_PLACE, rank));
-    }
-    playRankChangeSfx(rank);
+    return icon;
 }
 
 void PanelRankList::playRankChangeSfx(int32_t rank)

@@ -15,7 +15,7 @@ public:
 
     /// An icon outside the list that shows the latest winner.
     void setRecentBingoPlayer(PanelRankIcon* icon) { m_recent = icon; }
-    /// Starts following the round.
+    /// Lists those who have won in the running round so far, and starts following it.
     void initRankList();
     /// Stops, and empties the list.
     void resetRankList();
@@ -26,9 +26,9 @@ public:
     bool removeRankInfo(int64_t playerId);
 
 private:
-    void onSelfBingo(const HandlerGameEvent& event);
-    void onOtherPlayerBingo(const HandlerGameEvent& event);
-    void insertWinner(int32_t rank, int64_t playerId, int32_t headId);
+    void onBingo(const HandlerGameEvent& event);
+    /// Null when the event tells of no winner.
+    PanelRankIcon* insertWinner(const HandlerGameEvent& event);
     void playRankChangeSfx(int32_t rank);
 
     ScrollContainer* m_ScrollContainer = nullptr;
