@@ -1,22 +1,22 @@
 #include "Frames.h"
 
 #include "Allocations.h"
+#include "Usage.h"
 #include "engine/Graphics.h"
 #include "support/Pixels.h"
 #include "support/TestHost.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
 constexpr int kFramesPerDrawing = 10;
 
-double millisecondsOf(const auto& work)
+double millisecondsOf(clockid_t clock, const auto& work)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = millisecondsOn(clock);
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return millisecondsOn(clock) - start;
 }
 
 double percentile(std::vector<double> values, size_t percent)
@@ -31,12 +31,13 @@ void measureFrames(benchmark::State& state, TestHost& host, const std::function<
 {
     std::vector<double> own;
     std::vector<double> whole;
+    std::vector<double> wholeCpu;
     std::vector<double> draws;
     int64_t allocations = 0;
     int frame = 0;
     for ([[maybe_unused]] auto _ : state) {
         const int64_t allocationsBefore = allocationCount();
-        const double work = millisecondsOf([&] {
+        const double work = millisecondsOf(CLOCK_THREAD_CPUTIME_ID, [&] {
             beforeFrame(frame);
             host.frame();
         });
@@ -45,16 +46,19 @@ void measureFrames(benchmark::State& state, TestHost& host, const std::function<
         own.push_back(work);
         draws.push_back(engine::Graphics::getInstance().drawCallCount());
         if (++frame % kFramesPerDrawing == 0) {
-            whole.push_back(work + millisecondsOf([&] {
-                                host.draw();
-                                benchmark::DoNotOptimize(pixelAt(0, 0));  // Waits for GL to finish.
-                            }));
+            const auto draw = [&] {
+                host.draw();
+                benchmark::DoNotOptimize(pixelAt(0, 0));  // Waits for GL to finish.
+            };
+            const auto timedDraw = [&] { whole.push_back(work + millisecondsOf(CLOCK_MONOTONIC, draw)); };
+            wholeCpu.push_back(work + millisecondsOf(CLOCK_PROCESS_CPUTIME_ID, timedDraw));
         }
     }
     state.counters["own_ms_p50"] = percentile(own, 50);
     state.counters["own_ms_p99"] = percentile(own, 99);
     state.counters["whole_ms_p50"] = percentile(whole, 50);
     state.counters["whole_ms_p99"] = percentile(whole, 99);
+    state.counters["whole_cpu_ms_p50"] = percentile(wholeCpu, 50);
     state.counters["draws_p50"] = percentile(draws, 50);
     state.counters["draws_max"] = percentile(draws, 100);
     state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};

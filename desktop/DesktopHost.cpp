@@ -113,6 +113,8 @@ void DesktopHost::drawFrame()
     if (lottaroo::render()) {
         m_overlay.draw(m_phone.isBusy());
         m_window.present();
+        if (!std::exchange(m_hasDrawn, true))
+            LogUtil::debug("the first frame is shown");
     }
 }
 

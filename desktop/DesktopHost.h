@@ -50,6 +50,7 @@ private:
     PhoneServices m_phone;
     std::optional<SDL_FPoint> m_finger;  ///< Where it is, while it is down.
     bool m_running = true;
+    bool m_hasDrawn = false;
     bool m_inBackground = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/Node.h"
 
+#include "base/LiveCount.h"
 #include "engine/Graphics.h"
 #include "engine/Scheduler.h"
 #include "engine/Timing.h"
@@ -13,10 +14,14 @@ struct Node::RunningAction {
     bool stopped = false;
 };
 
-Node::Node() = default;
+Node::Node()
+{
+    ++liveCount<Node>;
+}
 
 Node::~Node()
 {
+    --liveCount<Node>;
     removeAllChildren();
     if (m_scheduled)
         Scheduler::getInstance().remove(*this);

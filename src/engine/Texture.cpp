@@ -1,5 +1,6 @@
 #include "engine/Texture.h"
 
+#include "base/LiveCount.h"
 #include "engine/Graphics.h"
 
 #include <GLES2/gl2.h>
@@ -10,10 +11,13 @@ namespace engine {
 
 Texture::Texture(Image image, Source source)
     : m_image(std::move(image)), m_source(std::move(source)), m_width(m_image.width()), m_height(m_image.height())
-{}
+{
+    ++liveCount<Texture>;
+}
 
 Texture::~Texture()
 {
+    --liveCount<Texture>;
     Graphics& graphics = Graphics::getInstance();
     if (m_context == graphics.m_context)
         graphics.deleteTexture(m_name);

@@ -1,6 +1,7 @@
 #include "ui/IWindow.h"
 
 #include "base/Assert.h"
+#include "base/LiveCount.h"
 #include "base/LogUtil.h"
 #include "engine/Node.h"
 #include "ui/resources/UiResMgr.h"
@@ -21,10 +22,14 @@ void storeMatrix(std::unique_ptr<Matrix>& stored, const std::optional<Matrix>& m
 
 }  // namespace
 
-IWindow::IWindow() : m_bgStyle(UiResMgr::getInstance().findGraphicsStyle(UiResMgr::kNullName)) {}
+IWindow::IWindow() : m_bgStyle(UiResMgr::getInstance().findGraphicsStyle(UiResMgr::kNullName))
+{
+    ++liveCount<IWindow>;
+}
 
 IWindow::~IWindow()
 {
+    --liveCount<IWindow>;
     // A listener may remove this window or destroy its parent; neither may destroy it a second time.
     m_ownedByParent = false;
     dispatchEvent(WindowEvent(WindowEvent::WINDOW_DESTROYED));

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 RecordingHost::RecordingHost(std::filesystem::path dataDirectory) : m_dataDirectory(std::move(dataDirectory))
 {
@@ -48,6 +49,13 @@ std::vector<std::string> RecordingHost::takeAssertErrors()
     }
     std::erase_if(messageBoxes, [](const MessageBox& box) { return box.title == kAssertBoxTitle; });
     return places;
+}
+
+void RecordingHost::forgetRecords()
+{
+    const auto release = [](auto&... records) { (std::exchange(records, {}), ...); };
+    const std::lock_guard lock(m_logMutex);
+    release(m_logLines, m_messages, localFrames, pushedNotifications, deletedNotifications);
 }
 
 void RecordingHost::submitInput(const std::string& text)

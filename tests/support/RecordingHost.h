@@ -52,6 +52,9 @@ public:
         return messages;
     }
 
+    /// Frees the log, the local messages and the notifications, for a test that measures memory.
+    void forgetRecords();
+
     /// Confirms the open input dialog with this text. It fails the test when none is open.
     void submitInput(const std::string& text);
 

@@ -83,7 +83,9 @@ void Scenario::inEarlierRun(const std::function<void()>& steps, Caller caller)
         killRun();
     }
     int status = 0;
-    if (waitpid(run, &status, 0) != run || status != 0)
+    const bool ended = waitpid(run, &status, 0) == run;
+    const bool killedOnPurpose = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (!ended || (status != 0 && !killedOnPurpose))
         abandonTest("The earlier run failed.", caller);
     Clock::advance(kTimeBetweenRuns);
 }

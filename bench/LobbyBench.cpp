@@ -1,0 +1,32 @@
+#include "Frames.h"
+#include "base/Clock.h"
+#include "support/Scenario.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFrames = 300;
+
+struct Launch : Scenario {
+    using Scenario::startInLobby;
+    void TestBody() override {}
+};
+
+/// On a scenario's clock neither work nor the network takes time, so what passes before the lobby is the game's waits.
+void lobbyFrame(benchmark::State& state)
+{
+    Launch game;
+    const int64_t start = Clock::nowMilliseconds();
+    game.startInLobby();
+    state.counters["waits_ms"] = static_cast<double>(Clock::nowMilliseconds() - start);
+
+    game.host().runFor(5);
+    game.host().beforeFrame = {};
+    game.host().draw();
+    measureFrames(state, game.host(), [](int) {});
+}
+
+}  // namespace
+
+BENCHMARK(lobbyFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
