@@ -92,6 +92,31 @@ TEST_F(ReconnectScenario, WithTheServerGoneRefreshRunsTheStartUpAgainAndClosingQ
     waitFor("the game to end", [&] { return host().hasQuit; });
 }
 
+TEST_F(ReconnectScenario, AServerThatFallsSilentHasHungUpButTimeAsleepDoesNotCount)
+{
+    const auto passSeconds = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second)
+            host().frame(1.01);
+    };
+    startInLobby();
+    passSeconds(40);
+    server().stall();
+    host().frame(600);
+    passSeconds(20);
+    EXPECT_FALSE(player.sees("Game Updated"));
+    passSeconds(10);
+    EXPECT_TRUE(player.sees("Game Updated"));
+
+    // Nor does it answer the resumption, at first.
+    server().stall(false);
+    server().ignoreNext<MsgClientReConnect>();
+    player.tapText("Refresh");
+    waitForRequest<MsgClientReConnect>();
+    passSeconds(30);
+    player.waitForScene(SCENE_IDS::LOADING);
+    player.waitForScene(SCENE_IDS::LOBBY);
+}
+
 TEST_F(ReconnectScenario, QuittingEndsTheSessionAtOnce)
 {
     startInLobby();

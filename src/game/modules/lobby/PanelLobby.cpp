@@ -176,6 +176,7 @@ void PanelLobby::listenToHandlers()
                                           });
     HandlerLobby::getInstance().registerEvent(HandlerLobbyEvent::ROOM_LIST_UPDATE, this,
                                               [this] { selectTab(TAB_NORMAL); });
+    HandlerMise::getInstance().registerEvent(HandlerMiseEvent::GAME_RESET, this, [this] { m_onSlotPage = false; });
     HandlerLogin::getInstance().registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
                                               [this] { stopTimer(m_playerNumTimerId); });
     HandlerRoom::getInstance().registerEvent(HandlerRoomEvent::EVENT_ENTER_ROOM_FAILED, this,

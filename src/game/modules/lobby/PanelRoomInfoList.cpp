@@ -100,11 +100,15 @@ void PanelRoomInfoList::onLevelUpdated()
 
 void PanelRoomInfoList::onLoadingProgress(const PreLoadingMgrEvent& event)
 {
-    if (GameDefine::checkClientRoomType(event.currentId) == GameDefine::CLIENT_ROOM_TYPE::SLOT)
-        return;
+    if (GameDefine::checkClientRoomType(event.currentId) != GameDefine::CLIENT_ROOM_TYPE::SLOT)
+        setThemeResLoadingProgress(event.themeResId, event.progress);
+}
+
+void PanelRoomInfoList::setThemeResLoadingProgress(int32_t themeResId, float fraction)
+{
     for (PanelRoomItem* item : m_carousel.getItems()) {
-        if (item->getThemeResId() == event.themeResId)
-            item->setLoadingProgress(event.progress);
+        if (item->getThemeResId() == themeResId)
+            item->setLoadingProgress(fraction);
     }
 }
 

@@ -66,6 +66,7 @@ private:
     void setNextThemeBgRes(int page);
     void onLevelUpdated();
     void onLoadingProgress(const PreLoadingMgrEvent& event);
+    void setThemeResLoadingProgress(int32_t themeResId, float fraction);
     void onIconSelected(IEvent& event);
     void setSelectedRoomSprite(PanelRoomItem& item);
     void playSelectedAct(PanelRoomItem& item, float delay);

@@ -15,6 +15,7 @@
 #include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/net/IMsgMgr.h"
 #include "game/platform/ISystemUtil.h"
+#include "game/utils/TimerDispatcher.h"
 #include "protocol/LocalMessages.h"
 #include "protocol/MsgConnectionState.h"
 
@@ -76,12 +77,14 @@ bool HandlerLogin::reset()
 {
     m_referral.playerId = 0;
     m_bookmark = {};
+    watchForSilence(false);
     return true;
 }
 
 bool HandlerLogin::startLogin(const std::string& host, uint16_t port)
 {
     m_state = LOGIN_STATE_NONE;
+    watchForSilence(false);
     LogUtil::debug("startLogin host = %s, port = %d, vornid = %lld", host, port, currentAccount().vornId);
     const bool started = IMsgMgr::getInstance().connectToServer(host, port);
     if (!started)
@@ -115,6 +118,7 @@ void HandlerLogin::setLoginState(LOGIN_STATE state)
 {
     m_state = state;
     LogUtil::debug("setLoginState state = %d", state);
+    watchForSilence(state == LOGIN_STATE_LOGINED || state == LOGIN_STATE_RELOGINED_TO_GAME_SERVER);
 
     LoadingMgr& loading = LoadingMgr::getInstance();
     if (state == LOGIN_STATE_LOGINING_TO_LOGIN_SERVER)
@@ -294,8 +298,27 @@ void HandlerLogin::reconnectOrRestart(const char* restartLog)
 
 void HandlerLogin::onMsgDispatch(const IMsgMgrEvent& event)
 {
-    if (event.info.source == IMsgMgr::MSG_SOURCE_SERVER && m_state == LOGIN_STATE_LOGINED)
+    if (event.info.source != IMsgMgr::MSG_SOURCE_SERVER)
+        return;
+    m_silentSeconds = 0;
+    if (m_state == LOGIN_STATE_LOGINED)
         m_bookmark = {event.info.digest, event.info.msgId, m_bookmark.count + 1};
+}
+
+void HandlerLogin::watchForSilence(bool watching)
+{
+    TimerDispatcher& timers = TimerDispatcher::getInstance();
+    timers.unScheduleTimerFunction(std::exchange(m_silenceTimerId, 0));
+    m_silentSeconds = 0;
+    if (watching)
+        m_silenceTimerId = timers.scheduleTimerFunction(this, &HandlerLogin::onSilentSecond, 1, TimerDispatcher::kForever);
+}
+
+/// Counts ticks rather than reading the clock: the time that the game spent suspended is not the server's fault.
+void HandlerLogin::onSilentSecond()
+{
+    if (++m_silentSeconds >= kPatienceSeconds)
+        onConnectionBreak();
 }
 
 void HandlerLogin::onServerVersion(const MsgServerVersion& message)

@@ -43,6 +43,9 @@ public:
     };
     using enum LOGIN_STATE;
 
+    /// A server that says nothing for so long, not even to the pings, has hung up.
+    static constexpr int32_t kPatienceSeconds = 30;
+
     struct ServerTime {
         int32_t year = 0;
         int32_t month = 0;
@@ -101,11 +104,15 @@ private:
     void reconnectOrRestart(const char* restartLog);
     void connectToGameServer();
     void onMsgDispatch(const IMsgMgrEvent& event);
+    void watchForSilence(bool watching);
+    void onSilentSecond();
 
     LOGIN_STATE m_state = LOGIN_STATE_NONE;
     MsgLoginServerValidate m_referral;  ///< Its check text is a secret: never log it.
     Bookmark m_bookmark;
     ServerTime m_serverTime;
+    int32_t m_silenceTimerId = 0;
+    int32_t m_silentSeconds = 0;
     bool m_autoConnect = false;
     bool m_reloading = false;
 };

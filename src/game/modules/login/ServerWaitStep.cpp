@@ -15,7 +15,7 @@ bool ServerWaitStep::onInternalUpdate(float dt)
     constexpr float kLongestFrame = 1;  // The time that the game spent suspended is not the server's fault.
     const bool waiting = LoadingStep::onInternalUpdate(dt);
     m_waited += std::min(dt, kLongestFrame);
-    if (waiting && m_waited > kPatienceSeconds) {
+    if (waiting && m_waited > HandlerLogin::kPatienceSeconds) {
         m_waited = 0;
         HandlerLogin::getInstance().giveUpWaiting();
     }

@@ -5,8 +5,6 @@
 /// A start-up step that waits for the login or game server, and gives the connection up when that stays silent.
 class ServerWaitStep : public LoadingStep {
 public:
-    static constexpr float kPatienceSeconds = 30;
-
     using LoadingStep::LoadingStep;
 
 protected:

@@ -57,6 +57,9 @@ bool MsgBoxBase::notifyEvent(MsgBoxEvent::BUTTON button)
 
 void MsgBoxBase::finish(MsgBoxEvent::BUTTON button)
 {
+    // The buttons can still be hit while the box fades out, and a double tap must not buy or retry twice.
+    if (!isShow())
+        return;
     close();
     notifyEvent(button);
 }

@@ -33,6 +33,18 @@ TEST_F(MsgBoxTest, EachWayOutReportsItsButton)
     EXPECT_THAT(answers, ElementsAre(BUTTON::YES, BUTTON::NO, BUTTON::OK, BUTTON::CLOSE, BUTTON::CLOSE));
 }
 
+TEST_F(MsgBoxTest, AClosingBoxGivesNoSecondAnswer)
+{
+    box.setupUi("Buy it?", "", MsgBoxCommon::kYes | MsgBoxCommon::kNo);
+    box.show(this, &MsgBoxTest::onAnswer);
+    runFor(0.3f);
+
+    tap(box.findChildById("m_BtnYes"));
+    tap(box.findChildById("m_BtnYes"));
+    ui.systemKeyPressed(KEY_CODE::BACK);
+    EXPECT_THAT(answers, ElementsAre(BUTTON::YES));
+}
+
 TEST_F(MsgBoxTest, AListenerMayAskAFollowUpQuestion)
 {
     box.setupUi("First?", "", MsgBoxCommon::kOk);
