@@ -1,4 +1,3 @@
-#include "game/loader/PreLoadingMgr.h"
 #include "support/SlotScenario.h"
 
 namespace {
@@ -7,21 +6,25 @@ using ThemeDownloadScenario = SlotScenario;
 
 TEST_F(ThemeDownloadScenario, AFailedDownloadLeadsBackToTheLobbyOrIsTriedAgain)
 {
-    constexpr int32_t kTheme = 1001;
+    const auto failToEnter = [&] {
+        // The background download brings the theme's own packages, and stumbles over one that all slots share.
+        player.waitToSee("Can not download file", 60);
+        player.tap("m_BtnOk");
+        player.waitForNoDialog();
+        tapTheme(1001);
+        player.waitToSee("download failed", 30);
+        EXPECT_TRUE(player.sees("Error #:22"));
+    };
     server().answerUrl("movie_clips_slot.zip", 404);
     openSlotMenu();
-    waitFor("the other downloads", [] { return !PreLoadingMgr::getInstance().isLoading(); }, 60);
 
-    tapTheme(kTheme);
-    player.waitToSee("download failed", 30);
+    failToEnter();
     runFor(0.3);
     screenshot("theme-download-failed");
-    EXPECT_TRUE(player.sees("Error #:22"));
     player.tap("m_BtnClose");
     player.waitForScene(SCENE_IDS::LOBBY);
 
-    tapTheme(kTheme);
-    player.waitToSee("download failed", 30);
+    failToEnter();
     server().restoreUrl("movie_clips_slot.zip");
     player.tap("m_BtnOk");
     player.waitForScene(SCENE_IDS::SLOT_GAME);

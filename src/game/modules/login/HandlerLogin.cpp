@@ -311,7 +311,8 @@ void HandlerLogin::watchForSilence(bool watching)
     timers.unScheduleTimerFunction(std::exchange(m_silenceTimerId, 0));
     m_silentSeconds = 0;
     if (watching)
-        m_silenceTimerId = timers.scheduleTimerFunction(this, &HandlerLogin::onSilentSecond, 1, TimerDispatcher::kForever);
+        m_silenceTimerId =
+            timers.scheduleTimerFunction(this, &HandlerLogin::onSilentSecond, 1, TimerDispatcher::kForever);
 }
 
 /// Counts ticks rather than reading the clock: the time that the game spent suspended is not the server's fault.
