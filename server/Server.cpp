@@ -72,8 +72,8 @@ bool Server::writeDeployment(std::string& error)
     settings["ANDROID_ENCRYPTED_SECRET_KEY"] = keys.storeSecret;
     settings["ANDROID_ENCRYPTED_PAYMENT_KEY"] = keys.storeKey;
     settings["SERVICE_EMAIL_URL"] = "help@lottaroo.example";
-    settings["PRIVACY_POLICY_URL"] = base + "/legal/privacy";
-    settings["TERMS_OF_SERVICE_URL"] = base + "/legal/terms";
+    settings["PRIVACY_POLICY_URL"] = base + "/about/privacy_policy.php";
+    settings["TERMS_OF_SERVICE_URL"] = base + "/member/agreement.php";
     for (const char* service :
          {"config", "resources", "account", "promotion", "news", "payment", "support", "tracking", "crash"})
         settings["services"][service] = base;

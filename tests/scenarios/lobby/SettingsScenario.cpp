@@ -82,7 +82,7 @@ TEST_F(SettingsScenario, SwitchesAreKeptAndHelpGoesThroughTheHost)
     player.tap("m_BtnPrivacyPolicy");
     const auto page = [](const char* part) { return testing::Field(&MsgShowView::url, HasSubstr(part)); };
     EXPECT_THAT(host().sent<MsgShowView>(), ElementsAre(page("/faqs.php?login&gid="), page("/game/service/"),
-                                                        page("/legal/terms"), page("/legal/privacy")));
+                                                        page("/member/agreement.php"), page("/about/privacy_policy.php")));
     player.pressBack();
     player.waitForNoDialog();
 }

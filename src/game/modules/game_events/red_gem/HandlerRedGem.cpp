@@ -4,12 +4,6 @@
 #include "game/modules/common/RewardIcon.h"
 #include "game/modules/mise/HandlerMise.h"
 
-namespace {
-
-constexpr MsgLog::EVENT_TYPE kWrongOfferCountLog{100};
-
-}  // namespace
-
 HandlerRedGem& HandlerRedGem::getInstance()
 {
     static HandlerRedGem instance;
@@ -63,7 +57,7 @@ void HandlerRedGem::onMsgRubyShopInfo(const MsgRubyShopInfo& message)
     m_shop = message;
     if (m_shop.items.size() != kShopOffers) {
         logWrongOfferCount();
-        HandlerMise::getInstance().serverLog(kWrongOfferCountLog, 0);
+        HandlerMise::getInstance().serverLog(MsgLog::EVENT_TYPE::RubyShop, 0);
     }
     m_refreshTimer.startup(message.refreshSeconds);
     raise(HandlerRedGemEvent::EVENT_SHOP_INFO);
