@@ -81,8 +81,9 @@ TEST_F(SettingsScenario, SwitchesAreKeptAndHelpGoesThroughTheHost)
     player.tap("m_BtnTermsOfService");
     player.tap("m_BtnPrivacyPolicy");
     const auto page = [](const char* part) { return testing::Field(&MsgShowView::url, HasSubstr(part)); };
-    EXPECT_THAT(host().sent<MsgShowView>(), ElementsAre(page("/faqs.php?login&gid="), page("/game/service/"),
-                                                        page("/member/agreement.php"), page("/about/privacy_policy.php")));
+    EXPECT_THAT(host().sent<MsgShowView>(),
+                ElementsAre(page("/faqs.php?login&gid="), page("/game/service/"), page("/member/agreement.php"),
+                            page("/about/privacy_policy.php")));
     player.pressBack();
     player.waitForNoDialog();
 }
