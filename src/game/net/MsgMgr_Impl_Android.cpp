@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -58,6 +59,9 @@ bool MsgMgr_Impl_Android::connectToServer(uint32_t address, uint16_t port)
         LogUtil::error("create socket failed, socket: %d", m_socket);
         return false;
     }
+    // Or a daub that follows an unanswered message would wait for the server's delayed acknowledgement.
+    constexpr int kOn = 1;
+    setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn);
 
     m_stopRequested = false;
     m_activity = Activity::Working;

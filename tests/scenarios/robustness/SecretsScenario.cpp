@@ -1,4 +1,4 @@
-#include "android/crash/CrashReporter.h"
+#include "android/Bridge.h"
 #include "base/Base64.h"
 #include "base/FileUtil.h"
 #include "base/StringUtil.h"
@@ -6,12 +6,9 @@
 #include "game/modules/login/AccountMgr.h"
 #include "protocol/LocalMessages.h"
 #include "protocol/LoginMessages.h"
+#include "support/CrashACopy.h"
 #include "support/Scenario.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <csignal>
 #include <map>
 
 using testing::HasSubstr;
@@ -37,21 +34,6 @@ protected:
         player.waitForScene(SCENE_IDS::LOBBY);
         secrets.push_back(account().token);
         secrets.push_back(server().received<MsgClientLoginToG>().back().checkText);
-    }
-
-    /// Crashes a copy of this process, and serves its report.
-    void crash()
-    {
-        const pid_t copy = fork();
-        if (copy == 0) {
-            const rlimit noCoreFile{};
-            setrlimit(RLIMIT_CORE, &noCoreFile);
-            std::signal(SIGABRT, SIG_DFL);
-            installCrashReporter(host().dataDirectory());
-            std::abort();
-        }
-        while (waitpid(copy, nullptr, WNOHANG) == 0)
-            servers.poll(std::chrono::milliseconds(5));
     }
 
     /// The log, the crash upload and every file of the device and of the servers, unpacked, by name.
@@ -95,7 +77,7 @@ TEST_F(SecretsScenario, NoPasswordKeyOrTokenIsInTheLogACrashUploadOrAFile)
     waitFor("the account", [&] { return account().platform == LOGIN_PLATFORM::GOOGLE_PLUS; });
     secrets.push_back(account().token);
 
-    crash();
+    crashACopy(servers, host().dataDirectory());
     for (const auto& [place, bytes] : everythingKept()) {
         for (const std::string& secret : secrets)
             EXPECT_EQ(bytes.find(secret), std::string::npos) << secret << " is in " << place;

@@ -1,36 +1,17 @@
 #include "android/Bridge.h"
-#include "android/crash/CrashReporter.h"
 #include "base/Base64.h"
 #include "base/StringUtil.h"
 #include "game/modules/login/AccountMgr.h"
 #include "protocol/LoginMessages.h"
+#include "support/CrashACopy.h"
 #include "support/Scenario.h"
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
-struct CrashScenario : Scenario {
-    /// Crashes a copy of the running game, and serves it until it is gone.
-    void crashACopy(const std::filesystem::path& dumps)
-    {
-        const pid_t copy = fork();
-        if (copy == 0) {
-            const rlimit noCoreFile{};
-            setrlimit(RLIMIT_CORE, &noCoreFile);
-            installCrashReporter(dumps);
-            std::abort();
-        }
-        while (waitpid(copy, nullptr, WNOHANG) == 0)
-            servers.poll(1ms);
-    }
-};
+using CrashScenario = Scenario;
 
 TEST_F(CrashScenario, TheReportAfterAPasswordSignInHoldsItsLogButNoSecret)
 {
@@ -44,7 +25,7 @@ TEST_F(CrashScenario, TheReportAfterAPasswordSignInHoldsItsLogButNoSecret)
     letMessagesArrive();
 
     const TemporaryDirectory dumps;
-    crashACopy(dumps.path());
+    crashACopy(servers, dumps.path());
     EXPECT_TRUE(is_empty(dumps.path()));
     const auto reports = server().requests("dump_log.php");
     ASSERT_THAT(reports, testing::SizeIs(1));
