@@ -103,6 +103,24 @@ void BingoScenario::waitForDuel(Caller caller)
         caller);
 }
 
+void BingoScenario::joinRound(int32_t cards, Caller caller)
+{
+    if (m_roomId == kDuelRoom) {
+        player.tap("m_BtnEnter0", caller);
+        return waitForDuel(caller);
+    }
+    if (m_roomId == kScratchRoom) {
+        playScratchCards(caller);
+    } else if (m_roomId == kJackpotRoom) {
+        letMessagesArrive();
+        player.tap("m_BtnPlay", caller);
+        waitFor("the purchase", [] { return HandlerRoom::getInstance().hasBoughtCard(); }, 5, caller);
+    } else {
+        buyCards(cards, caller);
+    }
+    startRound(caller);
+}
+
 PanelGame& BingoScenario::table()
 {
     return *GameMgr::getInstance().getPanelGame();

@@ -24,6 +24,7 @@ protected:
     static constexpr int32_t kDuelRoom = 502;
     static constexpr int32_t kMegaRoom = 801;
     static constexpr int32_t kNineGridRoom = 802;
+    static constexpr int32_t kJackpotRoom = 806;
 
     // The server's side
 
@@ -48,6 +49,8 @@ protected:
     void playScratchCards(Caller caller = Caller::current());
     /// From the search for an opponent until the table takes taps.
     void waitForDuel(Caller caller = Caller::current());
+    /// From the screen of any room to its table, in that room's way. Some rooms deal their own number of cards.
+    void joinRound(int32_t cards, Caller caller = Caller::current());
 
     // At the table
 

@@ -9,14 +9,6 @@ namespace {
 
 constexpr double kPatienceSeconds = 10;
 
-/// In the host's pixels, counted from the top.
-Point toDevice(Point design)
-{
-    const UiSystem& ui = UiSystem::getInstance();
-    const Point device = ui.convertDevicePos(design);
-    return {device.x, ui.getDeviceScreenSize().height - device.y};
-}
-
 /// A caption lets touches through to the button that it is on.
 bool isTappable(const IWindow& label)
 {
@@ -32,7 +24,7 @@ void ScenarioPlayer::tap(std::string_view path, Caller caller)
 
 void ScenarioPlayer::tap(const IWindow& window)
 {
-    const Point point = toDevice(window.getScreenPositionCenter());
+    const Point point = screen::toDevice(window.getScreenPositionCenter());
     m_scenario.host().tap(point.x, point.y);
 }
 
@@ -52,7 +44,7 @@ void ScenarioPlayer::tapText(std::string_view text, Caller caller)
 
 void ScenarioPlayer::press(std::string_view path, Caller caller)
 {
-    m_finger = toDevice(waitToReach(path, caller).getScreenPositionCenter());
+    m_finger = screen::toDevice(waitToReach(path, caller).getScreenPositionCenter());
     m_scenario.host().touchDown(m_finger.x, m_finger.y);
     m_scenario.host().frame();
 }
@@ -66,8 +58,8 @@ void ScenarioPlayer::release()
 void ScenarioPlayer::drag(std::string_view path, Point by, double seconds, Caller caller)
 {
     const Point start = waitToReach(path, caller).getScreenPositionCenter();
-    const Point from = toDevice(start);
-    const Point to = toDevice(start + by);
+    const Point from = screen::toDevice(start);
+    const Point to = screen::toDevice(start + by);
     m_scenario.host().drag(from.x, from.y, to.x, to.y, seconds);
 }
 

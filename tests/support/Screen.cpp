@@ -81,6 +81,13 @@ bool isReachable(const IWindow& window)
     return touched != nullptr;
 }
 
+Point toDevice(Point design)
+{
+    const UiSystem& ui = UiSystem::getInstance();
+    const Point device = ui.convertDevicePos(design);
+    return {device.x, ui.getDeviceScreenSize().height - device.y};
+}
+
 std::string describe()
 {
     std::string description = strformat("In sight, in scene %d:", SceneMgr::getInstance().getCurrSceneId());

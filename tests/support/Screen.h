@@ -22,6 +22,9 @@ std::string textOf(const IWindow& window);
 /// Whether a touch on the window's centre reaches it or one of its children.
 bool isReachable(const IWindow& window);
 
+/// A point of the design in the host's pixels, counted from the top.
+Point toDevice(Point design);
+
 /// The scene, and the texts and buttons in sight: for a failure's message.
 std::string describe();
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/ScrollContainer.h"
 
+#include "base/Saturating.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/UiSystem.h"
 #include "ui/action/ControlActions.h"
@@ -11,12 +12,12 @@ namespace {
 
 int countPages(float content, float page)
 {
-    return static_cast<int>((page + content - 1) / page);
+    return saturating::cast<int>((page + content - 1) / page);
 }
 
 int pageAt(float scroll, float page, int pageCount)
 {
-    return std::max(std::min(static_cast<int>(scroll / page), pageCount), 0);
+    return std::max(std::min(saturating::cast<int>(scroll / page), pageCount), 0);
 }
 
 }  // namespace

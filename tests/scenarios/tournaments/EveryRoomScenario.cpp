@@ -11,7 +11,6 @@
 #include "game/modules/in_game/scratch_card/PanelBingoScratchCard.h"
 #include "game/modules/in_game/treasure/ButtonLotteryTreasure.h"
 #include "game/modules/in_game/treasure/PanelBingoTreasure.h"
-#include "game/modules/room/HandlerRoom.h"
 #include "game/modules/tournament/1v1/PanelBingo1v1.h"
 #include "support/BingoScenario.h"
 
@@ -27,26 +26,6 @@ struct RoomKind {
 
 class EveryRoomScenario : public BingoScenario {
 protected:
-    static constexpr int32_t kJackpotRoom = 806;
-
-    void joinRound(int32_t roomId)
-    {
-        if (roomId == kDuelRoom) {
-            player.tap("m_BtnEnter0");
-            return waitForDuel();
-        }
-        if (roomId == kScratchRoom) {
-            playScratchCards();
-        } else if (roomId == kJackpotRoom) {
-            letMessagesArrive();
-            player.tap("m_BtnPlay");
-            waitFor("the purchase", [] { return HandlerRoom::getInstance().hasBoughtCard(); });
-        } else {
-            buyCards(1);
-        }
-        startRound();
-    }
-
     void forfeit()
     {
         player.pressBack();
@@ -78,7 +57,7 @@ TEST_F(EveryRoomScenario, EachRoomDealsItsOwnCards)
         SCOPED_TRACE(kind.id);
         enterRoom(kind.id);
         closeRules();
-        joinRound(kind.id);
+        joinRound(1);
 
         const PanelBingo& dealt = card(0);
         const ButtonLottery& first = cell(0, 0, 0);

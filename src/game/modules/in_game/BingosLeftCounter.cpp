@@ -1,5 +1,6 @@
 #include "game/modules/in_game/BingosLeftCounter.h"
 
+#include "base/Saturating.h"
 #include "base/Format.h"
 #include "base/LogUtil.h"
 #include "game/sound/SoundMgr.h"
@@ -72,7 +73,7 @@ void BingosLeftCounter::speak(int32_t count)
     constexpr int32_t kStep = 5;
     SoundMgr& sound = SoundMgr::getInstance();
     const std::string type =
-        strformat(SoundConfig::SFX_ONLY_BINGO, count <= kStep ? count : (count + kStep - 1) / kStep * kStep);
+        strformat(SoundConfig::SFX_ONLY_BINGO, count <= kStep ? count : saturating::add(count, kStep - 1) / kStep * kStep);
     if (count >= m_lowestSpoken || !sound.checkSfxExist(type))
         return;
     const Clock::Duration now = Clock::monotonic();

@@ -1,3 +1,4 @@
+#include "base/Saturating.h"
 #include "base/LogUtil.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/role/HandlerRole.h"
@@ -185,9 +186,9 @@ int32_t HandlerGame::getBoxRewardByType(RewardType type) const
 
 void HandlerGame::addSummaryData(int64_t coins, int32_t cash, int32_t boosts)
 {
-    m_summary.coins += coins;
-    m_summary.cash += cash;
-    m_summary.boosts += boosts;
+    m_summary.coins = saturating::add(m_summary.coins, coins);
+    m_summary.cash = saturating::add(m_summary.cash, cash);
+    m_summary.boosts = saturating::add(m_summary.boosts, boosts);
 }
 
 void HandlerGame::resetSummaryData()

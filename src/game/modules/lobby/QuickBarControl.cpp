@@ -1,5 +1,6 @@
 #include "game/modules/lobby/QuickBarControl.h"
 
+#include "base/Saturating.h"
 #include "game/custom_controls/PictureCountTip.h"
 #include "game/effects/LoopingClips.h"
 #include "game/effects/UiAnimationUtil.h"
@@ -45,11 +46,10 @@ bool isLoginRewardWaiting()
 int countWaitingRewards()
 {
     const HandlerEventCenter& events = HandlerEventCenter::getInstance();
-    const MsgRubyInfoAck& adventure = HandlerRedGem::getInstance().getInfo();
-    return HandlerLobby::getInstance().getLeftSpin() + (isLoginRewardWaiting() ? 1 : 0) + events.getGemsTreeCount() +
+    return saturating::cast<int>(int64_t{HandlerLobby::getInstance().getLeftSpin()} + (isLoginRewardWaiting() ? 1 : 0) + events.getGemsTreeCount() +
            events.getLevelAwardCount() + HandlerGoldWashing::getInstance().getFullBagCount() +
            HandlerCommonExchange::getInstance().getCanCollectNum() +
-           std::max(adventure.freePlays - adventure.playsUsed, 0);
+           std::max(HandlerRedGem::getInstance().getFreePlaysLeft(), 0));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/modules/mini_game/HandlerMiniGame.h"
 
+#include "base/Saturating.h"
 #include "base/Assert.h"
 #include "base/LogUtil.h"
 #include "game/modules/lobby/HandlerLobby.h"
@@ -213,7 +214,7 @@ void HandlerMiniGame::takeRespin(const MsgMiniGamePlayAck::Respin& answer)
     m_respinResults.assign(answer.results.begin(), answer.results.end());
     m_session.totalRate = answer.results[kFinalRate];
     if (m_session.totalRate != 0)
-        HandlerRole::getInstance().setAddCoinsForDisplay(m_session.totalRate * m_session.bet, true);
+        HandlerRole::getInstance().setAddCoinsForDisplay(saturating::multiply(m_session.bet, m_session.totalRate), true);
 
     std::vector<int32_t>& wilds = m_session.wildPositions;
     if (obtainWild())

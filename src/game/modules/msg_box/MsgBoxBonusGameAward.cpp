@@ -1,5 +1,6 @@
 #include "game/modules/msg_box/MsgBoxBonusGameAward.h"
 
+#include "base/Saturating.h"
 #include "base/Format.h"
 #include "base/Localization.h"
 #include "game/modules/mini_game/MiniGameMgr.h"
@@ -29,7 +30,7 @@ void MsgBoxBonusGameAward::setupUi(int32_t value, int64_t amount)
         m_LbTotalBonusCoins->setText(CoinsUtil::ukFormatCoinsStr(value, 2));
         return;
     }
-    const std::string total = CoinsUtil::formatMoney(value * amount);
+    const std::string total = CoinsUtil::formatMoney(saturating::multiply<int64_t>(value, amount));
     m_LbSlotTotalBonusCoins->setText(total);
     m_LbSlotBonusFormula->setText(
         strformat(locateGetTranslation("%s X %s = %s"), std::to_string(value), CoinsUtil::formatMoney(amount), total));

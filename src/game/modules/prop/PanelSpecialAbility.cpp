@@ -1,5 +1,6 @@
 #include "game/modules/prop/PanelSpecialAbility.h"
 
+#include "base/Saturating.h"
 #include "base/Format.h"
 #include "base/Localization.h"
 #include "game/custom_controls/DynamicallyScrollContainer.h"
@@ -115,7 +116,7 @@ void PanelSpecialAbility::updateNextLevelInfo()
 
 void PanelSpecialAbility::showTerms(const HandlerProp::PROP_UPGRADE_tag& next)
 {
-    m_shownNextLevel = HandlerProp::getInstance().getCurrLevelByType(m_type) + 1;
+    m_shownNextLevel = saturating::add(HandlerProp::getInstance().getCurrLevelByType(m_type), 1);
     m_LblNextLvl->setText(locateGetTranslation(m_type == Type::BOOST ? "Next Boosts Lv" : "Next Power Ups Lv"));
     m_LblNextLevelNum->setInt(m_shownNextLevel);
     m_LblNextLevelNum->setVisible(true);
@@ -176,7 +177,7 @@ void PanelSpecialAbility::updateItem(int32_t propId)
         .row = row,
         .newLevel = upgraded->level,
         .oldNextLevel = m_shownNextLevel,
-        .newNextLevel = nextId != 0 ? props.getCurrLevelByType(m_type) + 1 : UpgradePropATL::kNoNextLevel,
+        .newNextLevel = nextId != 0 ? saturating::add(props.getCurrLevelByType(m_type), 1) : UpgradePropATL::kNoNextLevel,
         .caption = m_LblNextLvl,
         .number = m_LblNextLevelNum,
         .numberCover = m_LblNextLevelCover,

@@ -1,5 +1,6 @@
 #include "game/modules/game_events/daily/Panel7DayReward.h"
 
+#include "base/Saturating.h"
 #include "base/Format.h"
 #include "base/Localization.h"
 #include "base/Random.h"
@@ -179,7 +180,7 @@ void Panel7DayReward::updateSpecialReward()
 {
     const HandlerLobby& lobby = HandlerLobby::getInstance();
     const int32_t goal = lobby.getMaxSchedule();
-    const int32_t percent = goal < 1 ? 0 : std::min(lobby.getSchedule() * 100 / goal, 100);
+    const int32_t percent = goal < 1 ? 0 : std::min(saturating::multiply(lobby.getSchedule(), 100) / goal, 100);
     const bool ready = percent == 100;
 
     m_LblPercent->setText(strformat("%d%%", percent));
@@ -245,11 +246,11 @@ void Panel7DayReward::onSpinAck()
         spin(0, 0, 0);
     } else {
         const float segment = kTurn / static_cast<float>(lobby.getTableNum().size());
-        const float place = static_cast<float>(lobby.getSpinIndex() - 1) + Random::shared().uniform(-kJitter, kJitter);
+        const float place = static_cast<float>(lobby.getSpinIndex()) - 1 + Random::shared().uniform(-kJitter, kJitter);
         spin(kRunUp + place * segment, kCruiseSeconds, kBrakingSeconds);
     }
     m_bonus = lobby.getSpinBonus();
-    m_total += m_bonus;
+    m_total = saturating::add(m_total, m_bonus);
     showDays();
     updateUi();
     HandlerRole::getInstance().setAddCashsForDisplay(m_bonus, true);

@@ -1,5 +1,6 @@
 #include "game/modules/game_events/exchange/HandlerCommonExchange.h"
 
+#include "base/Saturating.h"
 #include "base/FileUtil.h"
 #include "base/Localization.h"
 #include "base/LogUtil.h"
@@ -208,7 +209,7 @@ void HandlerCommonExchange::onMsgGatherItemDrop(const MsgGatherItemDrop& message
 
 void HandlerCommonExchange::updateItemCounts(const _ST_ITEM_INFO& item)
 {
-    m_itemCounts[item.itemId] += item.count;
+    m_itemCounts[item.itemId] = saturating::add(m_itemCounts[item.itemId], item.count);
     notifyCommonExchangeEvent(Event::EVENT_UPDATE_ITEM_COUNTS, 0, item.itemId);
 }
 

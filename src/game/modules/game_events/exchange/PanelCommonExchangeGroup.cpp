@@ -1,5 +1,6 @@
 #include "game/modules/game_events/exchange/PanelCommonExchangeGroup.h"
 
+#include "base/Saturating.h"
 #include "game/effects/UiAnimationUtil.h"
 #include "game/modules/common/PanelCommonRewadItem.h"
 #include "game/modules/game_events/exchange/HandlerCommonExchange.h"
@@ -104,7 +105,7 @@ void PanelCommonExchangeGroup::updateBaseInfo()
         m_PanelRewradItem->reset();
         return;
     }
-    m_LblLeftExchangeTimes->setInt(std::max(group->maxTimes - group->timesUsed, 0));
+    m_LblLeftExchangeTimes->setInt(std::max(saturating::subtract(group->maxTimes, group->timesUsed), 0));
     m_PanelRewradItem->setReward(group->reward);
 }
 

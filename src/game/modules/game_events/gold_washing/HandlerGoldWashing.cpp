@@ -1,5 +1,6 @@
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
 
+#include "base/Saturating.h"
 #include "base/LogUtil.h"
 #include "base/Lookup.h"
 #include "base/Xml.h"
@@ -306,7 +307,7 @@ void HandlerGoldWashing::delNotify(int32_t machineId) const
 
 void HandlerGoldWashing::updatePartItemCount(int32_t partId, int32_t count)
 {
-    m_partCounts[partId] += count;
+    m_partCounts[partId] = saturating::add(m_partCounts[partId], count);
     raise(Event::EVENT_UPDATE_GOLD_WASHING_ITEM, partId);
 }
 

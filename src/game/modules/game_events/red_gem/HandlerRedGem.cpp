@@ -1,5 +1,6 @@
 #include "game/modules/game_events/red_gem/HandlerRedGem.h"
 
+#include "base/Saturating.h"
 #include "base/LogUtil.h"
 #include "game/modules/common/RewardIcon.h"
 #include "game/modules/mise/HandlerMise.h"
@@ -39,6 +40,11 @@ void HandlerRedGem::logWrongOfferCount()
     LogUtil::error("ItemInfo length is not 3, maybe cause crash");
 }
 
+int32_t HandlerRedGem::getFreePlaysLeft() const
+{
+    return saturating::subtract(m_info.freePlays, m_info.playsUsed);
+}
+
 void HandlerRedGem::onMsgRubyInfo(const MsgRubyInfoAck& message)
 {
     m_info = message;
@@ -48,7 +54,7 @@ void HandlerRedGem::onMsgRubyInfo(const MsgRubyInfoAck& message)
 
 void HandlerRedGem::onMsgRubyGo(const MsgRubyGoAck& message)
 {
-    m_info.position += message.steps;
+    m_info.position = saturating::add(m_info.position, message.steps);
     raise(HandlerRedGemEvent::EVENT_RUBY_GO);
 }
 

@@ -35,7 +35,7 @@ public:
     int32_t getPosition() const { return m_info.position; }
     int32_t getRubyCount() const { return m_info.rubies; }
     /// Negative once plays have been paid for.
-    int32_t getFreePlaysLeft() const { return m_info.freePlays - m_info.playsUsed; }
+    int32_t getFreePlaysLeft() const;
     /// Whether the dice can be thrown.
     bool isStart() const { return m_info.started != 0 && m_info.position < kGoal; }
     /// The server does not report the end of a play.

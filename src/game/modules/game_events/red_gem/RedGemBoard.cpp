@@ -1,5 +1,6 @@
 #include "game/modules/game_events/red_gem/RedGemBoard.h"
 
+#include "base/Saturating.h"
 #include "base/Format.h"
 #include "game/utils/StringFormater.h"
 #include "ui/widgets/Label.h"
@@ -103,7 +104,8 @@ void RedGemBoard::pickUp(size_t square)
     m_squares[square].count->setVisible(false);
     if (square < boardRewards().size()) {
         const _ST_REWARD& reward = boardRewards()[square];
-        m_carried[{reward.type, reward.id}] += reward.count;
+        auto& carried = m_carried[{reward.type, reward.id}];
+        carried = saturating::add(carried, reward.count);
     }
 }
 

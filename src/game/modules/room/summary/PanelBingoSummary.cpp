@@ -1,5 +1,6 @@
 #include "game/modules/room/summary/PanelBingoSummary.h"
 
+#include "base/Saturating.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/newbie/HandlerNewbie.h"
@@ -19,7 +20,7 @@ void PanelBingoSummary::setupUi()
     const int32_t bingos = HandlerGame::getInstance().getBingoCount();
     m_PanelRankInfo->setupUi();
     m_PanelRankInfo->setBingoCount(bingos);
-    m_PanelRankInfo->playBingoBallAnimation(std::max(0, bonusGame.getBingoTimesInfo().bingoCount - bingos));
+    m_PanelRankInfo->playBingoBallAnimation(std::max(0, saturating::subtract(bonusGame.getBingoTimesInfo().bingoCount, bingos)));
     bonusGame.registerEvent(HandlerMiniGameEvent::MINI_GAME_CLIENT_BINGO_UPDATE, this,
                             &PanelBingoSummary::onStarsCounted);
 }

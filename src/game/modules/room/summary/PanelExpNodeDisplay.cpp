@@ -1,5 +1,6 @@
 #include "game/modules/room/summary/PanelExpNodeDisplay.h"
 
+#include "base/Saturating.h"
 #include "game/custom_controls/ProgressBarSummary.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/summary/PanelLevelNode.h"
@@ -27,7 +28,7 @@ bool PanelExpNodeDisplay::postAttachedFromXml()
 void PanelExpNodeDisplay::updateLevelNode(int32_t level)
 {
     m_LblCurrLvl->setText(StringFormater::strFormatLevel(level));
-    m_LblNextLvl->setText(StringFormater::strFormatLevel(level + 1));
+    m_LblNextLvl->setText(StringFormater::strFormatLevel(saturating::add(level, 1)));
 
     const auto& infos = HandlerRole::getInstance().getLevelNodeInfo(level);
     m_PbrLevelUp->setNodeCount(std::max(1, static_cast<int>(infos.size())));

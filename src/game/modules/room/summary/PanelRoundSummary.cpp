@@ -1,5 +1,6 @@
 #include "game/modules/room/summary/PanelRoundSummary.h"
 
+#include "base/Saturating.h"
 #include "base/LogUtil.h"
 #include "game/custom_controls/ClipProgressBarSummary.h"
 #include "game/custom_controls/ProgressBarExpEvent.h"
@@ -26,15 +27,15 @@ constexpr float kFlyOutTime = 2;
 /// The chests have handed their share to the totals on their own page.
 int64_t withoutChests(int64_t total, RewardType type)
 {
-    return std::max<int64_t>(0, total - HandlerGame::getInstance().getBoxRewardByType(type));
+    return std::max<int64_t>(0, saturating::subtract(total, HandlerGame::getInstance().getBoxRewardByType(type)));
 }
 
 int64_t getExpGained()
 {
     const HandlerGame& game = HandlerGame::getInstance();
     const HandlerRole& role = HandlerRole::getInstance();
-    const int64_t gained = role.getExp() - game.getLastExpInGame();
-    return gained < 0 || role.getLevel() > game.getLastRoleLevel() ? gained + game.getLastMaxExpInGame() : gained;
+    const int64_t gained = saturating::subtract(role.getExp(), game.getLastExpInGame());
+    return gained < 0 || role.getLevel() > game.getLastRoleLevel() ? saturating::add(gained, game.getLastMaxExpInGame()) : gained;
 }
 
 void logStep(uint32_t step)

@@ -1,5 +1,6 @@
 #include "game/modules/room/summary/PanelTotalSummary.h"
 
+#include "base/Saturating.h"
 #include "game/effects/UiAnimationUtil.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/prop/HandlerProp.h"
@@ -80,8 +81,8 @@ void PanelTotalSummary::addSummary(GAIN gain, int64_t amount, const Picture* sou
     Total& total = getTotal(gain);
     if (source)
         flyIn(*source, *total.icon);
-    total.counter.play(total.amount, total.amount + amount, kFlightTime + kLandingTime);
-    total.amount += amount;
+    const int64_t before = std::exchange(total.amount, saturating::add(total.amount, amount));
+    total.counter.play(before, total.amount, kFlightTime + kLandingTime);
 }
 
 void PanelTotalSummary::flyIn(const Picture& source, const Picture& target)

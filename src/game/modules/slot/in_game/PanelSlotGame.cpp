@@ -1,5 +1,6 @@
 #include "game/modules/slot/in_game/PanelSlotGame.h"
 
+#include "base/Saturating.h"
 #include "base/Format.h"
 #include "base/Localization.h"
 #include "base/LogUtil.h"
@@ -50,7 +51,7 @@ ActionPtr countUp(int64_t coins, float seconds, std::function<void(int64_t)> sho
 {
     const int64_t step = coins > 100 && coins % 100 == 0 ? 100 : 1;
     const auto showShare = [=](float share) {
-        show(static_cast<int64_t>(static_cast<double>(coins) * share) / step * step);
+        show(saturating::cast<int64_t>(static_cast<double>(coins) * share) / step * step);
     };
     return act::lerp(showShare, 0, 1, seconds);
 }

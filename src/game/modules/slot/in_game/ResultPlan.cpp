@@ -1,5 +1,7 @@
 #include "game/modules/slot/in_game/ResultPlan.h"
 
+#include "base/Saturating.h"
+
 namespace {
 
 // In total bets.
@@ -16,9 +18,9 @@ constexpr float kLossTime = 1;
 
 BigWinTimes BigWinTimes::forWin(int64_t coins, int64_t totalBet)
 {
-    if (coins >= kMegaWin * totalBet)
+    if (coins >= saturating::multiply(totalBet, kMegaWin))
         return {.total = 12, .big = 3.5f, .super = 3.5f, .mega = 5};
-    if (coins >= kSuperWin * totalBet)
+    if (coins >= saturating::multiply(totalBet, kSuperWin))
         return {.total = 8, .big = 3.5f, .super = 4.5f};
     return {.total = 7, .big = 7};
 }

@@ -1,5 +1,6 @@
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
 
+#include "base/Saturating.h"
 #include "game/modules/msg_box/MsgBoxUnlockTip.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/utils/GameDefine.h"
@@ -163,7 +164,7 @@ void HandlerSlotLobby::addShortcuts(const MsgSlotThemeList& message)
         theme.kind = 0;
         theme.showIntroduction = 0;
         theme.extra = 0;
-        m_icons.push_back({themeId * kShortcutIdFactor, theme, true});
+        m_icons.push_back({saturating::multiply(themeId, kShortcutIdFactor), theme, true});
     }
 }
 

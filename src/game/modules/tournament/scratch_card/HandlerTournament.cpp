@@ -1,5 +1,6 @@
 #include "game/modules/tournament/scratch_card/HandlerTournament.h"
 
+#include "base/Saturating.h"
 #include "base/LogUtil.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
@@ -225,8 +226,8 @@ void HandlerTournament::onMsgScratchCardReward(const MsgScratchCardReward& messa
 
 void HandlerTournament::addScore(int32_t score)
 {
-    m_state.score += score;
-    m_state.roundScore += score;
+    m_state.score = saturating::add(m_state.score, score);
+    m_state.roundScore = saturating::add(m_state.roundScore, score);
     raise(HandlerTournamentEvent::EVENT_CHANGE_SCORE);
 }
 
@@ -235,7 +236,7 @@ void HandlerTournament::addScratchReward(const _ST_REWARD& reward)
     const auto same = std::ranges::find_if(
         m_state.roundRewards, [&](const _ST_REWARD& won) { return won.type == reward.type && won.id == reward.id; });
     if (same != m_state.roundRewards.end())
-        same->count += reward.count;
+        same->count = saturating::add(same->count, reward.count);
     else
         m_state.roundRewards.push_back(reward);
 }

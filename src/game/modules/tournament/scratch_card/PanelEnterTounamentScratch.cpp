@@ -1,5 +1,6 @@
 #include "game/modules/tournament/scratch_card/PanelEnterTounamentScratch.h"
 
+#include "base/Saturating.h"
 #include "base/Format.h"
 #include "game/effects/MovieClipParticle.h"
 #include "game/effects/UiAnimationUtil.h"
@@ -143,7 +144,7 @@ void PanelEnterTounamentScratch::updateScore()
 
 void PanelEnterTounamentScratch::updateRoundTime()
 {
-    const TimeUtil::TimeInfo left = TimeUtil::getTimeInfo(static_cast<int32_t>(m_roundCountDown.getRemain()), 1);
+    const TimeUtil::TimeInfo left = TimeUtil::getTimeInfo(saturating::cast<int32_t>(m_roundCountDown.getRemain()), 1);
     m_LblHHigh->setInt(left.hours / 10);
     m_LblHLow->setInt(left.hours % 10);
     m_LblMHigh->setInt(left.minutes / 10);
