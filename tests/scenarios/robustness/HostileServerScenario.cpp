@@ -43,7 +43,8 @@ protected:
         if (server().connectionCount() == 0)
             return;
         for (int32_t left = random.between(1, random.chance(0.5) ? 8 : 50); left > 0 && goesOn(); --left) {
-            std::unique_ptr<IMsg> message = random.chance(0.25) ? echo() : decodeFrame(m_forger.forge(nextId())).message;
+            std::unique_ptr<IMsg> message =
+                random.chance(0.25) ? echo() : decodeFrame(m_forger.forge(nextId())).message;
             if (!message || !mayCome(message->getMsgId()))
                 continue;
             noteMessage("forged", *message);

@@ -31,12 +31,19 @@ public:
         if (std::exchange(m_atFirstField, false) && m_random.chance(0.6))
             return m_random.chance(0.7) ? 0 : 1;
         if (!m_random.chance(m_wildness))
-            return m_random.chance(0.85) ? m_random.index(m_random.chance(0.7) ? 5 : 16) : m_random.pick(kTellingNumbers);
+            return m_random.chance(0.85) ? m_random.index(m_random.chance(0.7) ? 5 : 16)
+                                         : m_random.pick(kTellingNumbers);
 
         const uint64_t signBit = uint64_t{1} << (bits - 1);
         const uint64_t now = Clock::nowSeconds();
-        const uint64_t extremes[] = {signBit,         signBit - 1,          ~uint64_t{0},         signBit + 1,
-                                     kMax32,          m_random.next(),      -m_random.index(100), m_random.index(256),
+        const uint64_t extremes[] = {signBit,
+                                     signBit - 1,
+                                     ~uint64_t{0},
+                                     signBit + 1,
+                                     kMax32,
+                                     m_random.next(),
+                                     -m_random.index(100),
+                                     m_random.index(256),
                                      now + m_random.index(60)};
         return m_random.pick(extremes);
     }
@@ -134,8 +141,7 @@ private:
 
     template <class Width, class Container>
     void visit(wire::Count<Width, Container>&)
-    {
-    }
+    {}
 
     template <class Width, class Container>
     void visit(wire::Items<Width, Container>& list)

@@ -1,10 +1,10 @@
 #include "RandomFinger.h"
 
-#include "game/modules/msg_box/MsgBoxCommon.h"
 #include "android/Bridge.h"
 #include "base/Format.h"
 #include "game/modules/loading/PanelLoading.h"
 #include "game/modules/msg_box/MsgBoxAccountFreeze.h"
+#include "game/modules/msg_box/MsgBoxCommon.h"
 #include "game/modules/msg_box/MsgBoxError.h"
 #include "ui/UiSystem.h"
 #include "ui/widgets/Button.h"

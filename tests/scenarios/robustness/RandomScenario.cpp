@@ -62,7 +62,8 @@ uint64_t fromEnvironment(const char* name, uint64_t fallback)
 }  // namespace
 
 RandomScenario::RandomScenario(int32_t events)
-    : m_seed(fromEnvironment("LOTTAROO_SEED", GetParam())), m_events(static_cast<int32_t>(fromEnvironment("LOTTAROO_EVENTS", events)))
+    : m_seed(fromEnvironment("LOTTAROO_SEED", GetParam())),
+      m_events(static_cast<int32_t>(fromEnvironment("LOTTAROO_EVENTS", events)))
 {
     random.seed(m_seed);
     servers.options.seed = m_seed;
@@ -77,7 +78,8 @@ void RandomScenario::start()
 {
     const Place& place = kPlaces[m_seed % std::size(kPlaces)];
     // A sanitizer leaves no chance to say it later.
-    std::fputs(strformat("%s. To replay: LOTTAROO_SEED=%d LOTTAROO_EVENTS=%d\n", place.name, m_seed, m_events).c_str(), stderr);
+    std::fputs(strformat("%s. To replay: LOTTAROO_SEED=%d LOTTAROO_EVENTS=%d\n", place.name, m_seed, m_events).c_str(),
+               stderr);
 
     if (place.kind == Guide)
         playAsNewcomer();

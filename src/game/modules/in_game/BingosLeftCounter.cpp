@@ -1,8 +1,8 @@
 #include "game/modules/in_game/BingosLeftCounter.h"
 
-#include "base/Saturating.h"
 #include "base/Format.h"
 #include "base/LogUtil.h"
+#include "base/Saturating.h"
 #include "game/sound/SoundMgr.h"
 #include "ui/UiSystem.h"
 #include "ui/action/Actions.h"
@@ -72,8 +72,8 @@ void BingosLeftCounter::speak(int32_t count)
     constexpr std::chrono::milliseconds kShortestPause{125};
     constexpr int32_t kStep = 5;
     SoundMgr& sound = SoundMgr::getInstance();
-    const std::string type =
-        strformat(SoundConfig::SFX_ONLY_BINGO, count <= kStep ? count : saturating::add(count, kStep - 1) / kStep * kStep);
+    const std::string type = strformat(SoundConfig::SFX_ONLY_BINGO,
+                                       count <= kStep ? count : saturating::add(count, kStep - 1) / kStep * kStep);
     if (count >= m_lowestSpoken || !sound.checkSfxExist(type))
         return;
     const Clock::Duration now = Clock::monotonic();

@@ -1,5 +1,5 @@
-#include "base/Saturating.h"
 #include "base/LogUtil.h"
+#include "base/Saturating.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"

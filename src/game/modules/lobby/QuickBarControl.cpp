@@ -46,10 +46,11 @@ bool isLoginRewardWaiting()
 int countWaitingRewards()
 {
     const HandlerEventCenter& events = HandlerEventCenter::getInstance();
-    return saturating::cast<int>(int64_t{HandlerLobby::getInstance().getLeftSpin()} + (isLoginRewardWaiting() ? 1 : 0) + events.getGemsTreeCount() +
-           events.getLevelAwardCount() + HandlerGoldWashing::getInstance().getFullBagCount() +
-           HandlerCommonExchange::getInstance().getCanCollectNum() +
-           std::max(HandlerRedGem::getInstance().getFreePlaysLeft(), 0));
+    return saturating::cast<int>(int64_t{HandlerLobby::getInstance().getLeftSpin()} + (isLoginRewardWaiting() ? 1 : 0) +
+                                 events.getGemsTreeCount() + events.getLevelAwardCount() +
+                                 HandlerGoldWashing::getInstance().getFullBagCount() +
+                                 HandlerCommonExchange::getInstance().getCanCollectNum() +
+                                 std::max(HandlerRedGem::getInstance().getFreePlaysLeft(), 0));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "game/modules/mini_game/HandlerMiniGame.h"
 
-#include "base/Saturating.h"
 #include "base/Assert.h"
 #include "base/LogUtil.h"
+#include "base/Saturating.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/role/HandlerRole.h"
@@ -214,7 +214,8 @@ void HandlerMiniGame::takeRespin(const MsgMiniGamePlayAck::Respin& answer)
     m_respinResults.assign(answer.results.begin(), answer.results.end());
     m_session.totalRate = answer.results[kFinalRate];
     if (m_session.totalRate != 0)
-        HandlerRole::getInstance().setAddCoinsForDisplay(saturating::multiply(m_session.bet, m_session.totalRate), true);
+        HandlerRole::getInstance().setAddCoinsForDisplay(saturating::multiply(m_session.bet, m_session.totalRate),
+                                                         true);
 
     std::vector<int32_t>& wilds = m_session.wildPositions;
     if (obtainWild())

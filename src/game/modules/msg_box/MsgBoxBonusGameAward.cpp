@@ -1,8 +1,8 @@
 #include "game/modules/msg_box/MsgBoxBonusGameAward.h"
 
-#include "base/Saturating.h"
 #include "base/Format.h"
 #include "base/Localization.h"
+#include "base/Saturating.h"
 #include "game/modules/mini_game/MiniGameMgr.h"
 #include "game/sound/SoundMgr.h"
 #include "game/utils/CoinsUtil.h"

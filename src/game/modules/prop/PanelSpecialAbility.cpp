@@ -1,8 +1,8 @@
 #include "game/modules/prop/PanelSpecialAbility.h"
 
-#include "base/Saturating.h"
 #include "base/Format.h"
 #include "base/Localization.h"
+#include "base/Saturating.h"
 #include "game/custom_controls/DynamicallyScrollContainer.h"
 #include "game/custom_controls/PanelVernier.h"
 #include "game/modules/common/PanelCommonTip.h"
@@ -177,7 +177,8 @@ void PanelSpecialAbility::updateItem(int32_t propId)
         .row = row,
         .newLevel = upgraded->level,
         .oldNextLevel = m_shownNextLevel,
-        .newNextLevel = nextId != 0 ? saturating::add(props.getCurrLevelByType(m_type), 1) : UpgradePropATL::kNoNextLevel,
+        .newNextLevel =
+            nextId != 0 ? saturating::add(props.getCurrLevelByType(m_type), 1) : UpgradePropATL::kNoNextLevel,
         .caption = m_LblNextLvl,
         .number = m_LblNextLevelNum,
         .numberCover = m_LblNextLevelCover,

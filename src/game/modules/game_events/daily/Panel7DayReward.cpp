@@ -1,9 +1,9 @@
 #include "game/modules/game_events/daily/Panel7DayReward.h"
 
-#include "base/Saturating.h"
 #include "base/Format.h"
 #include "base/Localization.h"
 #include "base/Random.h"
+#include "base/Saturating.h"
 #include "game/effects/LoopingClips.h"
 #include "game/effects/UiAnimationUtil.h"
 #include "game/modules/common/RewardIcon.h"

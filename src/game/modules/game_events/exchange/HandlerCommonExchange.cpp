@@ -1,10 +1,10 @@
 #include "game/modules/game_events/exchange/HandlerCommonExchange.h"
 
-#include "base/Saturating.h"
 #include "base/FileUtil.h"
 #include "base/Localization.h"
 #include "base/LogUtil.h"
 #include "base/Lookup.h"
+#include "base/Saturating.h"
 #include "base/Xml.h"
 #include "game/modules/msg_box/MsgBoxCommon.h"
 

@@ -1,8 +1,8 @@
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
 
-#include "base/Saturating.h"
 #include "base/LogUtil.h"
 #include "base/Lookup.h"
+#include "base/Saturating.h"
 #include "base/Xml.h"
 #include "game/modules/game_events/gold_washing/DialogRepairParts.h"
 #include "game/modules/mise/NotificationMgr.h"

@@ -1,7 +1,7 @@
 #include "game/modules/game_events/red_gem/HandlerRedGem.h"
 
-#include "base/Saturating.h"
 #include "base/LogUtil.h"
+#include "base/Saturating.h"
 #include "game/modules/common/RewardIcon.h"
 #include "game/modules/mise/HandlerMise.h"
 

@@ -1,7 +1,7 @@
 #include "game/modules/game_events/red_gem/RedGemBoard.h"
 
-#include "base/Saturating.h"
 #include "base/Format.h"
+#include "base/Saturating.h"
 #include "game/utils/StringFormater.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Picture.h"

@@ -20,7 +20,8 @@ void PanelBingoSummary::setupUi()
     const int32_t bingos = HandlerGame::getInstance().getBingoCount();
     m_PanelRankInfo->setupUi();
     m_PanelRankInfo->setBingoCount(bingos);
-    m_PanelRankInfo->playBingoBallAnimation(std::max(0, saturating::subtract(bonusGame.getBingoTimesInfo().bingoCount, bingos)));
+    m_PanelRankInfo->playBingoBallAnimation(
+        std::max(0, saturating::subtract(bonusGame.getBingoTimesInfo().bingoCount, bingos)));
     bonusGame.registerEvent(HandlerMiniGameEvent::MINI_GAME_CLIENT_BINGO_UPDATE, this,
                             &PanelBingoSummary::onStarsCounted);
 }

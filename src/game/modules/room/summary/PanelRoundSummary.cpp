@@ -1,7 +1,7 @@
 #include "game/modules/room/summary/PanelRoundSummary.h"
 
-#include "base/Saturating.h"
 #include "base/LogUtil.h"
+#include "base/Saturating.h"
 #include "game/custom_controls/ClipProgressBarSummary.h"
 #include "game/custom_controls/ProgressBarExpEvent.h"
 #include "game/modules/in_game/HandlerGame.h"
@@ -35,7 +35,8 @@ int64_t getExpGained()
     const HandlerGame& game = HandlerGame::getInstance();
     const HandlerRole& role = HandlerRole::getInstance();
     const int64_t gained = saturating::subtract(role.getExp(), game.getLastExpInGame());
-    return gained < 0 || role.getLevel() > game.getLastRoleLevel() ? saturating::add(gained, game.getLastMaxExpInGame()) : gained;
+    return gained < 0 || role.getLevel() > game.getLastRoleLevel() ? saturating::add(gained, game.getLastMaxExpInGame())
+                                                                   : gained;
 }
 
 void logStep(uint32_t step)

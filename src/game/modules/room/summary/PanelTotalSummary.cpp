@@ -90,9 +90,10 @@ void PanelTotalSummary::flyIn(const Picture& source, const Picture& target)
     Picture* copy = liftCopy(source, *UiSystem::getInstance().getParticleScreen());
     const Point to = target.getScreenPositionCenter() - halfOf(copy->getSize());
     copy->setAlpha(0);
-    runAction(copy, protect(sequence(combine(moveTo(copy, copy->getPosition(), to, kFlightTime), alphaTo(copy, 0, 1, kFlightTime)),
-                       combine(scaleTo(copy, 1, 1.2f, kLandingTime), alphaTo(copy, 1, 0.2f, kLandingTime)),
-                       call([copy] { copy->removeFromParent(); }))));
+    runAction(copy, protect(sequence(
+                        combine(moveTo(copy, copy->getPosition(), to, kFlightTime), alphaTo(copy, 0, 1, kFlightTime)),
+                        combine(scaleTo(copy, 1, 1.2f, kLandingTime), alphaTo(copy, 1, 0.2f, kLandingTime)),
+                        call([copy] { copy->removeFromParent(); }))));
 }
 
 bool PanelTotalSummary::playTotalSummary()
@@ -116,14 +117,15 @@ void PanelTotalSummary::flyBoostsOut(int32_t boosts)
     Picture* copy = liftCopy(*getTotal(GAIN::BOOSTS).icon, *UiSystem::getInstance().getParticleScreen());
     const Point to = PanelRoom::getInstance().getBuyPropBtnScreenCenterPos() - halfOf(copy->getSize());
     copy->setAlpha(0.23f);
-    runAction(copy, protect(sequence(UiAnimationUtil::actMoveAndAlphaScale(copy, 0.23f, 0.8f, 14 * kFrame, copy->getPosition(),
-                                                                   to, {1.33f, 1.33f}, kArriving),
-                             UiAnimationUtil::actTintAndScaleTo(copy, 4 * kFrame, kArriving, kBursting, {1, 1, 1, 0.8f},
-                                                                {2, 2, 2, 0.5f}),
-                             UiAnimationUtil::actTintAndScaleTo(copy, 4 * kFrame, kBursting, kArriving, {2, 2, 2, 0.5f},
-                                                                {2, 2, 2, 0}),
-                             call([copy, boosts] {
-                                 releaseBoosts(boosts);
-                                 copy->removeFromParent();
-                             }))));
+    runAction(copy,
+              protect(sequence(UiAnimationUtil::actMoveAndAlphaScale(
+                                   copy, 0.23f, 0.8f, 14 * kFrame, copy->getPosition(), to, {1.33f, 1.33f}, kArriving),
+                               UiAnimationUtil::actTintAndScaleTo(copy, 4 * kFrame, kArriving, kBursting,
+                                                                  {1, 1, 1, 0.8f}, {2, 2, 2, 0.5f}),
+                               UiAnimationUtil::actTintAndScaleTo(copy, 4 * kFrame, kBursting, kArriving,
+                                                                  {2, 2, 2, 0.5f}, {2, 2, 2, 0}),
+                               call([copy, boosts] {
+                                   releaseBoosts(boosts);
+                                   copy->removeFromParent();
+                               }))));
 }

@@ -1,7 +1,7 @@
 #include "game/modules/room/summary/SummaryPlayAct.h"
 
-#include "base/Saturating.h"
 #include "base/Format.h"
+#include "base/Saturating.h"
 #include "ui/action/Actions.h"
 #include "ui/widgets/Label.h"
 
@@ -16,7 +16,8 @@ void SummaryPlayAct::play(int64_t from, int64_t to, float delay)
 {
     show(from);
     const auto showShare = [this, from, to](float share) {
-        show(saturating::add(from, saturating::cast<int64_t>(static_cast<double>(saturating::subtract(to, from)) * share)));
+        show(saturating::add(from,
+                             saturating::cast<int64_t>(static_cast<double>(saturating::subtract(to, from)) * share)));
     };
     m_count.run(act::sequence(delay > 0 ? act::delay(delay) : nullptr, act::lerp(showShare, 0, 1, kCountTime)));
 }

@@ -1,10 +1,10 @@
 #include "game/modules/slot/in_game/PanelSlotGame.h"
 
-#include "base/Saturating.h"
 #include "base/Format.h"
 #include "base/Localization.h"
 #include "base/LogUtil.h"
 #include "base/Random.h"
+#include "base/Saturating.h"
 #include "engine/Node.h"
 #include "game/custom_controls/ClipPanel.h"
 #include "game/effects/LabelRaiseATL.h"

@@ -1,7 +1,7 @@
 #include "game/modules/tournament/scratch_card/HandlerTournament.h"
 
-#include "base/Saturating.h"
 #include "base/LogUtil.h"
+#include "base/Saturating.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 #include "game/modules/msg_box/MsgBoxOutOfCash.h"

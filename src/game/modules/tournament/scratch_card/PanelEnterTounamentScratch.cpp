@@ -1,7 +1,7 @@
 #include "game/modules/tournament/scratch_card/PanelEnterTounamentScratch.h"
 
-#include "base/Saturating.h"
 #include "base/Format.h"
+#include "base/Saturating.h"
 #include "game/effects/MovieClipParticle.h"
 #include "game/effects/UiAnimationUtil.h"
 #include "game/modules/room/HandlerRoom.h"
