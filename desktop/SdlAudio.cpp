@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -30,13 +31,12 @@ bool openSilentDevice()
     return openDevice();
 }
 
-/// Music too is decoded at once: its loops are short, and the mixer has only one stream.
-Mix_Chunk* decode(std::span<const uint8_t> file)
+/// Ours to close, since the mixer forgets to when it does not know the format.
+using Source = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
+
+Source sourceOf(std::span<const uint8_t> file)
 {
-    // Closed here, since the mixer forgets to when it does not know the format.
-    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(
-        SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
-    return Mix_LoadWAV_RW(source.get(), SDL_FALSE);
+    return {SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose};
 }
 
 int mixerVolume(float volume)
@@ -45,6 +45,14 @@ int mixerVolume(float volume)
 }
 
 }  // namespace
+
+struct SdlAudio::Stream {
+    explicit Stream(std::span<const uint8_t> file) : bytes(file.begin(), file.end()) {}
+
+    std::vector<uint8_t> bytes;
+    Source source = sourceOf(bytes);
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{Mix_LoadMUS_RW(source.get(), SDL_FALSE), &Mix_FreeMusic};
+};
 
 SdlAudio::SdlAudio(bool mute) : m_open(!mute && openDevice())
 {
@@ -58,6 +66,7 @@ SdlAudio::SdlAudio(bool mute) : m_open(!mute && openDevice())
 SdlAudio::~SdlAudio()
 {
     m_clips.clear();
+    m_streams.clear();
     if (m_open) {
         Mix_CloseAudio();
         Mix_Quit();
@@ -65,13 +74,30 @@ SdlAudio::~SdlAudio()
     }
 }
 
-AudioOutput::ClipId SdlAudio::loadClip(const std::string& name, std::span<const uint8_t> file, ClipKind)
+AudioOutput::ClipId SdlAudio::loadClip(const std::string& name, std::span<const uint8_t> file, ClipKind kind)
 {
-    Mix_Chunk* chunk = m_open ? decode(file) : nullptr;
-    if (!chunk) {
-        LogUtil::debug("cannot decode %s: %s", name, Mix_GetError());
+    if (!m_open)
         return 0;
-    }
+    const ClipId clip = kind == ClipKind::Stream ? loadStream(file) : loadSample(file);
+    if (clip == 0)
+        LogUtil::debug("cannot decode %s: %s", name, Mix_GetError());
+    return clip;
+}
+
+AudioOutput::ClipId SdlAudio::loadStream(std::span<const uint8_t> file)
+{
+    auto stream = std::make_unique<Stream>(file);
+    if (!stream->music)
+        return 0;
+    m_streams.emplace(++m_lastId, std::move(stream));
+    return m_lastId;
+}
+
+AudioOutput::ClipId SdlAudio::loadSample(std::span<const uint8_t> file)
+{
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(sourceOf(file).get(), SDL_FALSE);
+    if (!chunk)
+        return 0;
     m_clips.try_emplace(++m_lastId, chunk, &Mix_FreeChunk);
     return m_lastId;
 }
@@ -79,10 +105,18 @@ AudioOutput::ClipId SdlAudio::loadClip(const std::string& name, std::span<const 
 void SdlAudio::releaseClip(ClipId clip)
 {
     m_clips.erase(clip);
+    m_streams.erase(clip);
 }
 
 AudioOutput::VoiceId SdlAudio::play(ClipId clip, bool loop, float volume)
 {
+    if (const auto stream = m_streams.find(clip); stream != m_streams.end()) {
+        Mix_VolumeMusic(mixerVolume(volume));
+        if (Mix_PlayMusic(stream->second->music.get(), loop ? -1 : 0) < 0)
+            return 0;
+        return m_streamingVoice = ++m_lastId;
+    }
+
     const auto found = m_clips.find(clip);
     const int channel = found == m_clips.end() ? -1 : Mix_GroupAvailable(-1);
     if (channel < 0)
@@ -95,25 +129,36 @@ AudioOutput::VoiceId SdlAudio::play(ClipId clip, bool loop, float volume)
 
 void SdlAudio::stop(VoiceId voice)
 {
-    if (const int channel = channelOf(voice); channel >= 0)
+    if (isStreaming(voice))
+        Mix_HaltMusic();
+    else if (const int channel = channelOf(voice); channel >= 0)
         Mix_HaltChannel(channel);
 }
 
 void SdlAudio::setPaused(VoiceId voice, bool paused)
 {
-    if (const int channel = channelOf(voice); channel >= 0)
+    if (isStreaming(voice))
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    else if (const int channel = channelOf(voice); channel >= 0)
         paused ? Mix_Pause(channel) : Mix_Resume(channel);
 }
 
 void SdlAudio::setVolume(VoiceId voice, float volume)
 {
-    if (const int channel = channelOf(voice); channel >= 0)
+    if (isStreaming(voice))
+        Mix_VolumeMusic(mixerVolume(volume));
+    else if (const int channel = channelOf(voice); channel >= 0)
         Mix_Volume(channel, mixerVolume(volume));
 }
 
 bool SdlAudio::isPlaying(VoiceId voice) const
 {
-    return channelOf(voice) >= 0;
+    return isStreaming(voice) || channelOf(voice) >= 0;
+}
+
+bool SdlAudio::isStreaming(VoiceId voice) const
+{
+    return voice != 0 && voice == m_streamingVoice && Mix_PlayingMusic();
 }
 
 int SdlAudio::channelOf(VoiceId voice) const

@@ -12,7 +12,6 @@ constexpr SDL_Point kSmallestWindow = {320, 180};
 
 void askForOpenGlEs2()
 {
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -45,6 +44,8 @@ std::unique_ptr<Window> Window::open(SDL_Point size, bool fullscreen, std::strin
 {
     // The click that brings the window forward is a touch too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Before the video starts, or SDL loads the GL driver a second time, through GLX.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 
     std::unique_ptr<Window> window(new Window);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {

@@ -70,18 +70,20 @@ TEST(DesktopDialog, DeliversOnlyAConfirmedText)
 TEST(DesktopAudio, AVoiceThatIsOverCannotTouchTheNextOnItsChannel)
 {
     SdlAudio audio(true);
-    EXPECT_EQ(audio.loadClip("noise", asBytes("not a sound"), AudioOutput::ClipKind::Sample), 0u);
-    const auto clip = audio.loadClip("silence", asBytes(kWave), AudioOutput::ClipKind::Sample);
+    for (const auto kind : {AudioOutput::ClipKind::Sample, AudioOutput::ClipKind::Stream}) {
+        EXPECT_EQ(audio.loadClip("noise", asBytes("not a sound"), kind), 0u);
+        const auto clip = audio.loadClip("silence", asBytes(kWave), kind);
 
-    const auto first = audio.play(clip, true, 1);
-    audio.stop(first);
-    const auto second = audio.play(clip, true, 1);
-    audio.stop(first);
-    audio.stop(0);
-    EXPECT_FALSE(audio.isPlaying(first));
-    EXPECT_TRUE(audio.isPlaying(second));
+        const auto first = audio.play(clip, true, 1);
+        audio.stop(first);
+        const auto second = audio.play(clip, true, 1);
+        audio.stop(first);
+        audio.stop(0);
+        EXPECT_FALSE(audio.isPlaying(first));
+        EXPECT_TRUE(audio.isPlaying(second));
 
-    audio.releaseClip(clip);
-    EXPECT_FALSE(audio.isPlaying(second));
-    EXPECT_EQ(audio.play(clip, false, 1), 0u);
+        audio.releaseClip(clip);
+        EXPECT_FALSE(audio.isPlaying(second));
+        EXPECT_EQ(audio.play(clip, false, 1), 0u);
+    }
 }
