@@ -91,7 +91,10 @@ void MsgMgr_Impl_Android::closeConnection()
         return;
     // Shutting down wakes the thread. Closing comes last, or it might use a number that belongs to another file by
     // then.
-    m_stopRequested = true;
+    {
+        const std::lock_guard lock(m_stopMutex);
+        m_stopRequested = true;
+    }
     shutdown(m_socket, SHUT_RDWR);
     if (m_thread)
         pthread_join(*m_thread, nullptr);
@@ -212,6 +215,8 @@ bool MsgMgr_Impl_Android::waitFor(short events) const
 
 void MsgMgr_Impl_Android::post(CONNECTION_STATE state)
 {
+    // Under the lock, or a peer that hangs up just as `disconnect` begins could still get its break queued.
+    const std::lock_guard lock(m_stopMutex);
     if (!m_stopRequested)
         addDispatchMessage(std::make_unique<MsgConnectionState>(MsgConnectionState::of(state)));
 }

@@ -4,6 +4,7 @@
 #include "protocol/MsgConnectionState.h"
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 
 #include <pthread.h>
@@ -49,6 +50,7 @@ private:
     uint32_t m_address = 0;  ///< In network byte order.
     uint16_t m_port = 0;
     std::optional<pthread_t> m_thread;
+    std::mutex m_stopMutex;  ///< Makes a stop request and the posting of a state exclude each other.
     std::atomic<bool> m_stopRequested = false;
     std::atomic<Activity> m_activity = Activity::None;
 };
