@@ -53,11 +53,11 @@ void FlyCoinParticle::launchCoin(Point from, Point to, float wait)
     EffectParts::spin(*coin, EffectParts::randomSpin(sheetOf(m_gems)), random.uniform(0.03f, 0.04f));
 
     const Point bend = (from + to) / 2 + Point{random.uniform(0, 200), random.uniform(0, 200)};
-    coin->run(sequence(
-        delay(wait),
-        parallel(bezierTo(kFlightTime, from, bend, to), rotateBy(kFlightTime, random.uniform(0, 468)),
-                 sequence(scaleTo(0.4f * kFlightTime, 1), delay(0.4f * kFlightTime), scaleTo(0.2f * kFlightTime, 0.5f))),
-        hide(), call([this](Node& arrived) { onCoinArrived(arrived); })));
+    coin->run(sequence(delay(wait),
+                       parallel(bezierTo(kFlightTime, from, bend, to), rotateBy(kFlightTime, random.uniform(0, 468)),
+                                sequence(scaleTo(0.4f * kFlightTime, 1), delay(0.4f * kFlightTime),
+                                         scaleTo(0.2f * kFlightTime, 0.5f))),
+                       hide(), call([this](Node& arrived) { onCoinArrived(arrived); })));
 }
 
 void FlyCoinParticle::onCoinArrived(const Node& coin)
