@@ -1,6 +1,7 @@
 #include "support/OfflineGame.h"
 
 #include "game/loader/LoaderMgr.h"
+#include "game/startup/LoadBasePatchFileATL.h"
 #include "ui/timeline/RootTimeLine.h"
 
 #include <gtest/gtest.h>
@@ -22,4 +23,5 @@ OfflineGame::OfflineGame(Options options) : TestHost(std::move(options))
     EXPECT_TRUE(launch(file));
     RootTimeLine::getInstance().removeAllSubTimeLines();
     LoaderMgr::getInstance().reset();
+    LoadBasePatchFileATL::loadBaseFiles();
 }

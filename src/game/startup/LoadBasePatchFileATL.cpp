@@ -3,10 +3,15 @@
 #include "game/app/Tables.h"
 #include "ui/resources/UiResMgr.h"
 
-void LoadBasePatchFileATL::startLoading()
+void LoadBasePatchFileATL::loadBaseFiles()
 {
     for (const char* folder : {"lobby_icons", "collection_icons", "lobby_icons_slot"})
         UiResMgr::getInstance().loadLists(folder);
     tables::loadBaseConfigs();
+}
+
+void LoadBasePatchFileATL::startLoading()
+{
+    loadBaseFiles();
     finishLoading();
 }

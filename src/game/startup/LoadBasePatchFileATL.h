@@ -7,6 +7,9 @@ class LoadBasePatchFileATL : public LoadingStep {
 public:
     LoadBasePatchFileATL() : LoadingStep("LoadBasePatchFileATL") {}
 
+    /// What the step does, at once: the icon lists of the lobby and collections, and the base configuration.
+    static void loadBaseFiles();
+
 private:
     void startLoading() override;
 };

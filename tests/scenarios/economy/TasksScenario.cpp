@@ -124,6 +124,8 @@ TEST_F(TasksScenario, ARoundAdvancesTasksAndItsAchievementsWaitForItsEnd)
     room().endRound();
     player.waitToSee("Reach level 41");
     endRound();
+    player.waitForWindow("m_PanelLevelUp", 30);  // The bar of the summary fills first.
+    player.pressBack();
     collectRewards();
     leaveRoom();
     EXPECT_EQ(player.timesHeard("SFX_GAIN_ACHIEVEMENT"), 2);

@@ -13,6 +13,9 @@ namespace {
 
 class SlotHandlersTest : public testing::Test {
 protected:
+    /// The content draws three machines, which the themes of a long menu share.
+    static constexpr int32_t kMachinesWithArt = 3;
+
     /// The menu for themes 1001 onwards, as letters; a star marks a shortcut.
     std::string menuOf(int32_t count, std::string_view recommended)
     {
@@ -21,7 +24,7 @@ protected:
             picks.themeIds.push_back(static_cast<int16_t>(1001 + letter - 'A'));
         MsgSlotThemeList list;
         for (int32_t index = 0; index < count; ++index)
-            list.themes.push_back({.themeId = 1001 + index});
+            list.themes.push_back({.themeId = 1001 + index, .resourceId = 1001 + index % kMachinesWithArt});
         theme.loadThemeNameXml();
         lobby.onRecommendThemeInfo(picks);
         lobby.onThemeList(list);
