@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "game/utils/Placeholder.h"
 #include "game/utils/PlatformUtil.h"
 #include "game/utils/StringFormater.h"
 #include "game/utils/TimeUtil.h"
@@ -23,6 +24,25 @@ TEST(StringFormater, DurationsChangeTheirUnitsAtAnHourAndAtADay)
         EXPECT_EQ(StringFormater::strFormatTimeString2(c.seconds), c.clock);
         EXPECT_EQ(StringFormater::strFormatTimeString3(c.seconds), c.countDown);
     }
+}
+
+// Downloaded and configured texts: only the expected placeholder is filled, and no other sequence means anything.
+TEST(Placeholder, FillsOnlyTheExpectedPlaceholder)
+{
+    const struct {
+        const char *text, *value, *placeholder, *filled;
+    } cases[] = {
+        {"Daubs %s numbers", "3", "%s", "Daubs 3 numbers"},
+        {"%n%x %s %s%999999d", "%s", "%s", "%n%x %s %s%999999d"},
+        {"no placeholder %d", "3", "%s", "no placeholder %d"},
+        {"%d hours %s", "5", "%d", "5 hours %s"},
+        {"", "3", "%s", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fillPlaceholder(c.text, c.value, c.placeholder), c.filled) << c.text;
+
+    EXPECT_EQ(fillIntegers("%d/%d/%d %s%n", {7, 17, 2026}), "7/17/2026 %s%n");
+    EXPECT_EQ(fillIntegers("%d and %x", {1, 2}), "1 and %x");
 }
 
 TEST(TimeUtil, DaysStayInTheHoursBelowTheMinimum)

@@ -184,7 +184,10 @@ TEST_F(TasksScenario, GoOpensTheDialogsAndTheShop)
 
 TEST_F(TasksScenario, ABrokenTextFileLeavesBlankRowsAndNoTextIsAFormat)
 {
-    setRules(R"({"tasks": [{"id": 1, "type": 1, "stages": [{"target": 77, "reward": 5}]}]})");
+    setRules(R"({"tasks": [
+        {"id": 1, "type": 1, "stages": [{"target": 77, "reward": 5}]},
+        {"id": 2, "type": 5, "stages": [{"target": 1, "reward": 5}]},
+        {"id": 3, "type": 25, "stages": [{"target": 1, "reward": 5}]}]})");
     server().answerUrl("earncoin.xml", 200, "<earnCoins><info");
     startInLobby();
     openTasks();
@@ -192,12 +195,24 @@ TEST_F(TasksScenario, ABrokenTextFileLeavesBlankRowsAndNoTextIsAFormat)
     closeTasks();
 
     server().restoreUrl("earncoin.xml");
-    server().answerUrl("earncoin.xml", 200, R"(<a><info type="1" taskType="1" des="100%n in %s %s%999999d"/></a>)");
+    server().answerUrl("earncoin.xml", 200, R"(<a>
+        <info type="1" taskType="1" des="100%n in %s %s%999999d"/>
+        <info type="5" taskType="3" des="Win %s %n%x"/>
+        <info type="25" taskType="1" des="Rate %n" link="market://x?id=%s&amp;n=%n%d"/></a>)");
     host().send(MsgResetGame::of(MsgResetGame::kRestart));
     player.waitForScene(SCENE_IDS::LOADING);
     player.waitForScene(SCENE_IDS::LOBBY);
     openTasks();
-    EXPECT_THAT(titles(), Contains("100%n in --- %s%999999d"));
+    EXPECT_THAT(titles(), IsSupersetOf({"100%n in --- %s%999999d", "Rate %n"}));
+    closeTasks();
+
+    advance(TaskType::WinBingos, 1);
+    waitFor("the achievement", [&] { return player.seesWindow("m_LblAchievementName"); });
+    EXPECT_EQ(player.reads("m_LblAchievementName"), "Win 1 %n%x");
+    waitFor("its end", [&] { return !player.seesWindow("m_LblAchievementName"); });
+    go("Rate %n");
+    player.waitForNoDialog();
+    EXPECT_THAT(host().sent<MsgShowView>().at(0).url, MatchesRegex("market://x.id=[a-z.]+&n=%n%d"));
 }
 
 }  // namespace

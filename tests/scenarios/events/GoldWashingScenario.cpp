@@ -1,4 +1,5 @@
 #include "EventScenario.h"
+#include "game/modules/game_events/gold_washing/PanelGoldWashingItem.h"
 #include "server/events/GoldWashing.h"
 #include "support/Screen.h"
 
@@ -79,6 +80,30 @@ TEST_F(GoldWashingScenario, ARepairedMachineFillsItsBag)
     runFor(0.5);
     player.tap("m_PanelTemplate/m_BtnGo");
     player.waitForScene(SCENE_IDS::ROOM);
+}
+
+TEST_F(GoldWashingScenario, AMachineWithoutADigPeriodShowsAnEmptyBar)
+{
+    startInLobby();
+    giveParts({1, 2, 3});
+    openPage(EventMode::GOLD_WASHING);
+    repairFirstMachine();
+    skipTime(kHour / 2);
+    runFor(1.1);
+    const auto barWidth = [this] {
+        const IWindow* bar = player.windows<PanelGoldWashingItem>().at(0)->findChildById("m_PanelDigProgress");
+        return bar->findChildById("m_PanelProgressBar")->getClipRect().value().width;
+    };
+    EXPECT_GT(barWidth(), 0);
+
+    MsgGoldWashingConfig config = server().sent<MsgGoldWashingConfig>().back();
+    config.machines.at(0).state = MachineState::Working;
+    config.machines.at(0).workSeconds = 10 * kHour;
+    config.machines.at(0).digSeconds = kHour / 2;
+    config.machines.at(0).digPeriod = 0;
+    push(config);
+    runFor(1.1);
+    EXPECT_EQ(barWidth(), 0);
 }
 
 TEST_F(GoldWashingScenario, ABreakDuringARoundIsToldBackInTheRoom)
