@@ -46,6 +46,18 @@ TEST_F(RichTextTest, ShowsMarkupAndAnyOtherTextAsItIs)
     }
 }
 
+TEST_F(RichTextTest, WrapsBetweenWordsAndCutsOnlyAWordLongerThanTheLine)
+{
+    label->setText("Good luck and have fun, all of you!");
+    const std::string words = shown(*label);
+    ASSERT_NE(words.find('|'), std::string::npos);
+    for (size_t at = words.find('|'); at != std::string::npos; at = words.find('|', at + 1))
+        EXPECT_EQ(words[at - 1], ' ') << words;
+
+    label->setText("Supercalifragilistic");
+    EXPECT_NE(shown(*label).find('|'), std::string::npos);
+}
+
 TEST_F(RichTextTest, EndlessNestingIsNoMarkup)
 {
     std::string nested;

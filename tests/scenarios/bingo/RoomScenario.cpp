@@ -93,6 +93,10 @@ TEST_F(RoomScenario, ARefusedEntryReturnsToTheLobbyAndTheNextOneWorks)
     enterRoom(kSixCardRoom);
     EXPECT_THAT(player.texts("m_PanelBuyCard/m_LblCash"), ElementsAre("6", "12", "18", "24"));
     screenshot("room-six-options");
+    player.drag("m_PanelBuyCard/m_ScrollContainer", {-400, 0});
+    runFor(0.5);
+    EXPECT_THAT(player.texts("m_PanelBuyCard/m_LblCash"), ElementsAre("30", "36"));
+    screenshot("room-six-options-more");
     const int32_t cash = server().player().cash();
     buyCards(6);
     EXPECT_TRUE(player.sees("6 CARDS"));

@@ -1,6 +1,7 @@
 #include "game/custom_controls/rich_text/RichLabel.h"
 
 #include "base/Format.h"
+#include "game/custom_controls/rich_text/CharElement.h"
 #include "ui/UiSystem.h"
 #include "ui/resources/ColorStyle.h"
 
@@ -40,19 +41,49 @@ void RichLabel::updateText()
     adjustElements();
 }
 
+namespace {
+
+bool isSpace(const IGraphElement& element)
+{
+    const auto* character = dynamic_cast<const CharElement*>(&element);
+    return character && character->getCode() == U' ';
+}
+
+}  // namespace
+
 std::vector<RichLabel::LINE_INFO_tag> RichLabel::breakLines() const
 {
+    using Span = std::span<const std::unique_ptr<IGraphElement>>;
+    const auto measure = [](Span elements) {
+        Size size;
+        for (const auto& element : elements)
+            size = {size.width + element->getSize().width, std::max(size.height, element->getSize().height)};
+        return size;
+    };
     std::vector<LINE_INFO_tag> lines;
+    const auto end = m_elements.end();
     auto lineStart = m_elements.begin();
-    Size line;
-    for (auto next = m_elements.begin(); next != m_elements.end(); ++next) {
-        const Size size = (*next)->getSize();
-        const bool overflows = checkLabelState(LABEL_STATE_WORD_WRAP) && line.width + size.width > getSize().width;
-        if (overflows || (*next)->isLineBreak())
-            lines.push_back({{std::exchange(lineStart, next), next}, std::exchange(line, {})});
-        line = {line.width + size.width, std::max(line.height, size.height)};
+    auto wordStart = lineStart;  // A line that is too long ends here rather than inside a word.
+    const auto closeLine = [&](auto at) {
+        const Span line{std::exchange(lineStart, at), at};
+        lines.push_back({line, measure(line)});
+    };
+    float width = 0;
+    for (auto next = m_elements.begin(); next != end; ++next) {
+        const float advance = (*next)->getSize().width;
+        if ((*next)->isLineBreak()) {
+            closeLine(next);
+            width = 0;
+        } else if (checkLabelState(LABEL_STATE_WORD_WRAP) && width + advance > getSize().width) {
+            // A word longer than the line is cut where it must be.
+            closeLine(wordStart > lineStart && !isSpace(**next) ? wordStart : next);
+            width = measure({lineStart, next}).width;
+        }
+        width += advance;
+        if (isSpace(**next))
+            wordStart = next + 1;
     }
-    lines.push_back({{lineStart, m_elements.end()}, line});
+    closeLine(end);
     return lines;
 }
 
