@@ -88,7 +88,7 @@ void DesktopHost::pushNotification(const std::string& text, const std::string& t
     LogUtil::info("notification in %d s: %s: %s", delayMs / 1000, title, text);
 }
 
-void DesktopHost::deleteNotification(const std::string& text, const std::string& title, int64_t)
+void DesktopHost::delNotificationJ(const std::string& text, const std::string& title, int64_t)
 {
     LogUtil::debug("notification withdrawn: %s: %s", title, text);
 }

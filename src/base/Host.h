@@ -62,7 +62,7 @@ public:
 
     virtual void pushNotification(const std::string& text, const std::string& title, int64_t delayMs,
                                   int32_t maxNotify) = 0;
-    virtual void deleteNotification(const std::string& text, const std::string& title, int64_t delayMs) = 0;
+    virtual void delNotificationJ(const std::string& text, const std::string& title, int64_t delayMs) = 0;
 
     virtual AudioOutput& audio() = 0;
 

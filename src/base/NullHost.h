@@ -28,7 +28,7 @@ public:
     void setKeyboardVisible(bool) override {}
     void sendLocalFrame(std::span<const uint8_t>) override {}
     void pushNotification(const std::string&, const std::string&, int64_t, int32_t) override {}
-    void deleteNotification(const std::string&, const std::string&, int64_t) override {}
+    void delNotificationJ(const std::string&, const std::string&, int64_t) override {}
     AudioOutput& audio() override { return m_audio; }
     std::optional<std::string> protect(std::string_view) override { return std::nullopt; }
     std::optional<std::string> unprotect(std::string_view) override { return std::nullopt; }

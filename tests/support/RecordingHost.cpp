@@ -105,7 +105,7 @@ void RecordingHost::pushNotification(const std::string& text, const std::string&
     pushedNotifications.push_back({text, title, delayMs, maxNotify});
 }
 
-void RecordingHost::deleteNotification(const std::string& text, const std::string& title, int64_t delayMs)
+void RecordingHost::delNotificationJ(const std::string& text, const std::string& title, int64_t delayMs)
 {
     deletedNotifications.push_back({text, title, delayMs});
 }

@@ -107,7 +107,7 @@ void JavaHost::pushNotification(const std::string& text, const std::string& titl
         .call(text, title, delayMs, maxNotify);
 }
 
-void JavaHost::deleteNotification(const std::string& text, const std::string& title, int64_t delayMs)
+void JavaHost::delNotificationJ(const std::string& text, const std::string& title, int64_t delayMs)
 {
     StaticMethod(kActivity, "delMessage", "(Ljava/lang/String;Ljava/lang/String;J)V").call(text, title, delayMs);
 }

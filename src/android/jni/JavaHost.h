@@ -21,7 +21,7 @@ public:
     void sendLocalFrame(std::span<const uint8_t> frame) override;
     void pushNotification(const std::string& text, const std::string& title, int64_t delayMs,
                           int32_t maxNotify) override;
-    void deleteNotification(const std::string& text, const std::string& title, int64_t delayMs) override;
+    void delNotificationJ(const std::string& text, const std::string& title, int64_t delayMs) override;
     AudioOutput& audio() override;
     std::optional<std::string> protect(std::string_view secret) override;
     std::optional<std::string> unprotect(std::string_view sealed) override;

@@ -54,6 +54,7 @@ TEST_F(StartupScenario, ThePercentWaitsAtTwentyForTheServerListAndThenRunsToTheL
     launch();
     runFor(3);
     EXPECT_EQ(player.reads("m_LblPercent"), "20%");
+    screenshot("startup_loading");
     EXPECT_THAT(host().audio().music(), HasSubstr("bgm_loading"));
 
     server().restoreUrl("server_config");
@@ -65,6 +66,11 @@ TEST_F(StartupScenario, ThePercentWaitsAtTwentyForTheServerListAndThenRunsToTheL
     EXPECT_THAT(host().audio().music(), HasSubstr("bgm_lobby"));
     for (const char* step : {"1000", "1100", "1200", "1300", "2000"})
         EXPECT_TRUE(hasTracked(step)) << step;
+    const auto requests = server().requests();
+    const auto tracked =
+        std::ranges::find_if(requests, [](const auto& request) { return !request.value("step").empty(); });
+    ASSERT_NE(tracked, requests.end());
+    EXPECT_EQ(tracked->value("step"), "1000") << "the launch is tracked before anything else";
 }
 
 TEST_F(StartupScenario, ReconnectAsksForTheServerListAgainAndForNothingElse)
@@ -121,6 +127,8 @@ TEST_F(StartupScenario, ARequiredUpdateLeadsToTheStoreAndNoFurther)
     launch();
     player.waitToSee("Force Update");
     EXPECT_TRUE(player.sees("More rooms to play in!"));
+    runFor(2);
+    screenshot("startup_force_update");
     player.tap("m_BtnOk");
     expectNoSignIn();
     EXPECT_THAT(host().sent<MsgUpdateRequest>(),
@@ -132,6 +140,8 @@ TEST_F(StartupScenario, ARecommendedUpdateCanBeDeclined)
     announceUpdate("1.2.3", "1.2.4");
     launch();
     player.waitToSee("Client Update");
+    runFor(2);
+    screenshot("startup_client_update");
     player.tap("m_BtnNo");
     waitFor("the sign-in", [this] { return hasTracked("1500"); });
     EXPECT_TRUE(HandlerMise::getInstance().isNeedPromptUpdate());

@@ -65,8 +65,8 @@ void NotificationMgr::notification(EM_NOTIFYTYPE type, int32_t delaySeconds) con
 void NotificationMgr::delNotification(EM_NOTIFYTYPE type, int32_t delaySeconds) const
 {
     if (const auto found = m_messages.find(type); found != m_messages.end())
-        Host::getInstance().deleteNotification(found->second.text, found->second.title,
-                                               delayPastQuietHoursMs(delaySeconds));
+        Host::getInstance().delNotificationJ(found->second.text, found->second.title,
+                                             delayPastQuietHoursMs(delaySeconds));
 }
 
 bool NotificationMgr::timeLarge(int32_t hour1, int32_t minute1, int32_t hour2, int32_t minute2)
