@@ -1,3 +1,4 @@
+#include "game/effects/FlyCoinParticle.h"
 #include "game/modules/in_game/HandlerGame.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/tournament/1v1/PanelBingo1v1.h"
@@ -130,6 +131,22 @@ TEST_F(DuelScenario, TheFirstToThreeBingosTakesThePot)
     EXPECT_TRUE(isCrowned("m_PicOpponentBg"));
     player.pressBack();
     player.waitForScene(SCENE_IDS::ROOM);
+}
+
+TEST_F(DuelScenario, ATierWithoutARateFillsNoPotAndLowersNoFee)
+{
+    setRules(R"({"duels": {"secondsUntilBot": 0, "tiers": [{"level": 1, "buyIn": 20, "rate": 0.9},
+                                                             {"level": 2, "buyIn": 100, "rate": 0}]}})");
+    enterDuelRoom();
+    EXPECT_EQ(player.reads("m_BtnEnter1/m_LblReward"), "0");
+    player.tap("m_BtnEnter1");
+    waitFor("the gems to fly", [] { return FlyCoinParticle::m_TotalInstGems > 0; });
+    runFor(2);
+    EXPECT_THAT(server().received<Msg1v1ReadyReq>(), IsEmpty()) << "the gems are still landing";
+    EXPECT_EQ(player.reads("m_LblFeeSelf"), "100");
+    EXPECT_EQ(player.reads("m_LblFeeOpponent"), "100");
+    EXPECT_EQ(player.reads("m_PanelReward/m_LblReward"), "0");
+    waitForDuel();
 }
 
 }  // namespace

@@ -114,6 +114,23 @@ TEST_F(ScratchScenario, PowerBuysARoundWhoseTicketsAndBombsScore)
     EXPECT_EQ(tournament().powerOf(server().player()), 3);
 }
 
+TEST_F(ScratchScenario, EventsDueAtOnceLeaveTheBombsAtTheStartAndTheFuseWhole)
+{
+    setRules(R"({"scratchTournament": {"eventSeconds": [0, 0]}})");
+    startInLobby();
+    enterRoom(kScratchRoom);
+    playScratchCards();
+    startRound();
+    runFor(1);
+    for (const int32_t event : {1, 2}) {
+        const Picture* bomb = firstCard().getFuse().getEventIcon(event);
+        ASSERT_NE(bomb, nullptr);
+        EXPECT_FLOAT_EQ(bomb->getPosition().x, -bomb->getSize().width / 2 * ScratchFuse::BMOB_SCALE);
+    }
+    EXPECT_EQ(firstCard().findChildAs("m_PanelContent/m_PanelEventIcons/m_PicPrimacordScorch")->getClipRect()->width,
+              0);
+}
+
 TEST_F(ScratchScenario, ARestartedGameFindsItsTicketsAndBombs)
 {
     startInLobby();
@@ -189,6 +206,8 @@ TEST_F(ScratchScenario, TheRankingPaysForTargetsAndTheNextDayForTheRank)
     EXPECT_TRUE(player.seesWindow("m_PicDone"));
     EXPECT_FALSE(player.seesWindow("m_BtnReceive"));
     screenshot("scratch-target-reached");
+    runFor(1.5);
+    screenshot("scratch-all-collected");
     closeDialog();
     EXPECT_EQ(HandlerRole::getInstance().getCoins(), coins + 2000);
 

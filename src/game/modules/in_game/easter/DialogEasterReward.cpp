@@ -33,7 +33,7 @@ bool DialogEasterReward::onInitialized()
     m_PanelEggTemplate = m_ScrollContainer->detachChild(model);
 
     m_BtnCollect->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &DialogEasterReward::onBtnCollectClicked);
-    m_BtnContinue->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] { close(); });
+    m_BtnContinue->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &DialogEasterReward::onBtnContinueClicked);
     HandlerEaster& easter = HandlerEaster::getInstance();
     easter.registerEvent(HandlerEasterEvent::EVENT_EASTER_REWARD_ACK, this, &DialogEasterReward::onEasterRewardAck);
     easter.registerEvent(HandlerEasterEvent::EVENT_EASTER_REWARD_FAILED, this,
@@ -101,5 +101,15 @@ void DialogEasterReward::onTlEggSkippedOrEnd()
     m_PanelRewards->setPosition(start);
     m_PanelRewards->setVisible(true);
     m_slideIn.run(act::sequence(act::moveTo(m_PanelRewards, start, m_rewardsHome, 0.3f),
-                                act::call([this] { m_BtnContinue->setVisible(true); })));
+                                act::call([this] { onRewardMoveEnd(); })));
+}
+
+void DialogEasterReward::onRewardMoveEnd()
+{
+    m_BtnContinue->setVisible(true);
+}
+
+void DialogEasterReward::onBtnContinueClicked()
+{
+    close();
 }

@@ -25,6 +25,8 @@ private:
     void onEasterRewardAck();
     void onEasterRewardFailed();
     void onTlEggSkippedOrEnd();
+    void onRewardMoveEnd();
+    void onBtnContinueClicked();
 
     ScrollContainer* m_ScrollContainer = nullptr;
     PanelCommonRewardLst* m_PanelRewards = nullptr;

@@ -138,9 +138,8 @@ void PanelBingoPaintedEgg::playPropBingoATL()
     const auto drop = atl::call(this, &PanelBingoPaintedEgg::onPropBingoATLStart, "PropBingoATL");
     for (int32_t col = 0; col < getColNum(); ++col)
         drop->addSubTimeLine(PaintedEggMoveATL::createATL(planMove(PaintedEggMoveATL::kBasketRow, col)));
-    const auto celebrate = [this] { PanelBingo::playWinAct(); };
-    drop->setOnStop(celebrate);
-    drop->setOnSkipBegin(celebrate);
+    drop->setOnStop([this] { onPropBingoATLStop(); });
+    drop->setOnSkipBegin([this] { onPropBingoATLStop(); });
     m_propBingo.run(drop);
 }
 
@@ -151,4 +150,9 @@ void PanelBingoPaintedEgg::onPropBingoATLStart()
         cell->setAutoMark(true);
         cell->playMarkCorrectAct();
     }
+}
+
+void PanelBingoPaintedEgg::onPropBingoATLStop()
+{
+    PanelBingo::playWinAct();
 }

@@ -44,6 +44,8 @@ private:
     void stopMoves();
     void playPropBingoATL();
     void onPropBingoATLStart();
+    /// Also when the drop is skipped.
+    void onPropBingoATLStop();
 
     std::deque<Lane> m_lanes;
     bool m_eggInBasket = false;

@@ -89,7 +89,7 @@ void DialogOpenBoxReward::playOpenATL()
     if (m_PicJackpotBox->isVisible())
         opening->addSubTimeLine(createOpenBoxATL(m_PicJackpotBox, m_PanelJackpotReward->createATL()));
     for (const auto id : {TimeLineEvent::TIME_LINE_STOP, TimeLineEvent::TIME_LINE_SKIP_BEGIN})
-        opening->registerEvent(id, this, [this] { showResult(true); });
+        opening->registerEvent(id, this, &DialogOpenBoxReward::onOpenATLStopOrSkipBegin);
     m_opening.run(opening);
 }
 
@@ -97,7 +97,7 @@ engine::Ref<TimeLine> DialogOpenBoxReward::createOpenBoxATL(Picture* box, engine
 {
     auto steps = atl::group("DialogOpenBoxReward::childATL");
     steps->then(atl::call(box, [this, box] { onPlayOpenBoxMc(box); }));
-    steps->then(atl::call(box, [box] { box->removeAllNodesWithTag(kClipTag); }), kOpenTime);
+    steps->then(atl::call(box, [box] { onRemoveOpenBoxMc(box); }), kOpenTime);
     steps->then(std::move(showReward));
     return steps;
 }
@@ -112,6 +112,16 @@ void DialogOpenBoxReward::onPlayOpenBoxMc(Picture* box) const
         clip->setScale(kClipScale);
         clip->play(0);
     }
+}
+
+void DialogOpenBoxReward::onRemoveOpenBoxMc(Picture* box)
+{
+    box->removeAllNodesWithTag(kClipTag);
+}
+
+void DialogOpenBoxReward::onOpenATLStopOrSkipBegin()
+{
+    showResult(true);
 }
 
 void DialogOpenBoxReward::showResult(bool opened)

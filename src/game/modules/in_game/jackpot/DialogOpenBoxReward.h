@@ -29,6 +29,8 @@ private:
     void playOpenATL();
     engine::Ref<TimeLine> createOpenBoxATL(Picture* box, engine::Ref<TimeLine> showReward);
     void onPlayOpenBoxMc(Picture* box) const;
+    static void onRemoveOpenBoxMc(Picture* box);
+    void onOpenATLStopOrSkipBegin();
     void showResult(bool opened);
 
     ScrollContainer* m_ScrollContainer = nullptr;

@@ -46,8 +46,9 @@ void PanelBingoJackpot::reset()
         box.picture->removeAllNodesWithTag(kSparksTag);
         box.picture->setEnable(false);
         box.picture->setScale(DEFAULT_SCALE_BOX);
-        box.check->setVisible(false);
     }
+    for (size_t index = 0; index < m_boxes.size(); ++index)
+        showCheck(index, false);
     onSetProgress(0);
     m_boxesWon = 0;
 }
@@ -81,16 +82,29 @@ void PanelBingoJackpot::onRespondButtonLotteryMarkEnd(ButtonLottery* cell)
         playGetBoxAct(m_boxesWon++);
 }
 
+Picture* PanelBingoJackpot::getPicBox(size_t index) const
+{
+    return index < m_boxes.size() ? m_boxes[index].picture : nullptr;
+}
+
+void PanelBingoJackpot::showCheck(size_t index, bool show)
+{
+    if (index < m_boxes.size())
+        m_boxes[index].check->setVisible(show);
+}
+
 void PanelBingoJackpot::playGetBoxAct(size_t index)
 {
     using namespace act;
-    Picture* picture = m_boxes[index].picture;
+    Picture* picture = getPicBox(index);
+    if (!picture)
+        return;
     ActionPtr fill =
         index == 0 ? nullptr
                    : lerp(this, &PanelBingoJackpot::onSetProgress, progressAt(index - 1), progressAt(index), kStepTime);
     m_boxes[index].act.run(sequence(std::move(fill), scaleTo(picture, DEFAULT_SCALE_BOX, 1, kStepTime),
                                     call([this, index] { onShowJackpotCheck(index); }), delay(kSparksTime),
-                                    call([picture] { picture->removeAllNodesWithTag(kSparksTag); })));
+                                    call([this, index] { onRemoveBonusIcon(index); })));
 }
 
 void PanelBingoJackpot::onSetProgress(float progress)
@@ -100,12 +114,18 @@ void PanelBingoJackpot::onSetProgress(float progress)
 
 void PanelBingoJackpot::onShowJackpotCheck(size_t index)
 {
-    const Box& box = m_boxes[index];
-    box.picture->setEnable(true);
-    box.check->setVisible(index != kBoxes - 1);
-    const auto sparks = BonusIconParticle::create(box.picture, kSparksTag, NODE_LAYER_FLAG_FRONT);
+    Picture* box = getPicBox(index);
+    box->setEnable(true);
+    showCheck(index, index != kBoxes - 1);
+    const auto sparks = BonusIconParticle::create(box, kSparksTag, NODE_LAYER_FLAG_FRONT);
     sparks->showFrame(false);
     sparks->setScale(0.5f);
+}
+
+void PanelBingoJackpot::onRemoveBonusIcon(size_t index)
+{
+    if (Picture* box = getPicBox(index))
+        box->removeAllNodesWithTag(kSparksTag);
 }
 
 std::string PanelBingoJackpot::getBingoMcPath() const

@@ -36,9 +36,13 @@ private:
         ActionHandle act;
     };
 
+    /// Null outside the five boxes.
+    [[nodiscard]] Picture* getPicBox(size_t index) const;
+    void showCheck(size_t index, bool show);
     void playGetBoxAct(size_t index);
     void onSetProgress(float progress);
     void onShowJackpotCheck(size_t index);
+    void onRemoveBonusIcon(size_t index);
 
     Picture* m_PicJackpot = nullptr;
     ProgressBarH* m_ProgressBarH = nullptr;

@@ -20,7 +20,7 @@ bool PanelEnterJackpot::postAttachedFromXml()
     requireChild<Button>("m_BtnPlay")
         ->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelEnterJackpot::onBtnPlayClicked);
     requireChild<Button>("m_Panel1/m_BtnGetCard")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [] {
-        PanelEventCenter::open(EventMode::RED_GEM);
+        onBtnGetTicketClicked();
     });
     HandlerJackpot& jackpot = HandlerJackpot::getInstance();
     jackpot.registerEvent(HandlerJackpotEvent::EVENT_UPDATE_JACKPOT_INFO, this, &PanelEnterJackpot::setupUi);
@@ -51,4 +51,9 @@ void PanelEnterJackpot::onBtnPlayClicked()
         return;
     dispatchEvent(PanelCardInfoEvent(PanelCardInfoEvent::EVENT_CLICK_BUY_CARD));
     SoundMgr::getInstance().playSfx(SoundConfig::SFX_BUY_CARD);
+}
+
+void PanelEnterJackpot::onBtnGetTicketClicked()
+{
+    PanelEventCenter::open(EventMode::RED_GEM);
 }

@@ -16,6 +16,8 @@ public:
 private:
     void updateTickets();
     void onBtnPlayClicked();
+    /// The tickets are won in the red gem adventure.
+    static void onBtnGetTicketClicked();
 
     PanelJackpotList* m_PanelJackpotLst = nullptr;
     Label* m_LblNeedTickets = nullptr;

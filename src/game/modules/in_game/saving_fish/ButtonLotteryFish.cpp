@@ -37,7 +37,18 @@ void ButtonLotteryFish::settleWater()
 
 void ButtonLotteryFish::playWaterMc()
 {
+    disposeWaterMc();
     m_splash.play(FILE_MC_WATER, this, 1);
     if (MovieClipParticle* clip = m_splash.get())
-        clip->registerEvent(MovieClipParticleEvent::COMPLETE, this, [this] { m_splash.release(); });
+        clip->registerEvent(MovieClipParticleEvent::COMPLETE, this, &ButtonLotteryFish::onWaterMcComplete);
+}
+
+void ButtonLotteryFish::disposeWaterMc()
+{
+    m_splash.release();
+}
+
+void ButtonLotteryFish::onWaterMcComplete()
+{
+    disposeWaterMc();
 }

@@ -22,8 +22,11 @@ public:
     /// Puts the water where its step would have left it.
     void settleWater();
     void playWaterMc();
+    void disposeWaterMc();
 
 private:
+    void onWaterMcComplete();
+
     Picture* m_PicWater = nullptr;
     HeldClip m_splash;
     bool m_filled = false;

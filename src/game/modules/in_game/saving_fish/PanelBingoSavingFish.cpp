@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "ui/action/Actions.h"
 #include "ui/timeline/TimeLines.h"
+#include "ui/widgets/Picture.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ bool PanelBingoSavingFish::postAttachedFromXml()
     m_PanelWater = requireChild<Panel>("m_PanelWaterLayer/m_PanelWater");
     m_PanelAliveFish = requireChild<Panel>("m_PanelAliveFish");
     m_PanelDyingFish = requireChild<Panel>("m_PanelDyingFish");
+    m_PicBottomMask = requireChild<Picture>("m_PicBottomMask");
     m_aliveFishHome = m_PanelAliveFish->getPosition();
     return PanelBingo::postAttachedFromXml();
 }
@@ -33,7 +35,7 @@ void PanelBingoSavingFish::reset()
     m_rescue.cancel();
     finishFlow();
     m_PanelWater->setVisible(false);
-    m_aliveFish.release();
+    disposeAliveFishMc();
     createDyingFishMc();
 }
 
@@ -127,14 +129,31 @@ void PanelBingoSavingFish::disposeDyingFishMc()
 // The clip ends in its first pose, and lies in it until it is played again.
 void PanelBingoSavingFish::onDyingFishMcEnd()
 {
-    m_fishRest.run(act::sequence(act::delay(kRestTime), act::call([this] { m_dyingFish.get()->play(0); })));
+    m_fishRest.run(act::sequence(act::delay(kRestTime), act::call([this] { onDyingFishScheduleUpdate(); })));
+}
+
+void PanelBingoSavingFish::onDyingFishScheduleUpdate()
+{
+    if (MovieClipParticle* clip = m_dyingFish.get())
+        clip->play(0);
+}
+
+void PanelBingoSavingFish::createAliveFishMc()
+{
+    if (!m_aliveFish.get())
+        m_aliveFish.play("theme805/movie_clip/alive_fish.xml", m_PanelAliveFish);
+}
+
+void PanelBingoSavingFish::disposeAliveFishMc()
+{
+    m_aliveFish.release();
 }
 
 ActionPtr PanelBingoSavingFish::createActAliveFish()
 {
     disposeDyingFishMc();
     m_PanelAliveFish->setPosition(m_aliveFishHome);
-    m_aliveFish.play("theme805/movie_clip/alive_fish.xml", m_PanelAliveFish);
+    createAliveFishMc();
     return act::moveTo(m_PanelAliveFish, m_aliveFishHome, m_aliveFishHome + kSwim, kSwimTime);
 }
 
@@ -144,5 +163,10 @@ void PanelBingoSavingFish::playWinAct()
     m_PanelWater->setPosition(above);
     m_PanelWater->setVisible(true);
     m_rescue.run(act::sequence(act::moveTo(m_PanelWater, above, {0, 0}, kFloodTime), createActAliveFish(),
-                               act::call([this] { PanelBingo::playWinAct(); })));
+                               act::call([this] { onAliveFishCallback(); })));
+}
+
+void PanelBingoSavingFish::onAliveFishCallback()
+{
+    PanelBingo::playWinAct();
 }

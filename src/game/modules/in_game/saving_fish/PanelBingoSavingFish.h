@@ -32,11 +32,16 @@ private:
     void createDyingFishMc();
     void disposeDyingFishMc();
     void onDyingFishMcEnd();
+    void onDyingFishScheduleUpdate();
+    void createAliveFishMc();
+    void disposeAliveFishMc();
     ActionPtr createActAliveFish();
+    void onAliveFishCallback();
 
     Panel* m_PanelWater = nullptr;
     Panel* m_PanelAliveFish = nullptr;
     Panel* m_PanelDyingFish = nullptr;
+    Picture* m_PicBottomMask = nullptr;  ///< Drawn by the layout alone.
     Point m_aliveFishHome;
 
     HeldClip m_dyingFish;

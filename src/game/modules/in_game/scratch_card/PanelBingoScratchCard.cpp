@@ -179,7 +179,8 @@ void PanelBingoScratchCard::playGenerateEventAnim(ButtonLotteryScartchCard& cell
     auto flow = atl::group("GenerateEventATL");
     flow->then(atl::play(
         this, combine(alphaTo(bomb, 1, 0, 5 * kFrame), scaleTo(bomb, ScratchFuse::BMOB_SCALE, 1, 5 * kFrame))));
-    flow->addSubTimeLine(atl::call(this, [this, event] { m_fuse->playBoom(event); }), nullptr, 2.5f * kFrame);
+    flow->addSubTimeLine(atl::call(this, [this, event] { m_fuse->onPlayBoomMovieClip(event); }), nullptr,
+                         2.5f * kFrame);
     flow->then(atl::call(this, [this, &cell, event] { onFlyParticleToLottery(cell, event); }), 2 * kFrame);
     flow->then(atl::play(this, whiten(cell.getPicBg(), 0.8f, 0, 14 * kFrame)), flightTime);
     flow->then(atl::call(this, [this, &cell] { onShineScratchEventBorder(cell); }));

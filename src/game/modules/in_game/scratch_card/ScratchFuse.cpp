@@ -22,13 +22,24 @@ ScratchFuse::~ScratchFuse() = default;
 void ScratchFuse::light(int32_t themeResId)
 {
     setupEventIcons();
-    m_fire.play(strformat("theme%02d/movie_clips/huohua.xml", themeResId), m_PanelFire);
+    createFireParticle(themeResId);
     startEventCountDown();
 }
 
 void ScratchFuse::putOut()
 {
-    m_countDown.pause();
+    stopEventCountDown();
+    destoryFireParticle();
+}
+
+void ScratchFuse::createFireParticle(int32_t themeResId)
+{
+    if (!m_fire.get())
+        m_fire.play(strformat("theme%02d/movie_clips/huohua.xml", themeResId), m_PanelFire);
+}
+
+void ScratchFuse::destoryFireParticle()
+{
     m_fire.release();
 }
 
@@ -63,6 +74,11 @@ void ScratchFuse::startEventCountDown()
     m_countDown.resume();
 }
 
+void ScratchFuse::stopEventCountDown()
+{
+    m_countDown.pause();
+}
+
 void ScratchFuse::setPrimacordProgress(float progress)
 {
     const Size fuse = m_PicPrimacordBurn->getSize();
@@ -73,7 +89,7 @@ void ScratchFuse::setPrimacordProgress(float progress)
     const float half = m_PanelFire->getSize().width / 2;
     m_PanelFire->setPosition(burnt - half, m_fireY - half);
     if (progress >= 1)
-        m_fire.release();
+        destoryFireParticle();
 }
 
 Picture* ScratchFuse::getEventIcon(int32_t event) const
@@ -81,7 +97,7 @@ Picture* ScratchFuse::getEventIcon(int32_t event) const
     return event >= 1 && event <= std::ssize(m_bombs) ? m_bombs[static_cast<size_t>(event - 1)] : nullptr;
 }
 
-void ScratchFuse::playBoom(int32_t event)
+void ScratchFuse::onPlayBoomMovieClip(int32_t event)
 {
     const Picture* bomb = getEventIcon(event);
     const auto flash = bomb ? MovieClipParticle::create("movie_clips/jihuo.plist", 0.5f) : nullptr;

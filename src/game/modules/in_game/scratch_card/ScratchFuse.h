@@ -23,16 +23,20 @@ public:
     void reset() { setPrimacordProgress(0); }
     /// Sets the bombs and lights the fuse.
     void light(int32_t themeResId);
+    /// Stops the burning where it is.
     void putOut();
 
     /// The bomb of an event, counted from 1; null when there is none.
     [[nodiscard]] Picture* getEventIcon(int32_t event) const;
     /// The flash of that bomb.
-    void playBoom(int32_t event);
+    void onPlayBoomMovieClip(int32_t event);
 
 private:
     void setupEventIcons();
+    void createFireParticle(int32_t themeResId);
+    void destoryFireParticle();
     void startEventCountDown();
+    void stopEventCountDown();
     void setPrimacordProgress(float progress);
 
     Panel& m_PanelEventIcons;
