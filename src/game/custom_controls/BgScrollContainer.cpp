@@ -35,7 +35,7 @@ bool BgScrollContainer::isOnMe(Point point) const
     if (!isVisible() || checkWindowState(WINDOW_STATE_VIRTUAL))
         return false;
     const float x = point.x - getPosition().x;
-    return x >= 0 && x <= getSize().width;
+    return (x >= 0 && x <= getSize().width) || DynamicallyScrollContainer::isOnMe(point);
 }
 
 IWindow::CLIP_INFO_tag BgScrollContainer::getScreenClipInfo() const
