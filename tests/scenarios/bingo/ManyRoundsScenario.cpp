@@ -6,6 +6,7 @@
 #include "game/effects/MarkParticle.h"
 #include "game/effects/MovieClipParticle.h"
 #include "support/BingoScenario.h"
+#include "support/Environment.h"
 #include "ui/timeline/TimeLine.h"
 
 #include <map>
@@ -27,7 +28,8 @@ using ManyRoundsScenario = BingoScenario;
 
 TEST_F(ManyRoundsScenario, LeaveNoAnimationAndNoRoomArtBehind)
 {
-    constexpr int kRounds = 2;
+    // Short in the suite; LOTTAROO_ROUNDS=20 plays as many as a long evening does.
+    const uint64_t rounds = fromEnvironment("LOTTAROO_ROUNDS", 2);
     constexpr double kLongestEffect = 8;
     startInLobby();
     runFor(kLongestEffect);
@@ -35,7 +37,7 @@ TEST_F(ManyRoundsScenario, LeaveNoAnimationAndNoRoomArtBehind)
     ++expected["clips"];  // The table keeps the clip of its rule from the first round on.
 
     enterRoom(kClassicRoom);
-    for (int round = 0; round < kRounds; ++round) {
+    for (uint64_t round = 0; round < rounds; ++round) {
         buyCards(1);
         startRound();
         winWithCorners(0);
