@@ -41,6 +41,14 @@ TEST_F(LoaderMgrTest, APatchFileIsFetchedOnceAndAgainWhenItChangesOrDisappears)
     std::filesystem::remove(LoaderCache::getFileLocalPath("a.zip"));
     EXPECT_EQ(download("a.zip"), 0);
     EXPECT_EQ(onDevice("a.zip"), "other");
+
+    const std::string list = onDevice("PatchList_Local.xml");
+    ASSERT_TRUE(
+        AtomicFile::write(LoaderCache::getFileLocalPath("PatchList_Local.xml"), list.substr(0, list.size() / 2)));
+    PatchFileMgr::getInstance().initialize();
+    EXPECT_FALSE(PatchFileMgr::getInstance().isUpToDate("b.zip")) << "a damaged list records nothing";
+    EXPECT_EQ(download("b.zip"), 0);
+    EXPECT_EQ(timesRequested("/android/v1/b.zip"), 3);
 }
 
 TEST_F(LoaderMgrTest, AFailedUpdateLeavesTheOldFileAndItsRecord)
