@@ -50,10 +50,14 @@ std::vector<IWindow*> windowsInSight()
         roots.assign(dialogs->getChildren().rbegin(), dialogs->getChildren().rend());
     roots.insert(roots.end(), {ui.getCurrentScreen(), ui.getParticleScreen()});
 
+    // A screen of another shape than the layouts' shows more above and below them, or less.
+    const float margin = ui.getDeviceOffsetY() * ui.getDesignHeightScale();
+    const Size design = ui.getDesignScreenSize();
+    const Rect screen = makeRect({0, -margin}, {design.width, design.height + 2 * margin});
     std::vector<IWindow*> windows;
     for (IWindow* root : roots) {
         if (root)
-            collect(*root, makeRect({}, ui.getDesignScreenSize()), windows);
+            collect(*root, screen, windows);
     }
     return windows;
 }

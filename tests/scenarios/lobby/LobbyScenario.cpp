@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "engine/Graphics.h"
 #include "game/loader/PreLoadingMgr.h"
 #include "game/modules/lobby/PanelLobby.h"
@@ -251,6 +252,28 @@ TEST_F(LobbyScenario, TheSlotTabTellsItsLevelUntilItIsUnlockedAndThenReportsVisi
     EXPECT_THAT(server().received<MsgUiSwitch>(), ElementsAre(Field(&MsgUiSwitch::page, MsgUiSwitch::Page::Slots),
                                                               Field(&MsgUiSwitch::page, MsgUiSwitch::Page::Bingo)));
 }
+
+/// The lobby on screens that are squarer or larger than the layouts.
+class LobbyShapeScenario : public LobbyScenario, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LobbyShapeScenario, EveryControlIsInReachAndTheRoomsSitInTheMiddle)
+{
+    std::tie(hostOptions.width, hostOptions.height) = GetParam();
+    startInLobby();
+    look(strformat("lobby-%dx%d", hostOptions.width, hostOptions.height));
+    for (const char* id : {"m_BtnRoleInfo", "m_BtnSetting", "m_BtnDailyBonus", "m_BtnEarnCoin", "m_BtnPre", "m_BtnNext",
+                           "m_TabBtn0", "m_TabBtn4", "m_TabShop"})
+        EXPECT_TRUE(screen::isReachable(player.waitForWindow(id))) << id;
+    EXPECT_FLOAT_EQ(list().getRoomIcon(0)->getScreenPositionCenter().x, 640);
+
+    player.tap("m_BtnSetting");
+    player.waitToSee("Need a hand?");
+    EXPECT_TRUE(screen::isReachable(player.waitForWindow("m_BtnClose")));
+    look(strformat("settings-%dx%d", hostOptions.width, hostOptions.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LobbyShapeScenario, testing::Values(std::pair(1024, 768), std::pair(1920, 1080)),
+                         [](const auto& info) { return strformat("%dx%d", info.param.first, info.param.second); });
 
 TEST_F(LobbyScenario, TheBackKeyAsksAndOnlyYesQuits)
 {
