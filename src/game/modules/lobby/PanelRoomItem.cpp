@@ -85,7 +85,7 @@ void PanelRoomItem::setRoomId(int32_t roomId)
     }
     m_PicTheme->setPieceInfo(strformat(PieceInfoID::ICON_THEME, m_themeResId));
     m_PicTitle->setPieceInfo(strformat("theme%02d_title", m_themeResId));
-    m_LblPlayerNum->setInt(room->players);
+    updatePlayerNum(room->players);
     updateRoomState(m_unlocked, room->unlockLevel);
     updateCollectionProgress();
 }
@@ -132,7 +132,12 @@ void PanelRoomItem::updateCollectionProgress()
 void PanelRoomItem::onPlayerNumberUpdated(const HandlerLobbyEvent& event)
 {
     if (const auto* room = HandlerLobby::getInstance().findRoomInfo(m_roomId); room && event.roomId == m_roomId)
-        m_LblPlayerNum->setInt(room->players);
+        updatePlayerNum(room->players);
+}
+
+void PanelRoomItem::updatePlayerNum(int32_t players)
+{
+    m_LblPlayerNum->setInt(players);
 }
 
 void PanelRoomItem::setThemeState(bool newbie)

@@ -34,6 +34,7 @@ public:
 
     /// How much of the theme's packages has come, 0 to 1.
     void setLoadingProgress(float fraction);
+    void updatePlayerNum(int32_t players);
     /// While the guide runs, every room but its own looks locked.
     void setThemeState(bool newbie);
     /// Fits the touch area to the card's scale.
