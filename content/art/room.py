@@ -124,4 +124,13 @@ piece("rule_classic", row(*map(pattern, (ROW, COLUMN, DIAGONAL, CORNERS)), gap=3
 piece("rule_nine", row(*NINE_ROWS, gap=48))
 piece("rule_mega", row(*FIVE_BALLS, arrow(48, direction="right"), pattern(DIAGONAL), gap=10))
 piece("rule_treasure", row(pattern(ROW), arrow(56, direction="right"), chest(160, opened=True), heap(coin(64), 140), gap=30))
-piece("rule_common", canvas(180, 180, rays(180, GOLD), pattern(DIAGONAL).scaled(0.8).rotated(-8)))
+def rule_card(lit):
+    return canvas(180, 180, rays(180, GOLD), pattern(lit).scaled(0.8).rotated(-8))
+
+
+# The shared page of the special rooms shows the pattern that wins in each.
+piece("rule_common", rule_card(DIAGONAL))
+piece("rule_easter", rule_card(COLUMN))
+piece("rule_jackpot", rule_card(range(0, 5)))
+piece("rule_fish", rule_card((1, 6, 7, 12, 17, 22)))
+piece("rule_puzzle", rule_card((2, 8, 11, 19, 23)))

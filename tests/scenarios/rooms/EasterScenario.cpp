@@ -3,6 +3,8 @@
 #include "game/modules/in_game/easter/HandlerEaster.h"
 #include "game/modules/in_game/easter/PanelEasterEgg.h"
 #include "support/BingoScenario.h"
+#include "ui/resources/PieceInfo.h"
+#include "ui/widgets/Picture.h"
 
 using namespace testing;
 
@@ -110,6 +112,7 @@ TEST_F(EasterScenario, TheRulesNameTheDatesOnlyDuringTheFestival)
     MsgEasterEggConfig festival;
     push(festival);
     player.waitToSee("that is a bingo");
+    EXPECT_EQ(dynamic_cast<Picture&>(player.waitForWindow("m_PicRule")).getPieceInfo()->getId(), "rule_easter");
 
     festival.active = 1;
     festival.start = {2030, 3, 20};

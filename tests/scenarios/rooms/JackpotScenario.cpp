@@ -19,6 +19,8 @@ protected:
     {
         startInLobby();
         enterRoom(806);
+        player.waitToSee("Five for the jackpot");
+        screenshot("jackpot-rules");
         closeRules();
         player.waitToSee("Latest winners");
         letMessagesArrive();

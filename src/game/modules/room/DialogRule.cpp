@@ -3,6 +3,23 @@
 #include "game/modules/in_game/easter/HandlerEaster.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/Picture.h"
+
+namespace {
+
+/// The pattern that wins in the room, where it is not the classic one.
+std::string_view patternOf(RoomType type)
+{
+    switch (type) {
+    case RoomType::Easter: return "rule_easter";
+    case RoomType::Jackpot: return "rule_jackpot";
+    case RoomType::SavingFish: return "rule_fish";
+    case RoomType::Puzzle: return "rule_puzzle";
+    default: return "rule_common";
+    }
+}
+
+}  // namespace
 
 void DialogRule::showFor(RoomType type)
 {
@@ -22,6 +39,7 @@ bool DialogRule::onInitialized()
     m_LblTitle = m_PanelCommonRule->requireChild<Label>("m_PanelContent/m_LblTitle");
     m_LblContent = m_PanelCommonRule->requireChild<Label>("m_PanelContent/m_LblContent");
     m_LblRoomName = m_PanelCommonRule->requireChild<Label>("m_Panel3/m_LblRoomName");
+    m_PicRule = m_PanelCommonRule->requireChild<Picture>("m_PanelContent/m_PicRule");
     requireChild<Button>("m_BtnContinue")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] { close(); });
     HandlerEaster::getInstance().registerEvent(HandlerEasterEvent::EVENT_EASTER_STATE_CHANGE, this,
                                                [this] { setupMode(RoomType::Easter); });
@@ -41,6 +59,7 @@ void DialogRule::setupMode(RoomType type)
 
 void DialogRule::setupCommonRule(RoomType type)
 {
+    m_PicRule->setPieceInfo(patternOf(type));
     const HandlerRoom& room = HandlerRoom::getInstance();
     const HandlerRoom::ROOM_RULE_tag* rule = room.getRoomRule(room.getCurrRoomId());
     if (!rule)

@@ -6,6 +6,7 @@
 #include <map>
 
 class Label;
+class Picture;
 
 /// Explains how the current room is played. Four types of room have a page of their own; the others share one that
 /// takes its texts from the rooms' rules.
@@ -29,4 +30,5 @@ private:
     Label* m_LblTitle = nullptr;
     Label* m_LblContent = nullptr;
     Label* m_LblRoomName = nullptr;
+    Picture* m_PicRule = nullptr;
 };
