@@ -251,13 +251,18 @@ void PanelBingo::playMarkEffect(ButtonLottery& cell, int32_t exp, IWindow* effec
     MarkParticle& effect = *(m_markEffects[&cell] = std::make_unique<MarkParticle>(effectHost, exp));
     effect.registerEvent(ParticleEvent::PARTICLE_SUB_END, this, [this, &cell] { endMarkFlag(cell); });
     effect.registerEvent(ParticleEvent::PARTICLE_END, this, [this, &cell] {
-        m_markEffects.erase(&cell);
+        destoryMarkEffect(cell);
         onMarkParticleEnd(&cell);
     });
     effect.setMarkParticlePath(getMarkMcPath());
     effect.playMarkedAct(&cell);
     cell.setChecked(true);
     cell.playMarkCorrectAct();
+}
+
+void PanelBingo::destoryMarkEffect(const ButtonLottery& cell)
+{
+    m_markEffects.erase(&cell);
 }
 
 void PanelBingo::endMarkFlag(ButtonLottery& cell)
@@ -350,17 +355,22 @@ void PanelBingo::playWinAct()
     m_winAct.run(createBingoWinATL());
 }
 
-engine::Ref<TimeLine> PanelBingo::createBingoWinATL()
+engine::Ref<MovieClipParticle> PanelBingo::createBingoMc()
 {
     if (!m_bingoMc)
         m_bingoMc = MovieClipParticle::create(getBingoMcPath());
+    return m_bingoMc;
+}
+
+engine::Ref<TimeLine> PanelBingo::createBingoWinATL()
+{
     const auto show = BingoATL::createATL({
         .rankBadge = m_PicRank,
         .clipHost = this,
         .outlined = this,
         .firstShine = m_shines[0],
         .secondShine = m_shines[1],
-        .bingoClip = m_bingoMc,
+        .bingoClip = createBingoMc(),
         .fireworkClip = createFireWorkMc(),
         .shaken = m_PanelContent,
         .shakeCentre = m_contentHome,

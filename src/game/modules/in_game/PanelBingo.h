@@ -126,12 +126,16 @@ private:
     void toggleFalseMark(ButtonLottery& cell);
     void playMarkEffect(ButtonLottery& cell, int32_t exp, IWindow* effectHost);
     void endMarkFlag(ButtonLottery& cell);
+    /// Ends the daub's effect; safe from inside the effect's own events.
+    void destoryMarkEffect(const ButtonLottery& cell);
 
     void onBtnBingoClicked();
     void onBtnSwitchClicked() { raise(PanelBingoEvent::EVENT_SWITCH_PANEL); }
     void showSwitchBtn(bool show, bool listen);
     void updateRankLogo(int32_t rank);
     engine::Ref<TimeLine> createBingoWinATL();
+    /// Made once and kept for the next win.
+    engine::Ref<MovieClipParticle> createBingoMc();
     void playLoseAct();
     void showBadBingoMc();
     void cancelVerdict();
