@@ -27,7 +27,7 @@ constexpr ButtonLook kCancel = {{320, 208, 170, 62}, U"Cancel", 0x3B8BEB, 0x2359
 constexpr SDL_Rect kField = {40, 108, 640, 68};
 constexpr int kTitleMiddle = 56;
 constexpr int kLineHeight = 30;
-constexpr int kMessageLines = 4;
+constexpr int kMessageLines = 4;  ///< What fits above the button at the least height.
 constexpr int kFieldPadding = 20;
 
 SDL_Rect shrunk(const SDL_Rect& area, int by)
@@ -44,6 +44,18 @@ void paintButton(Canvas& canvas, const Font& font, const ButtonLook& button)
     canvas.fillRounded(face, kRadius, button.face);
     canvas.fillRounded({face.x + 6, face.y + 4, face.w - 12, face.h / 2 - 4}, 12, kWhite, 0.2f);
     font.draw(canvas, face.x + (face.w - font.widthOf(button.label)) / 2, face.y + face.h / 2, button.label, kWhite);
+}
+
+/// The lines of one paragraph, broken after a blank where there is one.
+void wrapParagraph(std::u32string_view rest, const Font& font, int width, std::vector<std::u32string>& lines)
+{
+    do {
+        size_t length = std::max<size_t>(font.countFitting(rest, width), 1);
+        if (const size_t blank = rest.rfind(U' ', length); length < rest.size() && blank != std::u32string::npos)
+            length = blank + 1;
+        lines.emplace_back(rest.substr(0, length));
+        rest.remove_prefix(std::min(length, rest.size()));
+    } while (!rest.empty());
 }
 
 std::string clipboardText()
@@ -65,6 +77,30 @@ Dialog::Dialog(const InputDialogRequest& request, Host::InputCallback done)
 bool Dialog::isSameMessage(const Dialog& other) const
 {
     return !m_entry && !other.m_entry && m_title == other.m_title && m_message == other.m_message;
+}
+
+void Dialog::wrapMessage(const Font& font)
+{
+    constexpr int kMostLines = kMessageLines + (kMaxHeight - kSize.y) / kLineHeight;
+    m_lines.clear();
+    for (const std::string& paragraph : StringUtil::splitString(m_message, "\n"))
+        wrapParagraph(StringUtil::utf8to32(paragraph), font, kField.w, m_lines);
+
+    // What cannot be shown at all is marked as left out, rather than silently lost.
+    if (m_lines.size() > kMostLines) {
+        m_lines.resize(kMostLines);
+        std::u32string& last = m_lines.back();
+        while (!last.empty() && font.widthOf(last + U"…") > kField.w)
+            last.pop_back();
+        last += U"…";
+    }
+    const int extraLines = std::max(static_cast<int>(m_lines.size()) - kMessageLines, 0);
+    m_height = kSize.y + extraLines * kLineHeight;
+}
+
+SDL_Rect Dialog::buttonArea(const SDL_Rect& designed) const
+{
+    return {designed.x, designed.y + m_height - kSize.y, designed.w, designed.h};
 }
 
 void Dialog::type(std::string_view text)
@@ -100,9 +136,11 @@ void Dialog::edit(const SDL_Keysym& key)
 
 void Dialog::click(SDL_Point point)
 {
-    if (SDL_PointInRect(&point, &kOk.area))
+    const SDL_Rect ok = buttonArea(kOk.area);
+    const SDL_Rect cancel = buttonArea(kCancel.area);
+    if (SDL_PointInRect(&point, &ok))
         m_state = State::Confirmed;
-    else if (m_entry && SDL_PointInRect(&point, &kCancel.area))
+    else if (m_entry && SDL_PointInRect(&point, &cancel))
         m_state = State::Cancelled;
 }
 
@@ -114,8 +152,8 @@ void Dialog::deliver() const
 
 Canvas Dialog::paint(const Font& titleFont, const Font& textFont) const
 {
-    Canvas canvas(kSize.x, kSize.y);
-    const SDL_Rect whole = {0, 0, kSize.x, kSize.y};
+    Canvas canvas(kSize.x, m_height);
+    const SDL_Rect whole = {0, 0, kSize.x, m_height};
     canvas.fillRounded(whole, 30, kGold);
     canvas.fillRounded(shrunk(whole, 5), 25, kCream);
 
@@ -127,7 +165,7 @@ Canvas Dialog::paint(const Font& titleFont, const Font& textFont) const
     } else {
         paintMessage(canvas, textFont);
     }
-    paintButton(canvas, titleFont, kOk);
+    paintButton(canvas, titleFont, {buttonArea(kOk.area), kOk.label, kOk.face, kOk.lip});
     return canvas;
 }
 
@@ -150,14 +188,8 @@ void Dialog::paintEntry(Canvas& canvas, const Font& font) const
 
 void Dialog::paintMessage(Canvas& canvas, const Font& font) const
 {
-    std::u32string rest = StringUtil::utf8to32(m_message);
-    for (int line = 0; line < kMessageLines && !rest.empty(); ++line) {
-        size_t length = font.countFitting(rest, kField.w);
-        if (const size_t blank = rest.rfind(U' ', length); length < rest.size() && blank != std::u32string::npos)
-            length = blank + 1;
-        font.draw(canvas, kField.x, kField.y - 8 + line * kLineHeight, rest.substr(0, length), kInk);
-        rest.erase(0, length);
-    }
+    for (size_t line = 0; line < m_lines.size(); ++line)
+        font.draw(canvas, kField.x, kField.y - 8 + static_cast<int>(line) * kLineHeight, m_lines[line], kInk);
 }
 
 }  // namespace desktop

@@ -66,6 +66,7 @@ Overlay::Overlay(Window& window, const std::string& fontDirectory)
 
 void Overlay::show(Dialog dialog)
 {
+    dialog.wrapMessage(m_textFont);
     if (std::ranges::none_of(m_dialogs, [&](const Dialog& waiting) { return waiting.isSameMessage(dialog); }))
         m_dialogs.push_back(std::move(dialog));
 }
@@ -114,8 +115,9 @@ SDL_Point Overlay::toDialog(int mouseX, int mouseY) const
     const SDL_Point view = m_window.viewSize();
     const SDL_FPoint point = m_window.toView(mouseX, mouseY);
     const float scale = scaleFor(view);
-    return {Dialog::kSize.x / 2 + static_cast<int>((point.x - static_cast<float>(view.x) / 2) / scale),
-            Dialog::kSize.y / 2 + static_cast<int>((point.y - static_cast<float>(view.y) / 2) / scale)};
+    const SDL_Point size = m_dialogs.front().size();
+    return {size.x / 2 + static_cast<int>((point.x - static_cast<float>(view.x) / 2) / scale),
+            size.y / 2 + static_cast<int>((point.y - static_cast<float>(view.y) / 2) / scale)};
 }
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 #include "desktop/Options.h"
 #include "desktop/SdlAudio.h"
 #include "desktop/overlay/Dialog.h"
+#include "support/Paths.h"
 
 #include <gmock/gmock.h>
 
@@ -65,6 +66,27 @@ TEST(DesktopDialog, DeliversOnlyAConfirmedText)
         dialog.deliver();
     }
     EXPECT_THAT(delivered, testing::ElementsAre("hi!"));
+}
+
+TEST(DesktopDialog, AMessageBoxGrowsToShowEveryLineUpToTheScreensHeight)
+{
+    const Font font((contentDirectory() / "assets/fonts/default.ttf").string(), 24);
+    std::string place = "game/modules/in_game/HandlerGame.cpp\nfunction:void HandlerGame::onMsgCardInfo() line:412";
+    Dialog fits("Assert error", place);
+    fits.wrapMessage(font);
+    EXPECT_EQ(fits.size().y, Dialog::kSize.y);
+
+    for (int i = 0; i < 3; ++i)
+        place += "\n" + place;
+    Dialog grown("Assert error", place);
+    grown.wrapMessage(font);
+    EXPECT_EQ(grown.size().y, Dialog::kMaxHeight);
+
+    // The button moves down with the bottom edge.
+    grown.click({595, Dialog::kSize.y - 60});
+    EXPECT_EQ(grown.state(), Dialog::State::Open);
+    grown.click({595, Dialog::kMaxHeight - 60});
+    EXPECT_EQ(grown.state(), Dialog::State::Confirmed);
 }
 
 TEST(DesktopAudio, AVoiceThatIsOverCannotTouchTheNextOnItsChannel)
