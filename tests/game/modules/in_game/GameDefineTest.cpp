@@ -28,4 +28,28 @@ TEST(GameDefineTest, APayLineHasACornerWhereItBendsAndTheOffsetsOfTheFirstMatchi
     EXPECT_EQ(GameDefine::getLineOffsetInfo(0, 9).offsetLeft, 0);
 }
 
+TEST(GameDefineTest, IndexesBelowOrBeyondTheGridAndTheLinesGiveNothing)
+{
+    GameDefine::setIconPoint(0, 0, {7, 7});
+    ASSERT_TRUE(
+        GameDefine::parseLineOffset(R"(<a><LineOffsets max_lines="9"><Offset offset_left="5"/></LineOffsets></a>)"));
+    for (const auto [row, reel] : {std::pair(-1, 0), std::pair(0, -1), std::pair(GameDefine::NUM_VISIBLE_ROW, 0),
+                                   std::pair(0, GameDefine::NUM_ROLLERS)}) {
+        GameDefine::setIconPoint(row, reel, {1, 1});
+        EXPECT_EQ(GameDefine::getIconPoint(row, reel), Point{}) << row << " " << reel;
+    }
+    EXPECT_EQ(GameDefine::getIconPoint(0, 0), (Point{7, 7}));
+
+    std::vector<Point> corners{{1, 1}};
+    for (const int32_t line : {-1, -100, 9999}) {
+        EXPECT_EQ(GameDefine::getLineOffsetInfo(line, 9).offsetLeft, 0) << line;
+        EXPECT_EQ(GameDefine::getLineColor(line), 0u) << line;
+        EXPECT_FALSE(GameDefine::getLinePoints(corners, line, 9, 1)) << line;
+        EXPECT_EQ(GameDefine::getIconPointOfLine(line, 0), Point{}) << line;
+    }
+    EXPECT_EQ(GameDefine::getIconPointOfLine(0, -1), Point{});
+    EXPECT_THAT(corners, ElementsAre(Point{1, 1}));
+    EXPECT_EQ(GameDefine::getLineOffsetInfo(0, 9).offsetLeft, 5);
+}
+
 }  // namespace
