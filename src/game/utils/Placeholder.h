@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,20 @@ inline std::string fillPlaceholder(std::string text, std::string_view value, std
 {
     if (const size_t at = text.find(placeholder); at != std::string::npos)
         text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+/// Fills one placeholder after another, each after the value before it, so that a value never fills a placeholder.
+inline std::string fillPlaceholders(std::string text, std::initializer_list<std::string_view> values,
+                                    std::string_view placeholder = "%s")
+{
+    size_t at = 0;
+    for (const std::string_view value : values) {
+        if (at = text.find(placeholder, at); at == std::string::npos)
+            break;
+        text.replace(at, placeholder.size(), value);
+        at += value.size();
+    }
     return text;
 }
 

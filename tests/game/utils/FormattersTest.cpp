@@ -41,6 +41,8 @@ TEST(Placeholder, FillsOnlyTheExpectedPlaceholder)
     for (const auto& c : cases)
         EXPECT_EQ(fillPlaceholder(c.text, c.value, c.placeholder), c.filled) << c.text;
 
+    EXPECT_EQ(fillPlaceholders("Up next: %s opens at level %s", {"Gold %s", "4"}), "Up next: Gold %s opens at level 4");
+    EXPECT_EQ(fillPlaceholders("%s only", {"a", "b"}), "a only");
     EXPECT_EQ(fillIntegers("%d/%d/%d %s%n", {7, 17, 2026}), "7/17/2026 %s%n");
     EXPECT_EQ(fillIntegers("%d and %x", {1, 2}), "1 and %x");
 }

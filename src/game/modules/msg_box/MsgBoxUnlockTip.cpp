@@ -95,7 +95,7 @@ void MsgBoxUnlockTip::showUnlocked(int32_t id)
 void MsgBoxUnlockTip::showNextUnlock(const std::string& pattern)
 {
     const auto describe = [&](const std::string& name, int64_t level) {
-        m_LblNextUnlockDes->setText(fillPlaceholder(fillPlaceholder(pattern, name), std::to_string(level)));
+        m_LblNextUnlockDes->setText(fillPlaceholders(pattern, {name, std::to_string(level)}));
     };
     const HandlerSlotLobby& slots = HandlerSlotLobby::getInstance();
     const auto* room = HandlerLobby::getInstance().getNextUnlockedRoomInfo();
