@@ -51,6 +51,8 @@ TEST_F(FishScenario, ATopRowDaubFloodsTheChainBelowAndWaterAtTheBottomSavesTheFi
     waitFor("the win", [this] { return player.timesHeard("SFX_BINGO") == 1; });
 
     endRound();
+    runFor(1);
+    screenshot("fish-summary");
     collectRewards();
     buyCards(1);
     startRound();

@@ -65,6 +65,8 @@ TEST_F(PuzzleScenario, LettersLightTheirTilesAndTheWholeWordWins)
     EXPECT_TRUE(card(0).isPlayingResult());
 
     endRound();
+    runFor(1);
+    screenshot("puzzle-summary");
     collectRewards();
     buyCards(1);
     startRound();

@@ -37,6 +37,9 @@ TEST_F(TreasureScenario, ADaubDigsUpItsTreasureWhichDoesNotOutlastTheRound)
 
     winWithCorners(0);
     endRound();
+    player.waitForWindow("m_PanelRdSummary/m_BtnContinue");
+    runFor(1);
+    screenshot("treasure-summary");
     collectRewards();
     buyCards(1);
     startRound();
