@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <future>
 
 // Present only in a build with the leak checker.
 extern "C" [[gnu::weak]] void __lsan_do_leak_check();
@@ -51,20 +52,29 @@ int play(Options options)
     if (!deviceId)
         return fail("cannot write in " + options.dataDirectory.string());
 
-    std::string error;
-    std::unique_ptr<server::ServerThread> servers;
+    // The built-in servers start beside the window, whose GL driver takes longer to load.
+    std::string serverError;
+    std::future<std::unique_ptr<server::ServerThread>> startingServers;
     if (options.deploymentFile.empty()) {
-        servers = server::ServerThread::start(
-            {.contentDir = content, .dataDir = options.dataDirectory / "server", .veteran = options.veteran}, error);
+        const server::ServerOptions serverOptions{
+            .contentDir = content, .dataDir = options.dataDirectory / "server", .veteran = options.veteran};
+        startingServers = std::async(std::launch::async, [serverOptions, &serverError] {
+            return server::ServerThread::start(serverOptions, serverError);
+        });
+    }
+    std::string error;
+    const auto window = Window::open({options.width, options.height}, options.fullscreen, error);
+
+    std::unique_ptr<server::ServerThread> servers;
+    if (startingServers.valid()) {
+        servers = startingServers.get();
         if (!servers)
-            return fail(error);
+            return fail(serverError);
         options.deploymentFile = servers->deploymentFile();
     }
-    if (!lottaroo::loadDeployment(options.deploymentFile, error))
-        return fail(error);
-
-    const auto window = Window::open({options.width, options.height}, options.fullscreen, error);
     if (!window)
+        return fail(error);
+    if (!lottaroo::loadDeployment(options.deploymentFile, error))
         return fail(error);
     const bool started = DesktopHost(options, content / "assets", *deviceId, *window).run();
 
