@@ -183,7 +183,12 @@ TEST_F(SignInScenario, TheFormChecksItsInputAndThePasswordReachesOnlyTheService)
         launch();
         lottaroo::restartWith(lottaroo::SignIn::VornRegistration);
         player.waitToSee("Sign up with Vorn");
+        runFor(0.5);
+        screenshot("account-register");
         submit("abcd", kPassword);
+        player.waitToSee("You have entered an invalid address.");
+        runFor(0.5);
+        screenshot("account-bad-address");
         expectComplaint("You have entered an invalid address.");
         submit("ann@example.com", "a b c");
         expectComplaint("between 4~16 characters");
