@@ -1,4 +1,5 @@
 #include "engine/Graphics.h"
+#include "game/custom_controls/BgScrollContainer.h"
 #include "game/custom_controls/ClipProgressBarSummary.h"
 #include "game/custom_controls/DialogBase.h"
 #include "game/custom_controls/DynamicallyScrollContainer.h"
@@ -15,6 +16,7 @@
 #include "game/custom_controls/ProgressBarExp.h"
 #include "game/custom_controls/ProgressHighLightBar.h"
 #include "game/custom_controls/TabControl.h"
+#include "game/custom_controls/ThemeBgPicture.h"
 #include "game/custom_controls/UserImage.h"
 #include "game/custom_controls/rich_text/RichEditBox.h"
 #include "game/modules/common/PanelCommonTip.h"
@@ -198,7 +200,16 @@ const Board kListsAndBars = {
               <scale_mode>stretch</scale_mode></Picture></Panel>)"),
      tile(3, 1, "ProgressBarH nearly empty",
           R"(<ProgressBarH id="m_Control" x="20" y="78" width="260" height="24" style="ngs_bar_track">
-              <inner_style>ngs_bar_green</inner_style></ProgressBarH>)")},
+              <inner_style>ngs_bar_green</inner_style></ProgressBarH>)"),
+     tile(0, 2, "BgScrollContainer opening",
+          R"(<ScrollContainer implement_class="BgScrollContainer" id="m_Control" x="30" y="6" width="240"
+              height="64" style="ngs_well"/>)"),
+     tile(1, 2, "ProgressBarSummary",
+          R"(<ProgressBarH implement_class="ProgressBarSummary" id="m_Control" x="20" y="78" width="260"
+              height="24" style="ngs_bar_track"><inner_style>ngs_bar_blue</inner_style></ProgressBarH>)"),
+     tile(2, 2, "ThemeBgPicture",
+          R"(<Picture implement_class="ThemeBgPicture" id="m_Control" x="20" y="20" width="260" height="146">
+              <scale_mode>fitxy</scale_mode></Picture>)")},
     [](ControlsTest& test, IWindow& board) {
         auto& list = control<DynamicallyScrollContainer>(board, 0);
         list.setBasePosition({0, 0}, DynamicallyScrollContainer::SHOWING_TYPE::VERTICAL);
@@ -232,7 +243,23 @@ const Board kListsAndBars = {
         summary.setProgress(70, 100);
         control<ProgressHighLightBar>(board, 6).setProgress(0.6f);
         control<ProgressBarH>(board, 7).setProgress(2, 100);
-        advance(test, 1.2f);
+
+        auto& folded = control<BgScrollContainer>(board, 8);
+        folded.setBasePosition({10, 24}, DynamicallyScrollContainer::SHOWING_TYPE::VERTICAL);
+        folded.setGapSize({0, 6});
+        for (int i = 1; i <= 2; ++i) {
+            auto* added = folded.addChildToContainer(row.create<Panel>());
+            added->setSize(220, 44);
+            added->requireChild<Label>("m_LblRow")->setText("Task " + std::to_string(i));
+        }
+        auto& steps = control<ProgressBarSummary>(board, 9);
+        steps.setNodeCount(5);
+        steps.setProgress(0, 100);
+        steps.setProgress(100, 100);
+        control<ThemeBgPicture>(board, 10).setPieceInfo("loading_bg");
+        advance(test, 1.0f);
+        test.tap(folded.getScreenPositionCenter());
+        advance(test, 0.4f);
     },
 };
 
