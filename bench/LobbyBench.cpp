@@ -1,17 +1,12 @@
 #include "Frames.h"
+#include "Launch.h"
 #include "base/Clock.h"
-#include "support/Scenario.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kFrames = 300;
-
-struct Launch : Scenario {
-    using Scenario::startInLobby;
-    void TestBody() override {}
-};
 
 /// On a scenario's clock neither work nor the network takes time, so what passes before the lobby is the game's waits.
 void lobbyFrame(benchmark::State& state)

@@ -83,6 +83,8 @@ ROWS = [
     ("launch: to the lobby, beyond the game's waits",
      lambda: (best("desktopLaunch", "lobby_ms") - once("lobbyFrame", "waits_ms")) / 1000, "<= 0.5 s"),
     ("lobby: draw calls, most", lambda: once("lobbyFrame", "draws_max"), "<= 100"),
+    ("events: draw calls, most", lambda: once("eventCentreFrame", "draws_max"), "<= 100"),
+    ("events: own work, 99th percentile", lambda: best("eventCentreFrame", "own_ms_p99"), "<= 2 ms"),
     *frame_rows("four cards", "fourCardFrame"),
     *frame_rows("spin and mega win", "spinAndMegaWinFrame"),
     ("desktop: peak memory, lobby with the servers", lambda: once("desktopLaunch", "peak_mb"), "< 300 MB"),
