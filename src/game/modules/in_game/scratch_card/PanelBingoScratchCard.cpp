@@ -232,6 +232,7 @@ void PanelBingoScratchCard::playPropBingoATL()
 {
     const auto flow = atl::timed(this, 2, &PanelBingoScratchCard::scratchEverything, "PropBingoATL");
     flow->setOnStop([this] { PanelBingo::playWinAct(); });
+    flow->setOnSkipBegin([this] { PanelBingo::playWinAct(); });
     play(flow);
 }
 
