@@ -30,6 +30,10 @@ TEST(WindowScenario, TwoPeopleShareARoundThatOneOfThemWins)
     rival.say("Well done");
     winner.waitForLog("type=MsgTalk");
     EXPECT_THAT(servers.control().received<MsgTalk>().at(0).text, testing::HasSubstr("Well done"));
+    winner.say("Thanks");  // Its chat opens on the rival's line.
+    rival.waitForLog("type=MsgTalk");
+    winner.screenshot("window-winner-chat");
+    rival.screenshot("window-rival-chat");
 
     for (DesktopGame* game : {&winner, &rival})
         EXPECT_TRUE(game->process().stop()) << game->process().output();
