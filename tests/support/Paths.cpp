@@ -14,3 +14,8 @@ std::filesystem::path contentDirectory()
 {
     return buildDirectory() / "content";
 }
+
+std::filesystem::path screenshotPath(const std::string& name)
+{
+    return sourceDirectory() / "build/screenshots" / (name + ".png");
+}

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 /// The root of the checkout.
 std::filesystem::path sourceDirectory();
+
+/// Where `scripts/screenshots` collects the pictures: build/screenshots/<name>.png in the checkout.
+std::filesystem::path screenshotPath(const std::string& name);
 
 /// The preset's build folder. Programs are in its bin/.
 std::filesystem::path buildDirectory();

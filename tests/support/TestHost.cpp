@@ -180,9 +180,7 @@ void TestHost::draw()
 void TestHost::saveScreenshot(const std::string& name)
 {
     draw();
-    const std::filesystem::path path = name.ends_with(".png")
-                                           ? std::filesystem::path(name)
-                                           : sourceDirectory() / "build/screenshots" / (name + ".png");
+    const std::filesystem::path path = name.ends_with(".png") ? std::filesystem::path(name) : screenshotPath(name);
     EXPECT_TRUE(savePng(screenshot(), path)) << path;
 }
 

@@ -21,6 +21,7 @@
 #include "game/custom_controls/rich_text/RichEditBox.h"
 #include "game/modules/common/PanelCommonTip.h"
 #include "support/ControlsTest.h"
+#include "support/Paths.h"
 #include "ui/layout/LayoutXml.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/TabButton.h"
@@ -312,7 +313,7 @@ const Board kDialogs = {
     },
 };
 
-/// With LOTTAROO_SCREENSHOTS set to a folder, each board leaves its picture there.
+/// With LOTTAROO_SCREENSHOTS set, each board leaves its picture in build/screenshots.
 class ControlGalleryTest : public ControlsTest, public testing::WithParamInterface<Board> {};
 
 TEST_P(ControlGalleryTest, EveryControlDraws)
@@ -337,8 +338,8 @@ TEST_P(ControlGalleryTest, EveryControlDraws)
     GetParam().play(*this, *board);
     draw();
     const engine::Image shown = screenshot();
-    if (const char* folder = std::getenv("LOTTAROO_SCREENSHOTS"))
-        savePng(shown, std::filesystem::path(folder) / ("controls_" + GetParam().name + ".png"));
+    if (std::getenv("LOTTAROO_SCREENSHOTS"))
+        savePng(shown, screenshotPath("controls-" + GetParam().name));
     for (size_t tile = 0; tile < controls.size(); ++tile) {
         const IWindow* control = controls[tile];
         if (!control)

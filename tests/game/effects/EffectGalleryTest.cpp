@@ -152,7 +152,7 @@ protected:
     }
 };
 
-// With LOTTAROO_SCREENSHOTS set to a folder, each effect leaves its picture there.
+// With LOTTAROO_SCREENSHOTS set, each effect leaves its picture in build/screenshots.
 TEST_P(EffectGalleryTest, DrawsMovesAndDiesWithItsWindow)
 {
     constexpr int kFewestPixels = 20;
@@ -175,8 +175,8 @@ TEST_P(EffectGalleryTest, DrawsMovesAndDiesWithItsWindow)
     engine::Graphics::getInstance().setRasterizing(true);
     EXPECT_GT(pixelsChangedFrom(empty), kFewestPixels) << "it shows";
     const engine::Image midPlay = screenshot();
-    if (const char* folder = std::getenv("LOTTAROO_SCREENSHOTS"))
-        savePng(midPlay, std::filesystem::path(folder) / ("effect_" + GetParam().name + ".png"));
+    if (std::getenv("LOTTAROO_SCREENSHOTS"))
+        savePng(midPlay, screenshotPath("effect-" + GetParam().name));
     gl.loseAndRecreate();
     engine::Director::getInstance().restoreContext();
     EXPECT_EQ(pixelsChangedFrom(midPlay), 0) << "it outlives the GL context";
