@@ -64,7 +64,7 @@ TEST_F(LevelUpScenario, LevelsWaitForTheSummaryAndUnlocksForThePicks)
     player.tap("m_PanelRdSummary/m_BtnContinue");
     player.tap("m_PanelPickAward/m_PanelCard1/m_BtnFlip");
     player.waitToSee("New Bingo unlocked", 20);
-    EXPECT_TRUE(player.sees("Desert Gold opens at level 50"));
+    EXPECT_TRUE(player.sees("Up next: Desert Gold Deluxe opens at level 50"));
     player.tapText("Later");
     runFor(1);
     player.tapText("Play Now");

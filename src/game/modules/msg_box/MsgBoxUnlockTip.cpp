@@ -108,7 +108,7 @@ void MsgBoxUnlockTip::showNextUnlock(const std::string& pattern)
         describe(HandlerRoom::getInstance().getRoomNameById(room->roomId), room->unlockLevel);
     } else if (slot) {
         showPiece(*m_PicNextUnlockSlot, PieceInfoID::UNLOCK_SLOT_ID, slot->theme.resourceId);
-        describe(HandlerTheme::getInstance().getThemeNameFromId(slot->theme.resourceId), slot->theme.unlockLevel);
+        describe(HandlerTheme::getInstance().getThemeNameFromId(slot->theme.themeId), slot->theme.unlockLevel);
     } else {
         m_LblNextUnlockDes->setText(locateGetTranslation("More theme coming soon"));
     }
