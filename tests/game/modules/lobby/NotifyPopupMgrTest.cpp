@@ -1,5 +1,8 @@
 #include "game/modules/lobby/pop_up/NotifyPopupMgr.h"
 
+#include "game/modules/star/DialogSpecialGifts.h"
+#include "support/OfflineGame.h"
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -73,6 +76,29 @@ TEST_F(NotifyPopupMgrTest, AResetDuringAPopUpForgetsEverythingAndPauses)
     queue.setPause(false);
     queue.popupNextNofity();
     EXPECT_THAT(begun, ElementsAre(ACTIVITY, VIP_PROMPT));
+}
+
+TEST(NotifyPopupMgrGameTest, ADialogThatClosesAfterAResetTellsNoPopUp)
+{
+    OfflineGame game;
+    NotifyPopupMgr& queue = NotifyPopupMgr::getInstance();
+    queue.setPause(false);
+    queue.addPopupInfo(VIP_PROMPT);
+    DialogSpecialGifts& dialog = DialogSpecialGifts::getInstance();
+    ASSERT_TRUE(dialog.isShow());
+
+    queue.reset();  // Deletes the pop-up that opened the dialog, which stays.
+    EXPECT_TRUE(dialog.isShow());
+    dialog.closeDirectly();
+    game.runFor(1);
+    EXPECT_FALSE(queue.isPopUp());
+
+    queue.setPause(false);
+    queue.addPopupInfo(VIP_PROMPT);
+    EXPECT_TRUE(dialog.isShow());
+    dialog.closeDirectly();
+    game.runFor(1);
+    EXPECT_FALSE(queue.isPopUp());
 }
 
 }  // namespace
