@@ -203,10 +203,15 @@ void PanelCardInfoArea::setBuyingBlocked(bool blocked)
     }
 }
 
-void PanelCardInfoArea::startSummary()
+void PanelCardInfoArea::resetSummary()
 {
     m_summaryPending = true;
     m_PanelToTalRewards->setupUi();
+}
+
+void PanelCardInfoArea::startSummary()
+{
+    resetSummary();
     if (HandlerGame::getInstance().getBoxRewardCount() > 0)
         setupUi(MODE::OPEN_BOX);
     else

@@ -50,6 +50,8 @@ public:
     void onUpdateCardList();
     /// Shows the first page of the round that has just ended.
     void startSummary();
+    /// The summary will play when its page shows, and the totals start from nothing.
+    void resetSummary();
     void onLeaveRoom();
     void setBuyingBlocked(bool blocked);
 

@@ -53,14 +53,14 @@ void RoomStateDisplay::update()
     setWaiting(state == HandlerRoom::GAME_STATE::NONE);
     if (state == HandlerRoom::GAME_STATE::COUNT_DOWN)
         return showCountDown();
-    stopCountDown();
+    startCountDown(false);
     if (state == HandlerRoom::GAME_STATE::RUNNING)
         showBingosLeft();
 }
 
 void RoomStateDisplay::stop()
 {
-    stopCountDown();
+    startCountDown(false);
     setWaiting(false);
 }
 
@@ -95,16 +95,18 @@ void RoomStateDisplay::showCountDown()
         label->setVisible(true);
     LogUtil::debug("PanelRoom::updateRoomState STATE_COUNT_DOWN nLefSecs = %d",
                    HandlerRoom::getInstance().getRemainSeconds());
-    if (isCountingDown())
-        return;
-    m_timerId = TimerDispatcher::getInstance().scheduleTimerFunction(this, &RoomStateDisplay::onTick, 1,
-                                                                     TimerDispatcher::kForever);
-    onTick();
+    startCountDown(true);
 }
 
-void RoomStateDisplay::stopCountDown()
+void RoomStateDisplay::startCountDown(bool start)
 {
-    TimerDispatcher::getInstance().unScheduleTimerFunction(std::exchange(m_timerId, 0));
+    TimerDispatcher& timers = TimerDispatcher::getInstance();
+    if (!start)
+        return timers.unScheduleTimerFunction(std::exchange(m_timerId, 0));
+    if (isCountingDown())
+        return;
+    m_timerId = timers.scheduleTimerFunction(this, &RoomStateDisplay::onTick, 1, TimerDispatcher::kForever);
+    onTick();
 }
 
 void RoomStateDisplay::onTick()

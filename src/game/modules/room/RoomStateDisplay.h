@@ -39,7 +39,8 @@ private:
     void hideAll();
     void showCountDown();
     void showBingosLeft();
-    void stopCountDown();
+    /// Ticks once a second, the first time at once; false ends the ticks.
+    void startCountDown(bool start);
     void onTick();
     engine::Ref<TimeLine> createPulse();
     engine::Ref<TimeLine> createEnlargement(int32_t seconds);
