@@ -56,17 +56,17 @@ void Lobby::sendRooms(Player& player) const
             .themeResId = room.theme,
             .miniGameId = room.miniGame,
             .unlockLevel = room.unlockLevel,
-            .players = room.players,
-            .minCoinPayout = room.coins.min,
-            .maxCoinPayout = room.coins.max,
-            .minCashPayout = room.cash.min,
-            .maxCashPayout = room.cash.max,
-            .experience = room.experience,
-            .maxCards = room.maxCards,
+            .playerNum = room.players,
+            .coinRewardMin = room.coins.min,
+            .coinRewardMax = room.coins.max,
+            .cashRewardMin = room.cash.min,
+            .cashRewardMax = room.cash.max,
+            .expReward = room.experience,
+            .maxCardOptions = room.maxCards,
             .flags =
                 (isUnlocked(player, room) ? MsgRoomInfo::kUnlocked : 0) | (room.boosts ? 0 : MsgRoomInfo::kNoBoosts),
-            .roomType = room.type,
-            .collectionId = room.collection,
+            .roomStyle = room.type,
+            .collectId = room.collection,
         });
     }
     player.send(list);

@@ -15,22 +15,22 @@ struct MsgRoomInfo final : ServerMsg<MsgRoomInfo, 1029> {
         int32_t themeResId = 0;  ///< Names the theme's packages and pictures.
         int32_t miniGameId = 0;
         int32_t unlockLevel = 0;
-        int32_t players = 0;
-        int64_t minCoinPayout = 0;
-        int64_t maxCoinPayout = 0;
-        int32_t minCashPayout = 0;
-        int32_t maxCashPayout = 0;
-        int32_t experience = 0;
-        int32_t maxCards = 0;
-        uint8_t unused = 0;
+        int32_t playerNum = 0;
+        int64_t coinRewardMin = 0;
+        int64_t coinRewardMax = 0;
+        int32_t cashRewardMin = 0;
+        int32_t cashRewardMax = 0;
+        int32_t expReward = 0;
+        int32_t maxCardOptions = 0;
+        uint8_t reserved = 0;
         uint32_t flags = 0;  ///< `kUnlocked`, `kNoBoosts`.
-        RoomType roomType{};
-        int32_t collectionId = 0;
+        RoomType roomStyle{};
+        int32_t collectId = 0;
 
         void fields(auto& io)
         {
-            io(roomId, themeResId, miniGameId, unlockLevel, players, minCoinPayout, maxCoinPayout, minCashPayout,
-               maxCashPayout, experience, maxCards, unused, flags, roomType, collectionId);
+            io(roomId, themeResId, miniGameId, unlockLevel, playerNum, coinRewardMin, coinRewardMax, cashRewardMin,
+               cashRewardMax, expReward, maxCardOptions, reserved, flags, roomStyle, collectId);
         }
     };
 

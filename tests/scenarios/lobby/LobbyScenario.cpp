@@ -71,7 +71,7 @@ TEST_F(LobbyScenario, RoomsFillTheirTabsInTheServersOrderAndALockedOneStaysShut)
                                  .themeResId = theme,
                                  .unlockLevel = 77,
                                  .flags = unlocked ? MsgRoomInfo::kUnlocked : 0,
-                                 .roomType = static_cast<RoomType>(style)});
+                                 .roomStyle = static_cast<RoomType>(style)});
     };
     add(10, 10, 0, true);
     add(803, 803, 3, true);

@@ -103,7 +103,7 @@ void HandlerGame::resetGameData(bool keepBalls)
 void HandlerGame::initGameData()
 {
     if (const auto* room = HandlerLobby::getInstance().findRoomInfo(HandlerRoom::getInstance().getCurrRoomId()))
-        m_cardStates.assign(static_cast<size_t>(std::clamp<int32_t>(room->maxCards, 0, UINT8_MAX)), {});
+        m_cardStates.assign(static_cast<size_t>(std::clamp<int32_t>(room->maxCardOptions, 0, UINT8_MAX)), {});
 }
 
 // The round's start and end

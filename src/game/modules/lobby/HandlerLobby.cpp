@@ -30,7 +30,7 @@ bool isRoomLocked(const HandlerLobby::RoomInfo& room)
 
 ROOM_TYPE tabOf(const HandlerLobby::RoomInfo& room)
 {
-    switch (room.roomType) {
+    switch (room.roomStyle) {
     case RoomType::Normal: return ROOM_TYPE::NORMAL;
     case RoomType::ScratchCard:
     case RoomType::Duel: return ROOM_TYPE::TOURNAMENT;
@@ -41,7 +41,7 @@ ROOM_TYPE tabOf(const HandlerLobby::RoomInfo& room)
 /// Unlike the tabs, the badges know a tournament by its id.
 ROOM_TYPE badgeOf(const HandlerLobby::RoomInfo& room)
 {
-    if (room.roomType == RoomType::Normal)
+    if (room.roomStyle == RoomType::Normal)
         return ROOM_TYPE::NORMAL;
     const bool tournament = GameDefine::checkClientRoomType(room.roomId) == GameDefine::CLIENT_ROOM_TYPE::TOURNAMENT;
     return tournament ? ROOM_TYPE::TOURNAMENT : ROOM_TYPE::SPECIAL;
@@ -105,7 +105,7 @@ const HandlerLobby::RoomInfo* HandlerLobby::getRoomInfo(int32_t index, ROOM_TYPE
         return nullptr;
     if (type == ROOM_TYPE::COLLECTION) {
         const int32_t collectId = HandlerCollection::getInstance().getCollectIdByIndex(index);
-        return index < std::ssize(m_rooms) ? findRoomBy(&RoomInfo::collectionId, collectId) : nullptr;
+        return index < std::ssize(m_rooms) ? findRoomBy(&RoomInfo::collectId, collectId) : nullptr;
     }
     return findRoomInfo(m_tabRoomIds.at(type)[static_cast<size_t>(index)]);
 }
@@ -165,18 +165,18 @@ bool HandlerLobby::isNoBoostRoom(int32_t roomId) const
 RoomType HandlerLobby::getRoomStyle(int32_t roomId) const
 {
     const RoomInfo* room = findRoomInfo(roomId);
-    return room ? room->roomType : RoomType::Normal;
+    return room ? room->roomStyle : RoomType::Normal;
 }
 
 int32_t HandlerLobby::getCollectIdByRoomId(int32_t roomId) const
 {
     const RoomInfo* room = findRoomInfo(roomId);
-    return room ? room->collectionId : 0;
+    return room ? room->collectId : 0;
 }
 
 int32_t HandlerLobby::getRoomIdByCollectId(int32_t collectId) const
 {
-    const RoomInfo* room = findRoomBy(&RoomInfo::collectionId, collectId);
+    const RoomInfo* room = findRoomBy(&RoomInfo::collectId, collectId);
     return room ? room->roomId : 0;
 }
 
@@ -320,7 +320,7 @@ void HandlerLobby::onMsgPlayerNumber(const MsgRoomPlayNumACK& message)
 {
     for (const auto& count : message.counts) {
         if (RoomInfo* room = editRoom(count.roomId)) {
-            room->players = count.players;
+            room->playerNum = count.players;
             raise(HandlerLobbyEvent::EVENT_UPDATE_PLAYER_NUMBER, count.roomId);
         }
     }

@@ -85,7 +85,7 @@ void PanelRoomItem::setRoomId(int32_t roomId)
     }
     m_PicTheme->setPieceInfo(strformat(PieceInfoID::ICON_THEME, m_themeResId));
     m_PicTitle->setPieceInfo(strformat("theme%02d_title", m_themeResId));
-    updatePlayerNum(room->players);
+    updatePlayerNum(room->playerNum);
     updateRoomState(m_unlocked, room->unlockLevel);
     updateCollectionProgress();
 }
@@ -132,7 +132,7 @@ void PanelRoomItem::updateCollectionProgress()
 void PanelRoomItem::onPlayerNumberUpdated(const HandlerLobbyEvent& event)
 {
     if (const auto* room = HandlerLobby::getInstance().findRoomInfo(m_roomId); room && event.roomId == m_roomId)
-        updatePlayerNum(room->players);
+        updatePlayerNum(room->playerNum);
 }
 
 void PanelRoomItem::updatePlayerNum(int32_t players)

@@ -17,7 +17,7 @@ protected:
     HandlerCollectionTest()
     {
         MsgRoomInfo list;
-        list.rooms = {{.roomId = 1, .collectionId = 1}, {.roomId = 10, .collectionId = 10}};
+        list.rooms = {{.roomId = 1, .collectId = 1}, {.roomId = 10, .collectId = 10}};
         HandlerLobby::getInstance().onMsgGetRoomInfo(list);
     }
 

@@ -15,7 +15,7 @@ protected:
     void startRound(RoomType type)
     {
         MsgRoomInfo list;
-        list.rooms.push_back({.roomId = 1, .themeResId = 1, .maxCards = 4});
+        list.rooms.push_back({.roomId = 1, .themeResId = 1, .maxCardOptions = 4});
         HandlerLobby::getInstance().onMsgGetRoomInfo(list);
         HandlerRoom::getInstance().onMsgEnterRoomReturn(MsgEnterRoomAck::of(0, 1, 0, 5, 1, type, 0));
         MsgCardInfo cards;

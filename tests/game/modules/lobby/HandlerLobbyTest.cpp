@@ -19,9 +19,9 @@ protected:
         list.rooms = {
             {.roomId = 7, .flags = MsgRoomInfo::kUnlocked},
             {.roomId = 3, .unlockLevel = 10000},
-            {.roomId = 803, .unlockLevel = 9, .roomType = RoomType::Treasure},
-            {.roomId = 501, .unlockLevel = 9, .roomType = RoomType::ScratchCard},
-            {.roomId = 801, .flags = MsgRoomInfo::kUnlocked, .roomType = RoomType::Mega},
+            {.roomId = 803, .unlockLevel = 9, .roomStyle = RoomType::Treasure},
+            {.roomId = 501, .unlockLevel = 9, .roomStyle = RoomType::ScratchCard},
+            {.roomId = 801, .flags = MsgRoomInfo::kUnlocked, .roomStyle = RoomType::Mega},
         };
         lobby.onMsgGetRoomInfo(list);
     }

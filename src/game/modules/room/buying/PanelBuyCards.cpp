@@ -36,7 +36,7 @@ bool PanelBuyCards::postAttachedFromXml()
 void PanelBuyCards::onUpdateCardList()
 {
     const auto* room = HandlerLobby::getInstance().findRoomInfo(HandlerRoom::getInstance().getCurrRoomId());
-    const int32_t offered = room ? std::min<int32_t>(room->maxCards, kMostOptions) : kOptionsPerPage;
+    const int32_t offered = room ? std::min<int32_t>(room->maxCardOptions, kMostOptions) : kOptionsPerPage;
     for (int32_t count = 1; PanelCardInfo * option : m_options) {
         option->setVisible(count <= offered);
         option->setEnable(count == 1 || !HandlerNewbie::getInstance().isNewbieHelp());

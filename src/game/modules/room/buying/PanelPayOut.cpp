@@ -29,9 +29,9 @@ void PanelPayOut::updatePayOut()
     const auto* room = HandlerLobby::getInstance().findRoomInfo(HandlerRoom::getInstance().getCurrRoomId());
     if (!room)
         return;
-    m_LblCashReward->setText(strformat("%d - %d", room->minCashPayout, room->maxCashPayout));
-    m_LblCoinReward->setText(strformat("%lld - %lld", room->minCoinPayout, room->maxCoinPayout));
-    m_LblExpReward->setInt(room->experience);
+    m_LblCashReward->setText(strformat("%d - %d", room->cashRewardMin, room->cashRewardMax));
+    m_LblCoinReward->setText(strformat("%lld - %lld", room->coinRewardMin, room->coinRewardMax));
+    m_LblExpReward->setInt(room->expReward);
     updateRule();
 }
 
