@@ -62,12 +62,9 @@ void SceneSwitchAct::run(ActionPtr action, SCENE_IDS from, SCENE_IDS to)
 {
     action->setActionFlag(IAction::FLAG_PROTECTED, true);
     action->registerEvent(ActionEvent::ACTION_ABORTED, this, &SceneSwitchAct::onSwitchAborted);
-    action->registerEvent(ActionEvent::ACTION_STOPPED, this, [this, from, to] {
-        setBottomBarVirtual(false);
-        dispatchEvent(SceneSwitchActEvent(SceneSwitchActEvent::SWITCH_ACT_STOP, from, to));
-        if (to == SCENE_IDS::LOBBY)
-            PanelLobby::recycleTextures();
-    });
+    action->registerEvent(ActionEvent::ACTION_STOPPED, this,
+                          to == SCENE_IDS::LOBBY ? &SceneSwitchAct::onSwitchToLobbyActionStopped
+                                                 : &SceneSwitchAct::onSwitchToRoomActionStopped);
     m_action.run(std::move(action));
     setBottomBarVirtual(true);
     dispatchEvent(SceneSwitchActEvent(SceneSwitchActEvent::SWITCH_ACT_START, from, to));
@@ -154,6 +151,19 @@ void SceneSwitchAct::resetState()
 {
     if (m_switchedToRoom)
         switchRoomToLobby(true);
+}
+
+void SceneSwitchAct::onSwitchToRoomActionStopped()
+{
+    setBottomBarVirtual(false);
+    dispatchEvent(SceneSwitchActEvent(SceneSwitchActEvent::SWITCH_ACT_STOP, SCENE_IDS::LOBBY, SCENE_IDS::ROOM));
+}
+
+void SceneSwitchAct::onSwitchToLobbyActionStopped()
+{
+    setBottomBarVirtual(false);
+    dispatchEvent(SceneSwitchActEvent(SceneSwitchActEvent::SWITCH_ACT_STOP, SCENE_IDS::ROOM, SCENE_IDS::LOBBY));
+    PanelLobby::recycleTextures();
 }
 
 void SceneSwitchAct::onSwitchAborted()

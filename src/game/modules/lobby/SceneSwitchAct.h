@@ -42,6 +42,8 @@ private:
     void onLobbySlideOutLerp(float angle);
     void showRoom();
     ActionPtr actLobbyReturn();
+    void onSwitchToRoomActionStopped();
+    void onSwitchToLobbyActionStopped();
     void onSwitchAborted();
 
     static inline SceneSwitchAct* s_instance = nullptr;
