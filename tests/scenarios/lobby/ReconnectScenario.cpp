@@ -92,6 +92,18 @@ TEST_F(ReconnectScenario, WithTheServerGoneRefreshRunsTheStartUpAgainAndClosingQ
     waitFor("the game to end", [&] { return host().hasQuit; });
 }
 
+TEST_F(ReconnectScenario, ARefusalThatComesUnaskedOffersARefresh)
+{
+    startInLobby();
+    MsgGameServerLoginResp refusal;
+    refusal.result = 3;
+    push(refusal);
+
+    player.tapText("Refresh");
+    player.waitForScene(SCENE_IDS::LOADING);
+    player.waitForScene(SCENE_IDS::LOBBY);
+}
+
 TEST_F(ReconnectScenario, AServerThatFallsSilentHasHungUpButTimeAsleepDoesNotCount)
 {
     const auto passSeconds = [&](int seconds) {

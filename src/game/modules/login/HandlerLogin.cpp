@@ -223,9 +223,11 @@ void HandlerLogin::onRefused(int32_t code)
 {
     LogUtil::debug("disconnect, onGameServerLoginResp failed");
     IMsgMgr::getInstance().disconnect();
-    const bool resuming = m_state == LOGIN_STATE_RELOGINED_TO_GAME_SERVER;
+    // Only a first sign-in has a start-up step waiting that could offer a retry. A refusal while resuming, or one
+    // that comes unasked while signed in, would otherwise leave the game off line with nothing on the screen.
+    const bool nobodyWaits = m_state == LOGIN_STATE_RELOGINED_TO_GAME_SERVER || m_state == LOGIN_STATE_LOGINED;
     setLoginState(LOGIN_STATE_FAILED);
-    if (resuming)  // No start-up step is waiting that could offer a retry.
+    if (nobodyWaits)
         onConnectionFailed();
     else
         dispatchEvent(HandlerLoginEvent(HandlerLoginEvent::LOGIN_RESULT, HandlerLoginEvent::RESULT::REFUSED, code));
