@@ -25,6 +25,8 @@ TEST_F(NoticesScenario, WhatComesWhileLoadingWaitsForTheLobbyOrIsIgnored)
 
     player.waitToSee("Your STAR Membership is extended by 60 mins!");
     EXPECT_EQ(player.scene(), SCENE_IDS::LOBBY);
+    runFor(0.5);
+    screenshot("payback-star-time");
     player.tapText("OK");
     push(MsgPayBackNote::of(MsgPayBackNote::Kind::Coins, 12000, 0));
     player.waitToSee("You got 12,000 Coins!");
@@ -35,6 +37,8 @@ TEST_F(NoticesScenario, AFrozenAccountCanOnlyQuit)
     startInLobby();
     push(MsgAccountFreeze{});
     player.waitToSee("VORN ID: " + std::to_string(server().player().id()));
+    runFor(0.5);
+    screenshot("account-locked");
     player.pressBack();
     runFor(1);
     EXPECT_FALSE(host().hasQuit);

@@ -86,6 +86,8 @@ TEST_F(PopUpScenario, AnAdvertisementIsDueOnceADayAndOnTwoDaysAtMost)
     box.show();
     player.tap("m_BtnClaim");
     player.waitToSee("Room 77 needs a newer game");
+    runFor(0.5);
+    screenshot("update-prompt");
     player.tapText("Yes");
     EXPECT_EQ(host().sent<MsgUpdateRequest>().at(0).url, "market://new");
 }
