@@ -104,6 +104,18 @@ TEST_F(ReconnectScenario, ARefusalThatComesUnaskedOffersARefresh)
     player.waitForScene(SCENE_IDS::LOBBY);
 }
 
+TEST_F(ReconnectScenario, AGameServerThatNobodyAskedForIsNotVisited)
+{
+    startInLobby();
+    MsgLoginServerValidate elsewhere;
+    elsewhere.gameServerHost = "0.0.0.0";
+    push(elsewhere);
+
+    runFor(2);
+    EXPECT_FALSE(player.sees("Game Updated"));
+    EXPECT_EQ(player.scene(), SCENE_IDS::LOBBY);
+}
+
 TEST_F(ReconnectScenario, AServerThatFallsSilentHasHungUpButTimeAsleepDoesNotCount)
 {
     const auto passSeconds = [&](int seconds) {

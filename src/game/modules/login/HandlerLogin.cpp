@@ -169,6 +169,11 @@ void HandlerLogin::onLoginedToLoginServer()
 
 void HandlerLogin::onLoginServerValidate(const MsgLoginServerValidate& message)
 {
+    // Only the login server that was just asked may send the game to a game server.
+    if (m_state != LOGIN_STATE_LOGINED_TO_LOGIN_SERVER) {
+        LogUtil::debug("a game server that nobody asked for, state = %d", m_state);
+        return;
+    }
     m_referral = message;
     connectToGameServer();
 }
