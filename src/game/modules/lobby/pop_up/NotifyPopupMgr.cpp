@@ -12,16 +12,21 @@ NotifyPopupMgr& NotifyPopupMgr::getInstance()
 
 bool NotifyPopupMgr::reset()
 {
-    m_queue.clear();
-    m_popUps.clear();
-    m_current = nullptr;
+    disposeNotification();
     m_paused = true;
     return true;
 }
 
+void NotifyPopupMgr::disposeNotification()
+{
+    m_queue.clear();
+    m_popUps.clear();
+    m_current = nullptr;
+}
+
 bool NotifyPopupMgr::addPopupInfo(NOTIFY_TYPE type)
 {
-    if (type != NOTIFY_TYPE::BINGO_RANK_REWARD && m_queue.contains(type))
+    if (checkSingleExist(type))
         return false;
     if (createPopupObj(type))
         m_queue.insert(type);

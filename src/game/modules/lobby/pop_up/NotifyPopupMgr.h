@@ -43,9 +43,14 @@ public:
     [[nodiscard]] bool isPause() const { return m_paused; }
     [[nodiscard]] bool isPopUp() const { return m_current != nullptr; }
     [[nodiscard]] bool hasLobbyNotification() const { return !m_queue.empty(); }
+    /// Whether a type waits at most once.
+    [[nodiscard]] static bool isSingle(NOTIFY_TYPE type) { return type != NOTIFY_TYPE::BINGO_RANK_REWARD; }
+    [[nodiscard]] bool checkSingleExist(NOTIFY_TYPE type) const { return isSingle(type) && m_queue.contains(type); }
 
 private:
     IPopUp* createPopupObj(NOTIFY_TYPE type);
+    /// Forgets the queue and deletes every pop-up.
+    void disposeNotification();
     void onPopupEnd();
 
     PopUpFactory m_createPopUp;
