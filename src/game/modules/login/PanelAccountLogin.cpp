@@ -43,7 +43,7 @@ bool PanelAccountLogin::postAttachedFromXml()
     CoordinateUtil::centerWindow(this);
     m_LblTitle = requireChild<Label>("m_Panel2/m_LblTitle");
     requireChild<Button>("m_BtnClose")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] {
-        finish(LOGIN_RESULT::CLOSED);
+        dispatchLoginResult(LOGIN_RESULT::CLOSED);
     });
     auto* confirm = requireChild<Button>("m_Panel3/m_BtnLogin");
     confirm->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelAccountLogin::onBtnLoginClicked);
@@ -111,7 +111,7 @@ bool PanelAccountLogin::onKeyPressed(KEY_CODE code)
 {
     if (code != KEY_CODE::BACK)
         return false;
-    finish(LOGIN_RESULT::CLOSED);
+    dispatchLoginResult(LOGIN_RESULT::CLOSED);
     return true;
 }
 
@@ -120,7 +120,7 @@ void PanelAccountLogin::onBtnLoginClicked()
     if (!checkAccount() || !checkPassword())
         return;
     GameSettingMgr::getInstance().setString(GAME_SETTING::LAST_VORN_ACCOUNT, getEmail());
-    finish(LOGIN_RESULT::CONFIRMED);
+    dispatchLoginResult(LOGIN_RESULT::CONFIRMED);
 }
 
 bool PanelAccountLogin::checkAccount() const
@@ -150,7 +150,7 @@ bool PanelAccountLogin::checkPassword()
                     "Invalid Password Format");
 }
 
-void PanelAccountLogin::finish(LOGIN_RESULT result)
+void PanelAccountLogin::dispatchLoginResult(LOGIN_RESULT result)
 {
     if (!m_open)
         return;

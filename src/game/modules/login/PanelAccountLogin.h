@@ -57,7 +57,8 @@ private:
     /// These tell the player what is wrong.
     [[nodiscard]] bool checkAccount() const;
     [[nodiscard]] bool checkPassword();
-    void finish(LOGIN_RESULT result);
+    /// Closes the form and tells the listener; nothing once it is closed.
+    void dispatchLoginResult(LOGIN_RESULT result);
 
     Label* m_LblTitle = nullptr;
     Label* m_LblLogin = nullptr;
