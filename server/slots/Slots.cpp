@@ -63,6 +63,7 @@ bool isOffered(const SlotTheme& theme, int32_t level, int32_t bet)
 std::vector<NetIcon> toWire(const ReelWindow& window)
 {
     std::vector<NetIcon> icons;
+    icons.reserve(window.icons.size());
     for (const uint8_t icon : window.icons)
         icons.push_back({.iconId = icon});
     return icons;
@@ -86,8 +87,8 @@ MsgSlotSpinRewardLine describeLines(const SpinOutcome& outcome)
         auto& described = message.lines.emplace_back();
         described.lineNumber = static_cast<uint8_t>(line + 1);
         described.coins = clamped<int32_t>(coins);
-        for (uint8_t reel = 0; reel < length; ++reel)
-            described.cells.push_back({static_cast<uint8_t>(kPayLines[line][reel]), reel});
+        for (int32_t reel = 0; reel < length; ++reel)
+            described.cells.push_back({static_cast<uint8_t>(kPayLines[line][reel]), static_cast<uint8_t>(reel)});
     }
     return message;
 }

@@ -13,8 +13,10 @@ template <std::signed_integral To>
 constexpr To cast(auto value)
 {
     using Limits = std::numeric_limits<To>;
-    if (value != value)
-        return 0;
+    if constexpr (std::floating_point<decltype(value)>) {
+        if (!(value >= 0) && !(value < 0))  // not a number
+            return 0;
+    }
     using Wide = std::common_type_t<To, decltype(value)>;
     if (value >= static_cast<Wide>(Limits::max()))
         return Limits::max();

@@ -33,7 +33,10 @@ public:
     bool operator==(const Image&) const = default;
 
 private:
-    size_t index(int x, int y) const { return static_cast<size_t>(y * m_width + x); }
+    size_t index(int x, int y) const
+    {
+        return static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x);
+    }
 
     int m_width = 0;
     int m_height = 0;

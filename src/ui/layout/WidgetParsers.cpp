@@ -56,6 +56,7 @@ void bindPanels(const TiXmlElement& element, TabBar& bar)
     if (ids.empty() || !bar.getParent())
         return;
     std::vector<IWindow*> views;
+    views.reserve(ids.size());
     for (const std::string& id : ids)
         views.push_back(id.empty() ? nullptr : bar.getParent()->findChildById(id));
     bar.setBindingView(views);
