@@ -14,7 +14,7 @@ constexpr To cast(auto value)
 {
     using Limits = std::numeric_limits<To>;
     if constexpr (std::floating_point<decltype(value)>) {
-        if (!(value >= 0) && !(value < 0))  // not a number
+        if (__builtin_isnan(value))
             return 0;
     }
     using Wide = std::common_type_t<To, decltype(value)>;

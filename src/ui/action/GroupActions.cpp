@@ -5,7 +5,7 @@
 namespace {
 
 /// An aborted group leaves its actions running, so its next run must halt them to have them start afresh.
-void rewind(const HeldAction& action)
+void rewindAction(const HeldAction& action)
 {
     if (action) {
         action->setRunning(false);
@@ -25,7 +25,7 @@ ActionLoop::ActionLoop(HeldAction inner, int times, uint32_t id)
 void ActionLoop::reset()
 {
     m_remaining = m_times;
-    rewind(m_inner);
+    rewindAction(m_inner);
 }
 
 void ActionLoop::update(float dt)
@@ -56,7 +56,7 @@ void ActionGroup::reset()
 {
     for (SUB_ACTION_INFO_tag& entry : m_actions) {
         entry.started = false;
-        rewind(entry.action);
+        rewindAction(entry.action);
     }
 }
 
