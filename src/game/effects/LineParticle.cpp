@@ -23,6 +23,7 @@ bool LineParticle::initLinesAction(const std::vector<Point>& points, float speed
     cancelWork();
 
     std::vector<engine::ActionPtr> legs;
+    legs.reserve(points.size());
     Point previous = points.front();
     for (const Point point : points)
         legs.push_back(

@@ -50,8 +50,9 @@ void BingosLeftCounter::playQueued()
     m_front.setVisible(true);
     speak(count);
 
-    // The more numbers wait, the faster they go by.
-    const float duration = 0.25f / static_cast<float>(m_queue.size() / 10 + 1);
+    // The more numbers wait, the faster they go by: faster by one step for each ten.
+    const size_t steps = m_queue.size() / 10 + 1;
+    const float duration = 0.25f / static_cast<float>(steps);
     LogUtil::debug("duration = %f", duration);
     m_burst.run(sequence(combine(scaleTo(&m_front, 1, 2, duration), alphaTo(&m_front, 1, 0, duration)), call([this] {
                              m_front.setVisible(false);
