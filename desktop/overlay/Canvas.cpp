@@ -17,18 +17,19 @@ float intoCorner(int pixel, int length, int radius)
 }  // namespace
 
 Canvas::Canvas(int width, int height)
-    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width * height * kChannels))
+    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * kChannels)
 {}
 
 void Canvas::blend(int x, int y, Rgb color, float opacity)
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
-    uint8_t* pixel = &m_pixels[static_cast<size_t>((y * m_width + x) * kChannels)];
+    uint8_t* pixel =
+        &m_pixels[(static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * kChannels];
     const uint32_t rgba = color << 8 | 0xFF;
     for (int channel = 0; channel < kChannels; ++channel) {
         const auto over = static_cast<float>(rgba >> (24 - 8 * channel) & 0xFF);
-        pixel[channel] = static_cast<uint8_t>(over * opacity + pixel[channel] * (1 - opacity) + 0.5f);
+        pixel[channel] = static_cast<uint8_t>(std::lround(over * opacity + pixel[channel] * (1 - opacity)));
     }
 }
 
