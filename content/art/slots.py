@@ -9,6 +9,8 @@ PALE = lighter(GOLD, 0.6)
 ELECTRIC = lighter(BLUE, 0.45)
 
 nine_grid("ngs_slots_frame", box(64, 64, None, 16, metal(GOLD), 8), 24)
+# The colour of the machines' skies at their top edge, for the band that a tall screen shows above them.
+nine_grid("ngs_slots_backfill", box(16, 16, "#1b0935"), 4)
 piece("slots_splitter", box(6, 32, horizontal(AMBER, PALE, AMBER)))
 piece("ingame_icon_gem", canvas(CELL, CELL, glow(CELL, TEAL, 0.6), gem(112).outlined(WHITE, 3), sparkle(40).at(116, 42)))
 

@@ -100,6 +100,14 @@ void CoordinateUtil::setWindowBottom(IWindow* window)
         setY(window, designSize().height + marginY() - window->getSize().height);
 }
 
+void CoordinateUtil::fillDeviceHeight(IWindow* window)
+{
+    if (!window)
+        return;
+    const UiSystem& ui = UiSystem::getInstance();
+    window->setScale(std::max(ui.getDeviceScreenSize().height / ui.getDesignHeightInDevice(), 1.0f));
+}
+
 Point CoordinateUtil::adjustTopMostPos(Point point)
 {
     return {point.x, point.y - marginY()};

@@ -30,6 +30,9 @@ public:
     /// Against the top or the bottom edge of the device, which lie outside the design screen on a tall one.
     static void setWindowTopMost(IWindow* window);
     static void setWindowBottom(IWindow* window);
+    /// Scales a backdrop of the design screen's size about its centre, so that on a tall device it also fills the
+    /// bands above and below the design screen.
+    static void fillDeviceHeight(IWindow* window);
     static Point adjustTopMostPos(Point point);
     /// Moves the window to the same fraction of the device's height as its y is of the design height.
     static void adjustPositionByPercent(IWindow* window);

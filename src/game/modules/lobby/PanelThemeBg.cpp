@@ -5,11 +5,10 @@
 #include "game/custom_controls/ThemeBgPicture.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/utils/GameDefine.h"
-#include "ui/UiSystem.h"
+#include "ui/CoordinateUtil.h"
 #include "ui/layout/UiParser.h"
 #include "ui/resources/UiResMgr.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -35,9 +34,7 @@ bool PanelThemeBg::postAttachedFromXml()
 {
     m_PicBg = requireChild<ThemeBgPicture>("m_PanelBg/m_PicBg");
     m_PanelBg = detachChild(requireChild("m_PanelBg"));
-    // On a tall screen the backdrop also fills the bands above and below the design screen.
-    const UiSystem& ui = UiSystem::getInstance();
-    m_PanelBg->setScale(std::max(ui.getDeviceScreenSize().height / ui.getDesignHeightInDevice(), 1.0f));
+    CoordinateUtil::fillDeviceHeight(m_PanelBg.get());
     loadThemeBg(ImageInfo::LOADING_TYPE::SYNCHRONOUS, GameDefine::DEFAULT_THEME_ID);
     return true;
 }

@@ -92,6 +92,7 @@ bool PanelSlotGame::postAttachedFromXml()
 
 void PanelSlotGame::bindChildren()
 {
+    CoordinateUtil::fillDeviceHeight(requireChild("m_PanelBackFill"));
     m_PanelBg = requireChild<Panel>("m_PanelBg");
     m_PanelFrontBg = requireChild<Panel>("m_PanelFrontBg");
     m_PanelFreeSpin = requireChild<Panel>("m_PanelFreeSpin");

@@ -89,6 +89,7 @@ void PanelSpinBar::adjustBoostLayer()
 {
     const Size screen = UiSystem::getInstance().getDesignScreenSize();
     setPosition((screen.width - getSize().width) / 2, screen.height - getSize().height);
+    CoordinateUtil::setWindowBottom(this);
     if (m_betLightning)
         m_betLightning->bindToWindow(m_PanelBet);
 }
