@@ -110,6 +110,7 @@ Player* World::findPlayer(int64_t id) const
 std::vector<Player*> World::players() const
 {
     std::vector<Player*> all;
+    all.reserve(m_players.size());
     for (const auto& [id, player] : m_players)
         all.push_back(player.get());
     return all;

@@ -53,7 +53,8 @@ int main(int argc, char** argv)
         std::cerr << "lottaroo-server: " << error << '\n';
         return 1;
     }
-    std::cout << "Serving. Join with: lottaroo --deployment " << servers->deploymentFile().string() << std::endl;
+    std::cout << "Serving. Join with: lottaroo --deployment " << servers->deploymentFile().string() << '\n'
+              << std::flush;
     int received = 0;
     sigwait(&stopSignals, &received);
     return 0;

@@ -151,6 +151,7 @@ void IngameSubsidiary::playRepeatWinAnimation(engine::Node* node)
 {
     using namespace engine::actions;
     std::vector<engine::ActionPtr> steps;
+    steps.reserve(machine().getWinInfoList().size());
     for (size_t index = 0; index < machine().getWinInfoList().size(); ++index) {
         steps.push_back(sequence(call([this, index] { frameWin(index); }), delay(kCycleStepTime),
                                  call([this, index] { showWinLine(index); }), call([this, index] { turnWilds(index); }),
