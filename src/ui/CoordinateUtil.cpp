@@ -94,10 +94,13 @@ void CoordinateUtil::setWindowTopMost(IWindow* window)
         setY(window, -marginY());
 }
 
-void CoordinateUtil::setWindowBottom(IWindow* window)
+float CoordinateUtil::setWindowBottom(IWindow* window)
 {
-    if (window)
-        setY(window, designSize().height + marginY() - window->getSize().height);
+    if (!window)
+        return 0;
+    const float designY = window->getPosition().y;
+    setY(window, designSize().height + marginY() - window->getSize().height);
+    return window->getPosition().y - designY;
 }
 
 void CoordinateUtil::fillDeviceHeight(IWindow* window)

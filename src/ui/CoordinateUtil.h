@@ -29,7 +29,8 @@ public:
     static void adjustPosition(IWindow* window, float factorX, float factorY);
     /// Against the top or the bottom edge of the device, which lie outside the design screen on a tall one.
     static void setWindowTopMost(IWindow* window);
-    static void setWindowBottom(IWindow* window);
+    /// Returns how far it moved the window down.
+    static float setWindowBottom(IWindow* window);
     /// Scales a backdrop of the design screen's size about its centre, so that on a tall device it also fills the
     /// bands above and below the design screen.
     static void fillDeviceHeight(IWindow* window);

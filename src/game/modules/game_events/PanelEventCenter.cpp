@@ -50,11 +50,25 @@ bool PanelEventCenter::postAttachedFromXml()
     SoundPanel::postAttachedFromXml();
     m_PanelContainer = requireChild("m_PanelContainer");
     CoordinateUtil::setWindowTopMost(requireChild("m_PanelTitle"));
+    fitTallScreen();
     m_tabs.bind(*m_PanelContainer, [this](MODE mode) { switchMode(mode); });
     bindPages();
     listenToHandlers();
     updateCountTips();
     return true;
+}
+
+void PanelEventCenter::fitTallScreen()
+{
+    // On a tall screen the tab bar goes down to the bottom edge, and the stage stretches to meet it and the title.
+    const float lowered = CoordinateUtil::setWindowBottom(m_PanelContainer->requireChild("m_PanelTabStrip"));
+    for (const char* id : {"m_PanelTab", "m_PicLeft", "m_PicRight"}) {
+        IWindow* window = m_PanelContainer->requireChild(id);
+        window->setPosition(window->getPosition() + Point{0, lowered});
+    }
+    IWindow* stage = m_PanelContainer->requireChild("m_PicStage");
+    stage->setPosition(stage->getPosition() - Point{0, lowered});
+    stage->setSize(stage->getSize().width, stage->getSize().height + 2 * lowered);
 }
 
 void PanelEventCenter::bindPages()

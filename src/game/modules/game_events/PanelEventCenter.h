@@ -40,6 +40,7 @@ protected:
     bool onKeyPressed(KEY_CODE code) override;
 
 private:
+    void fitTallScreen();
     void bindPages();
     template <class Page>
     Page* loadPage(const std::string& layout);

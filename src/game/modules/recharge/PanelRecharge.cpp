@@ -28,7 +28,12 @@ bool PanelRecharge::postAttachedFromXml()
 {
     CoordinateUtil::centerWindow(this);
     CoordinateUtil::setWindowTopMost(requireChild("m_PanelTop"));
-    CoordinateUtil::setWindowBottom(requireChild("m_PanelBottom"));
+    const float lowered = CoordinateUtil::setWindowBottom(requireChild("m_PanelBottom"));
+    // These two stand on the bottom bar without being its children, so they go down with it.
+    for (const char* id : {"m_BtnJoinStar", "m_BtnLiveChat"}) {
+        IWindow* button = requireChild(id);
+        button->setPosition(button->getPosition() + Point{0, lowered});
+    }
     requireChild("m_PanelVernier")->setVisible(false);
     m_PicCash = requireChild<PictureCoin>("m_PanelTop/m_PanelCash/m_PicCash");
     m_LblCash = requireChild<Label>("m_PanelTop/m_PanelCash/m_LblCash");
