@@ -30,7 +30,7 @@ void PanelBuyResult::setupUi()
 {
     const int32_t count = HandlerRoom::getInstance().getCardNum();
     m_PicBuyCard->setPieceInfo(strformat("formal_icon_card%d", count));
-    m_LblBuyCards->setText(strformat(locateGetTranslation(count == 1 ? "%d CARD" : "%d CARDS"), count));
+    m_LblBuyCards->setText(strformat(locateGetTranslation("%d CARDS"), count));
     if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelp())
         guide.doNewbieHelpStep(HandlerNewbie::STEP_CARD_BOUGHT);
 }
