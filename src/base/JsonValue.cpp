@@ -29,7 +29,7 @@ JsonValue JsonValue::parse(std::string_view text)
     try {
         if (reader->parse(text.data(), text.data() + text.size(), root.get(), nullptr))
             document.m_value = std::move(root);
-    } catch (const Json::Exception&) {
+    } catch (const Json::Exception&) {  // NOLINT(bugprone-empty-catch)
         // Nested too deeply: as good as malformed.
     }
     return document;
