@@ -223,7 +223,7 @@ void Panel7DayReward::showSpecialRewardAction(const std::string& amount, std::st
 size_t Panel7DayReward::rotationToIndex(float angle, size_t segments)
 {
     const float turns = angle / kTurn;
-    const auto index = static_cast<size_t>((turns - std::floor(turns)) * static_cast<float>(segments) + 0.5f);
+    const auto index = static_cast<size_t>(std::lround((turns - std::floor(turns)) * static_cast<float>(segments)));
     return index < segments ? index : 0;
 }
 
