@@ -26,7 +26,7 @@ bool StreamWriter::write(int32_t offset, const void* source, int32_t length)
         return false;
     if (length <= 0)
         return true;
-    const auto end = static_cast<size_t>(offset + length);
+    const size_t end = static_cast<size_t>(offset) + static_cast<size_t>(length);
     if (m_storage.size() < end)
         m_storage.resize(end);
     std::memcpy(m_storage.data() + offset, source, static_cast<size_t>(length));

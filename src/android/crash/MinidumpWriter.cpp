@@ -124,7 +124,8 @@ private:
 template <class T>
 const T* at(uintptr_t address)
 {
-    return reinterpret_cast<const T*>(address);
+    // The dump reads the crashed process's own memory by the addresses that its mappings give.
+    return reinterpret_cast<const T*>(address);  // NOLINT(performance-no-int-to-ptr)
 }
 
 /// The first readable mapping that ends above the pointer: after a stack overflow the pointer lies below its stack.

@@ -2,7 +2,7 @@
 
 std::optional<AccountReply> IBindHandler::parseJson(LOGIN_PLATFORM platform, const LoadDataEvent& event)
 {
-    const AccountReply reply = AccountReply::read(event);
+    AccountReply reply = AccountReply::read(event);
     HandlerBindEvent failure(platform, RESULT::SERVICE_ERROR, reply.errorText);
     switch (reply.status) {
     case AccountReply::Status::Ok: return reply;

@@ -18,9 +18,12 @@ void UpgradeTab::setEmblemHost(IWindow* host)
 
 void UpgradeTab::setEmblemActive(bool active)
 {
-    if (!m_emblem && (m_emblem = MovieClipParticle::create(m_emblemFile))) {
-        m_emblem->setScale(m_emblemScale);
-        m_emblem->bindToWindow(m_emblemHost, Effect::kFollowing);
+    if (!m_emblem) {
+        m_emblem = MovieClipParticle::create(m_emblemFile);
+        if (m_emblem) {
+            m_emblem->setScale(m_emblemScale);
+            m_emblem->bindToWindow(m_emblemHost, Effect::kFollowing);
+        }
     }
     if (m_emblem)
         m_emblem->play(active ? 1 : 0, true, MovieClipParticle::kEndless);
