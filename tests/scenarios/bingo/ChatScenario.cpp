@@ -36,6 +36,15 @@ protected:
     {
         return bubble->findChildAs<Label>("m_PanelText/m_LblText")->getText();
     }
+
+    /// As markup, longer than the wire carries.
+    static std::string tooManySmileys()
+    {
+        std::string smileys;
+        for (int count = 0; count < 80; ++count)
+            smileys += "{XD}";
+        return smileys;
+    }
 };
 
 TEST_F(ChatScenario, KeepsTheNewestLinesAndShowsAnOwnOneOnceOnTheRight)
@@ -66,16 +75,29 @@ TEST_F(ChatScenario, KeepsTheNewestLinesAndShowsAnOwnOneOnceOnTheRight)
     EXPECT_THAT(textOf(own), HasSubstr("&lt;all&gt; &amp;"));
     EXPECT_FLOAT_EQ(list().getScrollPosition().y + list().getSize().height, list().getContentSize().height);
 
-    std::string smileys;
-    for (int count = 0; count < 80; ++count)
-        smileys += "{XD}";
-    say(smileys);
+    say(tooManySmileys());
     EXPECT_THAT(server().received<MsgTalk>(), SizeIs(2)) << "cut down to what the wire carries";
 
     player.pressBack();
     player.waitForNoDialog();
     hear("Anyone there?");
     player.waitForWindow("m_LblNewMessage");
+}
+
+TEST_F(ChatScenario, ALongLineIsCutAlsoWhenTheBoxHasLostTheFocus)
+{
+    sitDown(kClassicRoom, 1);
+    player.tap("m_BtnTalk");
+    player.enterText("m_EditBoxInput", tooManySmileys());
+    player.pressBack();
+    player.waitForNoDialog();
+    player.tap("m_BtnTalk");
+    player.tap("m_BtnSend");
+    letMessagesArrive();
+
+    ASSERT_THAT(server().received<MsgTalk>(), SizeIs(1));
+    EXPECT_LE(server().received<MsgTalk>()[0].text.size(), IMsg::kMaxStringLength);
+    EXPECT_THAT(server().received<MsgTalk>()[0].text, HasSubstr("<image"));
 }
 
 TEST_F(ChatScenario, TheSettingsApplyAtOnceAndAreStored)

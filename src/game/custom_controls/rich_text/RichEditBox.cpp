@@ -106,16 +106,14 @@ std::string RichEditBox::getXmlText() const
 
 void RichEditBox::onChar(const std::string& text)
 {
-    if (text == "\b") {
-        deleteBackward();
-    } else if (text == "\n") {
-        closeKeyboard();
-    } else if (isFull()) {
+    if (text == "\b")
+        return deleteBackward();
+    if (text == "\n")
+        return closeKeyboard();
+    if (isFull())
         return;
-    } else {
-        appendText(text);
-        ++m_count;
-    }
+    appendText(text);
+    ++m_count;
     updateLabelText();
 }
 
@@ -164,6 +162,7 @@ void RichEditBox::deleteBackward()
         m_items.pop_back();
     if (m_count > 0)
         --m_count;
+    updateLabelText();
 }
 
 void RichEditBox::updateLabelText()

@@ -25,6 +25,8 @@ public:
     [[nodiscard]] bool isEmpty() const { return m_items.empty(); }
     /// Empties the content and the head.
     void clearAllText();
+    /// Drops the last character or emoticon, as the keyboard's backspace does, whether or not the box has the focus.
+    void deleteBackward();
 
     /// Appends plain text, which does not count towards the limit.
     bool setText(std::string_view text) override;
@@ -60,7 +62,6 @@ private:
     /// Appends and counts as much as the limit allows.
     void appendTyped(std::string_view text);
     void appendEmoticon(std::string_view pieceId, std::string_view clipFile);
-    void deleteBackward();
     void updateLabelText();
 
     std::vector<TEXT_ITEM_INFO_tag> m_items;

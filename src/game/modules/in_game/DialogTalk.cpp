@@ -156,7 +156,7 @@ void DialogTalk::onBtnSendClicked()
 {
     // An emoticon is long as markup, and the server drops a client whose line it cannot read.
     while (!m_EditBoxInput->isEmpty() && m_EditBoxInput->getText().size() > IMsg::kMaxStringLength)
-        m_EditBoxInput->systemChar("\b");
+        m_EditBoxInput->deleteBackward();
     if (m_EditBoxInput->isEmpty())
         return;
 
