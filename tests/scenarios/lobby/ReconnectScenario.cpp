@@ -1,6 +1,7 @@
 #include "base/Md5.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/utils/CoinsUtil.h"
+#include "protocol/LocalMessages.h"
 #include "protocol/LoginMessages.h"
 #include "support/Scenario.h"
 
@@ -99,6 +100,23 @@ TEST_F(ReconnectScenario, ARefusalThatComesUnaskedOffersARefresh)
     refusal.result = 3;
     push(refusal);
 
+    player.tapText("Refresh");
+    player.waitForScene(SCENE_IDS::LOADING);
+    player.waitForScene(SCENE_IDS::LOBBY);
+}
+
+TEST_F(ReconnectScenario, APurchaseToldWhileTheRefreshIsAskedGivesTheQuestionBack)
+{
+    startInLobby();
+    MsgGameServerLoginResp refusal;
+    refusal.result = 3;
+    push(refusal);
+    player.waitToSee("Game Updated");
+
+    host().send(MsgBillingResponse::of(0, ""));
+    player.waitToSee("Congratulation!");
+    player.tap("m_BtnOk");
+    player.waitToSee("Game Updated");
     player.tapText("Refresh");
     player.waitForScene(SCENE_IDS::LOADING);
     player.waitForScene(SCENE_IDS::LOBBY);

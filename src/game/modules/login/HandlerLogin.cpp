@@ -279,12 +279,37 @@ void HandlerLogin::onConnectionFailed()
     LogUtil::debug("AutoConnect = %d, state = %d", m_autoConnect, m_state);
     if (std::exchange(m_autoConnect, false))
         return reconnectOrRestart("HandlerLogin::onConnectionFailed  restartGame");
+    askToRefresh();
+}
 
+void HandlerLogin::askToRefresh()
+{
     MsgBoxCommon& box = MsgBoxCommon::getInstance();
     box.setupUi(locateGetTranslation("Lottaroo has been updated. Refresh now to keep playing!"),
                 locateGetTranslation("Game Updated"), MsgBoxCommon::kOk | MsgBoxCommon::kClose, MsgBoxCommon::STR_YES,
                 locateGetTranslation("Refresh"));
     box.show(this, &HandlerLogin::onMsgBoxConnectionFailedClosed);
+    m_refreshAskedIn = m_state;
+    box.unregisterEvent(DialogEvent::EVENT_OPEN_CLOSE, this);
+    box.registerEvent(DialogEvent::EVENT_OPEN_CLOSE, this, &HandlerLogin::onCommonBoxGone);
+}
+
+// The common box serves every feature, and the last to use it takes it: a purchase that is told while the question
+// stands would otherwise leave the game off line with nothing on the screen. The question comes back once the box has
+// gone, unless the game has moved on meanwhile.
+void HandlerLogin::onCommonBoxGone()
+{
+    MsgBoxCommon& box = MsgBoxCommon::getInstance();
+    box.unregisterEvent(DialogEvent::EVENT_OPEN_CLOSE, this);
+    if (box.isHeardBy(this))
+        return;  // Answered, and the answer follows.
+    TimerDispatcher::getInstance().scheduleTimerFunction(
+        this,
+        [this] {
+            if (m_state == m_refreshAskedIn && !MsgBoxCommon::getInstance().isShow())
+                askToRefresh();
+        },
+        0, 1);
 }
 
 void HandlerLogin::onMsgBoxConnectionFailedClosed(const MsgBoxEvent& event)

@@ -100,6 +100,8 @@ private:
     void onConnectFailed();
     void onConnectionBreak();
     void onConnectionFailed();
+    void askToRefresh();
+    void onCommonBoxGone();
     void onMsgBoxConnectionFailedClosed(const MsgBoxEvent& event);
     void reconnectOrRestart(const char* restartLog);
     void connectToGameServer();
@@ -108,6 +110,7 @@ private:
     void onSilentSecond();
 
     LOGIN_STATE m_state = LOGIN_STATE_NONE;
+    LOGIN_STATE m_refreshAskedIn = LOGIN_STATE_NONE;
     MsgLoginServerValidate m_referral;  ///< Its check text is a secret: never log it.
     Bookmark m_bookmark;
     ServerTime m_serverTime;

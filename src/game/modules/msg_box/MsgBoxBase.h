@@ -65,6 +65,8 @@ public:
     /// Tells the listener. False when there is none, or when it is still busy with an earlier button.
     bool notifyEvent(MsgBoxEvent::BUTTON button);
 
+    /// Whether the listener's handler is the one that the box will tell.
+    [[nodiscard]] bool isHeardBy(const IEventDispatcher* listener) const { return m_listener.get() == listener; }
     [[nodiscard]] MSGBOX_TYPE getMsgBoxType() const { return m_type; }
     /// Whether the queue may show this box as soon as the one before it has ended.
     [[nodiscard]] virtual bool isAutoPopUp() const { return true; }
