@@ -1,8 +1,10 @@
 #include "game/loader/LoaderCache.h"
 #include "game/loader/PatchFileMgr.h"
+#include "game/loader/ThemeResMgr.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/mini_game/MiniGameMgr.h"
 #include "game/modules/role/HandlerRole.h"
+#include "game/modules/room/PanelRoom.h"
 #include "game/script/ScriptMgr.h"
 #include "game/utils/CoinsUtil.h"
 #include "server/bingo/StarMeter.h"
@@ -145,4 +147,21 @@ TEST_F(RoomGameScenario, ARoundThatStartsTakesOverAndTheGameIsPaid)
     EXPECT_FALSE(player.seesDialog());
     EXPECT_FALSE(HandlerMiniGame::getInstance().isInMiniGame());
     EXPECT_GT(server().player().coins(), before);
+}
+
+TEST_F(RoomGameScenario, ATableThatComesUpAsTheDownloadEndsStays)
+{
+    sitWithStars(6);
+    buyCards(1);
+    player.tap("m_BtnMinigame");
+    player.waitToSee("downloading the mini game resources...");
+    room().startRound();
+    waitFor("the download", [] { return !ThemeResMgr::getInstance().isDownloadingMiniGame(); }, 20);
+    // As when the round's opening had begun just before the bonus game was asked for.
+    PanelRoom::getInstance().playEnterGameAct();
+
+    runFor(3);
+    EXPECT_EQ(player.scene(), SCENE_IDS::GAME);
+    EXPECT_FALSE(player.seesDialog());
+    EXPECT_FALSE(ScriptMgr::getInstance().getScriptEngine());
 }

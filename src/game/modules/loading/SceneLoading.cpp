@@ -48,6 +48,14 @@ void SceneLoading::endLoading(SCENE_IDS destination)
         current->endLoading();
 }
 
+void SceneLoading::abandonLoading()
+{
+    for (PanelLoadingBase* panel : m_panels) {
+        if (panel)
+            panel->abandonLoading();
+    }
+}
+
 void SceneLoading::setSpeedUp(float factor)
 {
     if (PanelLoadingBase* current = getLoadingPanel(m_panelType))

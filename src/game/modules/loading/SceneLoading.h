@@ -16,6 +16,8 @@ public:
     void startLoading(LOADING_PANEL_TYPE panel, SCENE_IDS destination);
     /// Ends the current panel wherever its bar is.
     void endLoading(SCENE_IDS destination);
+    /// Stops the bar where it stands; no scene follows.
+    void abandonLoading();
     void setSpeedUp(float factor);
 
     /// Null for an unknown type, or when the panel's layout could not be read.

@@ -9,6 +9,7 @@
 #include "game/loader/ThemePackages.h"
 #include "game/loader/ThemeResMgr.h"
 #include "game/modules/loading/LoadingMgr.h"
+#include "game/modules/loading/SceneLoading.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/mini_game/PanelMiniGame.h"
@@ -100,6 +101,10 @@ void MiniGameMgr::cancelFlow()
     m_curtain.cancel();
     UiSystem::getInstance().unscheduleUpdate(this);
     ThemeResMgr::getInstance().unregisterEvent(this);
+    // A bar that is filling for the game would otherwise bring it up later, with no game to play.
+    const LoadingMgr& loading = LoadingMgr::getInstance();
+    if (loading.getDestination() == SCENE_IDS::MINI_GAME && loading.getScene())
+        loading.getScene()->abandonLoading();
     m_inProgress = false;
 }
 
