@@ -120,6 +120,12 @@ TEST_F(ReconnectScenario, APurchaseToldWhileTheRefreshIsAskedGivesTheQuestionBac
     player.tapText("Refresh");
     player.waitForScene(SCENE_IDS::LOADING);
     player.waitForScene(SCENE_IDS::LOBBY);
+
+    host().send(MsgBillingResponse::of(0, ""));
+    player.waitToSee("Congratulation!");
+    player.tap("m_BtnOk");
+    runFor(1);
+    EXPECT_FALSE(player.sees("Game Updated")) << "answered once";
 }
 
 TEST_F(ReconnectScenario, AGameServerThatNobodyAskedForIsNotVisited)

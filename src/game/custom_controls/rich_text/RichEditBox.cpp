@@ -154,7 +154,7 @@ void RichEditBox::appendEmoticon(std::string_view pieceId, std::string_view clip
 void RichEditBox::deleteBackward()
 {
     if (m_items.empty())
-        return;
+        return updateLabelText();
     TEXT_ITEM_INFO_tag& last = m_items.back();
     if (last.kind == Kind::TEXT)
         last.text.resize(StringUtil::cutAtCodePoint(last.text, last.text.size() - 1).size());

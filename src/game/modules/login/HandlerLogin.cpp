@@ -78,6 +78,7 @@ bool HandlerLogin::reset()
     m_referral.playerId = 0;
     m_bookmark = {};
     watchForSilence(false);
+    forgetTheRefreshQuestion();
     return true;
 }
 
@@ -290,8 +291,21 @@ void HandlerLogin::askToRefresh()
                 locateGetTranslation("Refresh"));
     box.show(this, &HandlerLogin::onMsgBoxConnectionFailedClosed);
     m_refreshAskedIn = m_state;
+    watchTheCommonBox();
+}
+
+void HandlerLogin::watchTheCommonBox()
+{
+    MsgBoxCommon& box = MsgBoxCommon::getInstance();
     box.unregisterEvent(DialogEvent::EVENT_OPEN_CLOSE, this);
     box.registerEvent(DialogEvent::EVENT_OPEN_CLOSE, this, &HandlerLogin::onCommonBoxGone);
+}
+
+void HandlerLogin::forgetTheRefreshQuestion()
+{
+    m_refreshAskedIn.reset();
+    if (MsgBoxCommon::hasInstance())
+        MsgBoxCommon::getInstance().unregisterEvent(DialogEvent::EVENT_OPEN_CLOSE, this);
 }
 
 // The common box serves every feature, and the last to use it takes it: a purchase that is told while the question
@@ -300,20 +314,24 @@ void HandlerLogin::askToRefresh()
 void HandlerLogin::onCommonBoxGone()
 {
     MsgBoxCommon& box = MsgBoxCommon::getInstance();
-    box.unregisterEvent(DialogEvent::EVENT_OPEN_CLOSE, this);
     if (box.isHeardBy(this))
-        return;  // Answered, and the answer follows.
+        return forgetTheRefreshQuestion();  // Answered, and the answer follows.
+    box.unregisterEvent(DialogEvent::EVENT_OPEN_CLOSE, this);
     TimerDispatcher::getInstance().scheduleTimerFunction(
         this,
         [this] {
-            if (m_state == m_refreshAskedIn && !MsgBoxCommon::getInstance().isShow())
-                askToRefresh();
+            if (m_refreshAskedIn != m_state)
+                return forgetTheRefreshQuestion();
+            if (MsgBoxCommon::getInstance().isShow())
+                return watchTheCommonBox();  // Taken again meanwhile: wait for that use too.
+            askToRefresh();
         },
         0, 1);
 }
 
 void HandlerLogin::onMsgBoxConnectionFailedClosed(const MsgBoxEvent& event)
 {
+    forgetTheRefreshQuestion();
     if (event.getButtonType() == MsgBoxEvent::BUTTON::OK)
         reconnectOrRestart(" HandlerLogin::onMsgBoxConnectionFailedClosed  restartGame");
     else

@@ -4,6 +4,7 @@
 #include "protocol/LoginMessages.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct IMsgMgrEvent;
@@ -101,6 +102,8 @@ private:
     void onConnectionBreak();
     void onConnectionFailed();
     void askToRefresh();
+    void watchTheCommonBox();
+    void forgetTheRefreshQuestion();
     void onCommonBoxGone();
     void onMsgBoxConnectionFailedClosed(const MsgBoxEvent& event);
     void reconnectOrRestart(const char* restartLog);
@@ -110,7 +113,8 @@ private:
     void onSilentSecond();
 
     LOGIN_STATE m_state = LOGIN_STATE_NONE;
-    LOGIN_STATE m_refreshAskedIn = LOGIN_STATE_NONE;
+    /// The state in which the Refresh question was asked, while it stands.
+    std::optional<LOGIN_STATE> m_refreshAskedIn;
     MsgLoginServerValidate m_referral;  ///< Its check text is a secret: never log it.
     Bookmark m_bookmark;
     ServerTime m_serverTime;
