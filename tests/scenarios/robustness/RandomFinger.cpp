@@ -97,6 +97,8 @@ std::string RandomFinger::pressKey()
 
 bool RandomFinger::facesTheExit() const
 {
+    if (m_scenario.host().hasQuit)
+        return false;  // The boxes are gone with the game.
     IWindow* front = frontWindow();
     if (front == &MsgBoxError::getInstance() || front == &MsgBoxAccountFreeze::getInstance())
         return true;
