@@ -1,6 +1,9 @@
 #include "game/loader/LoaderCache.h"
 #include "game/loader/PatchFileMgr.h"
 #include "game/loader/ThemeResMgr.h"
+#include "game/modules/loading/LoadingMgr.h"
+#include "game/modules/loading/PanelLoadingBase.h"
+#include "game/modules/loading/SceneLoading.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
 #include "game/modules/mini_game/MiniGameMgr.h"
 #include "game/modules/role/HandlerRole.h"
@@ -149,7 +152,10 @@ TEST_F(RoomGameScenario, ARoundThatStartsTakesOverAndTheGameIsPaid)
     EXPECT_GT(server().player().coins(), before);
 }
 
-TEST_F(RoomGameScenario, ATableThatComesUpAsTheDownloadEndsStays)
+/// The table comes up while the bar fills after the download, or once it is full and about to open the game.
+class RoomGameAbandonScenario : public RoomGameScenario, public testing::WithParamInterface<bool> {};
+
+TEST_P(RoomGameAbandonScenario, ATableThatComesUpAsTheDownloadEndsStays)
 {
     sitWithStars(6);
     buyCards(1);
@@ -157,6 +163,10 @@ TEST_F(RoomGameScenario, ATableThatComesUpAsTheDownloadEndsStays)
     player.waitToSee("downloading the mini game resources...");
     room().startRound();
     waitFor("the download", [] { return !ThemeResMgr::getInstance().isDownloadingMiniGame(); }, 20);
+    if (GetParam()) {
+        const PanelLoadingBase& bar = *LoadingMgr::getInstance().getScene()->getLoadingPanel(LOADING_PANEL_TYPE::THEME);
+        waitFor("a full bar", [&] { return bar.getShownPercent() >= 1; });
+    }
     // As when the round's opening had begun just before the bonus game was asked for.
     PanelRoom::getInstance().playEnterGameAct();
 
@@ -165,3 +175,6 @@ TEST_F(RoomGameScenario, ATableThatComesUpAsTheDownloadEndsStays)
     EXPECT_FALSE(player.seesDialog());
     EXPECT_FALSE(ScriptMgr::getInstance().getScriptEngine());
 }
+
+INSTANTIATE_TEST_SUITE_P(, RoomGameAbandonScenario, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Full" : "Filling"; });

@@ -6,6 +6,7 @@
 #include "ui/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -28,12 +29,15 @@ void PanelLoadingBase::endLoading()
     stopUpdating();
     // Not an action: those can be swept away, and the player would be left on this panel.
     UiSystem::getInstance().scheduleUpdateOnce(kSecondsAtFull, this, &PanelLoadingBase::notifyComplete);
+    m_completing = true;
 }
 
 void PanelLoadingBase::abandonLoading()
 {
-    if (!isUpdating())
+    const bool completing = std::exchange(m_completing, false);
+    if (!isUpdating() && !completing)
         return;
+    UiSystem::getInstance().unscheduleUpdate(this, &PanelLoadingBase::notifyComplete);
     stopUpdating();
     onLoadingEnded();
 }
@@ -66,6 +70,7 @@ void PanelLoadingBase::stopUpdating()
 
 void PanelLoadingBase::notifyComplete()
 {
+    m_completing = false;
     stopUpdating();
     onLoadingEnded();
     dispatchEvent(PanelLoadingEvent(PanelLoadingEvent::LOADING_COMPLETE));

@@ -44,4 +44,5 @@ private:
 
     float m_shown = 0;
     float m_speedUp = 1;
+    bool m_completing = false;  ///< Full, and about to say so.
 };
