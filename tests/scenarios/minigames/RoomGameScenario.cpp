@@ -10,6 +10,7 @@
 #include "game/modules/room/PanelRoom.h"
 #include "game/script/ScriptMgr.h"
 #include "game/utils/CoinsUtil.h"
+#include "protocol/MiniGameMessages.h"
 #include "server/bingo/StarMeter.h"
 #include "support/BingoScenario.h"
 #include "support/Paths.h"
@@ -99,6 +100,21 @@ TEST_F(RoomGameScenario, SixStarsBuyAGameThatIsDownloadedOnceAndCheckedEachTime)
     EXPECT_EQ(HandlerMiniGame::getInstance().getClientBingoTimesInfo().bingoCount, 0);
     EXPECT_EQ(server().requests("theme01_minigame.zip").size(), 1u);
     EXPECT_FALSE(host().logged("script error"));
+}
+
+TEST_F(RoomGameScenario, MoreTapsWhileTheGameIsAskedForOrOpensAreIgnored)
+{
+    sitWithStars(12);
+    server().stall();
+    player.tap("m_BtnMinigame");
+    player.tap("m_BtnMinigame");
+    server().stall(false);
+    waitFor("the opening", [] { return MiniGameMgr::getInstance().isInProgress(); });
+    player.tap("m_BtnMinigame");
+
+    startGame();
+    playGame();
+    EXPECT_THAT(server().received<MsgMiniGameEnterReq>(), testing::SizeIs(1));
 }
 
 TEST_F(RoomGameScenario, AFailedDownloadCanBeTriedAgain)

@@ -47,6 +47,8 @@ public:
     void abandonMiniGame();
 
     bool isInMiniGame() const { return m_session.m_eState != State::MGS_IDLE; }
+    /// Whether a request to enter waits for its answer.
+    bool isEntering() const { return m_session.m_eState == State::MGS_REQUESTING_ENTER; }
     /// The room or slot theme whose game this is.
     int32_t getCurrThemeId() const { return m_session.themeId; }
     static int32_t getCurrRequestEnterThemeId();

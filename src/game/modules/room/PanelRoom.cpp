@@ -44,10 +44,13 @@ constexpr Point kOvershoot{50, 0};
 
 void requestBonusGame()
 {
-    if (HandlerGame::getInstance().isGameStart() || !HandlerRoom::getInstance().isInBingoRoom())
+    HandlerMiniGame& session = HandlerMiniGame::getInstance();
+    // Another tap while the first is answered, or while its game opens, would start the session over under it.
+    if (HandlerGame::getInstance().isGameStart() || !HandlerRoom::getInstance().isInBingoRoom() ||
+        session.isEntering() || MiniGameMgr::getInstance().isInProgress())
         return;
-    HandlerMiniGame::getInstance().reset();
-    HandlerMiniGame::getInstance().requestEnterMiniGame();
+    session.reset();
+    session.requestEnterMiniGame();
 }
 
 }  // namespace
