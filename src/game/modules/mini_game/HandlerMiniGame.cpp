@@ -4,6 +4,7 @@
 #include "base/LogUtil.h"
 #include "base/Saturating.h"
 #include "game/modules/lobby/HandlerLobby.h"
+#include "game/modules/login/HandlerLogin.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/role/HandlerRole.h"
 #include "game/modules/room/HandlerRoom.h"
@@ -54,12 +55,15 @@ bool HandlerMiniGame::initialize()
     subscribeMessage(this, &HandlerMiniGame::onMiniGameStageResponse);
     subscribeMessage(this, &HandlerMiniGame::onMiniGameLeaveResponse);
     subscribeMessage(this, &HandlerMiniGame::onMiniGameTimesResponse);
+    HandlerLogin::getInstance().registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
+                                              [this] { m_entering = false; });
     return true;
 }
 
 bool HandlerMiniGame::reset()
 {
     m_session = {};
+    m_entering = false;
     m_bingoTimes = {.times = m_bingoTimes.times};
     m_bingoTimesReceived = false;
     clearAllLuaEvents();
@@ -91,6 +95,7 @@ bool HandlerMiniGame::requestEnterMiniGame()
     m_session.themeId = getCurrRequestEnterThemeId();
     m_session.wildPositions.clear();
     const bool sent = sendMessage(MsgMiniGameEnterReq::of(m_session.themeId));
+    m_entering = sent;
     serverLog(sent ? LogStep::RequestSent : LogStep::RequestNotSent,
               HandlerLobby::getInstance().getMiniGameId(m_session.themeId));
     return true;
@@ -98,6 +103,7 @@ bool HandlerMiniGame::requestEnterMiniGame()
 
 void HandlerMiniGame::onMiniGameEnterResponse(const MsgMiniGameEnterAck& message)
 {
+    m_entering = false;
     if (m_session.m_eState != State::MGS_REQUESTING_ENTER)
         return LogUtil::debug("state error, m_eState must be MGS_REQUESTING_ENTER");
     m_session.m_eState = State::MGS_ENTERED;
@@ -118,6 +124,7 @@ void HandlerMiniGame::onMiniGameEnterResponse(const MsgMiniGameEnterAck& message
     case MODEL_BUFFER:
         requestMiniGameStage();
         m_dispatchOnBuffer = true;
+        m_entering = true;
         break;
     default: raise(HandlerMiniGameEvent::LEAVE_MINI_GAME_RESPONSE);
     }
@@ -191,6 +198,7 @@ void HandlerMiniGame::takeBuffer(const MsgMiniGamePlayAck::Buffer& answer)
     m_resultBuffer = ByteArray(answer.data);
     LogUtil::debug("onMiniGameStageResponse mode = %d bufferSize = %d bDispatch = %d", static_cast<int>(MODEL_BUFFER),
                    answer.data.size(), static_cast<int>(m_dispatchOnBuffer));
+    m_entering = false;
     if (!answer.data.empty() && std::exchange(m_dispatchOnBuffer, false))
         raise(HandlerMiniGameEvent::TIME_TO_ENTER_MINI_GAME);
     raise(HandlerMiniGameEvent::MINI_GAME_STAGE_RESPONSE);

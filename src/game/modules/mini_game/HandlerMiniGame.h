@@ -47,8 +47,8 @@ public:
     void abandonMiniGame();
 
     bool isInMiniGame() const { return m_session.m_eState != State::MGS_IDLE; }
-    /// Whether a request to enter waits for its answer.
-    bool isEntering() const { return m_session.m_eState == State::MGS_REQUESTING_ENTER; }
+    /// Whether a request to enter went out and its answer, or a buffer game's result, is still on the way.
+    bool isEntering() const { return m_entering; }
     /// The room or slot theme whose game this is.
     int32_t getCurrThemeId() const { return m_session.themeId; }
     static int32_t getCurrRequestEnterThemeId();
@@ -150,6 +150,7 @@ private:
     Session m_session;
     ByteArray m_resultBuffer;
     bool m_dispatchOnBuffer = false;  ///< The scene waits for a buffer game's result.
+    bool m_entering = false;          ///< See isEntering; a broken line may have lost the answer.
     std::vector<int32_t> m_respinResults;
 
     BingoTimes m_bingoTimes;
