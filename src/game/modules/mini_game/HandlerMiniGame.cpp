@@ -242,6 +242,7 @@ bool HandlerMiniGame::requestLeaveMiniGame()
         return false;
     }
     m_session.m_eState = State::MGS_REQUESTING_LEAVE;
+    m_entering = false;  // A buffer game's result that comes now is dropped.
     HandlerRole::getInstance().setAddCoinsForDisplay(0, true);
     sendMessage(MsgMiniGameLeaveReq::of(m_session.themeId));
     return true;
