@@ -11,9 +11,10 @@ namespace {
 constexpr int kColumns = 25;
 constexpr float kCellSize = 50;
 
-/// Rows of pictures, each with a dark number on it.
-void fillScreen(IWindow& screen, int64_t windows)
+/// Rows of pictures, each with a dark number on it. Returns the labels, one for each picture.
+std::vector<Label*> fillScreen(IWindow& screen, int64_t windows)
 {
+    std::vector<Label*> labels;
     for (int cell = 0; cell < windows / 2; ++cell) {
         auto* picture = screen.createChild<Picture>();
         picture->setPieceInfo("head1");
@@ -27,21 +28,43 @@ void fillScreen(IWindow& screen, int64_t windows)
         label->setFontSize(24);
         label->setColorStyle("cs_gray");
         label->setInt(cell % 75 + 1);
+        labels.push_back(label);
     }
+    return labels;
 }
 
-/// An unchanged frame: the library's own work, or with `rasterizing` all of it.
-void uiFrame(benchmark::State& state, bool rasterizing)
+/// The windows whose rectangles lie on the screen, at least in part.
+int countOnScreen(const IWindow& screen)
+{
+    const Size design = UiSystem::getInstance().getDesignScreenSize();
+    int count = 0;
+    for (const IWindow* picture : screen.getChildren()) {
+        const Point position = picture->getPosition();
+        if (position.x < design.width && position.y < design.height)
+            count += 1 + picture->getNumChildren();
+    }
+    return count;
+}
+
+/// Frames with nothing changed, or with `changing` the text of one label changed before each: the library's own work,
+/// or with `rasterizing` all of it.
+void uiFrame(benchmark::State& state, bool rasterizing, bool changing)
 {
     UiRig rig;
     engine::Graphics& graphics = engine::Graphics::getInstance();
-    fillScreen(*rig.screen, state.range(0));
+    const std::vector<Label*> labels = fillScreen(*rig.screen, state.range(0));
     graphics.setRasterizing(rasterizing);
     rig.draw();
 
     const uint64_t glyphsBefore = engine::TextRenderer::getInstance().rasterizedGlyphCount();
     const int64_t allocationsBefore = allocationCount();
+    size_t frame = 0;
     for ([[maybe_unused]] auto _ : state) {
+        if (changing) {
+            // Numbers that the screen shows already, so that no glyph is new.
+            labels[frame * 7 % labels.size()]->setInt(static_cast<int>(frame % 75) + 1);
+            ++frame;
+        }
         rig.step();
         rig.draw();
         if (rasterizing)
@@ -52,10 +75,12 @@ void uiFrame(benchmark::State& state, bool rasterizing)
     state.counters["draws"] = graphics.drawCallCount();
     state.counters["glyphs"] =
         static_cast<double>(engine::TextRenderer::getInstance().rasterizedGlyphCount() - glyphsBefore);
+    state.counters["on_screen"] = countOnScreen(*rig.screen);
     graphics.setRasterizing(true);
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(uiFrame, library, false)->Arg(500)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(uiFrame, with_gl, true)->Arg(500)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(uiFrame, library, false, false)->Arg(500)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(uiFrame, oneLabelChanged, false, true)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(uiFrame, with_gl, true, false)->Arg(500)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -59,14 +59,32 @@ def codec_rows(title, benchmark):
             (f"codec: {title}, allocations", lambda: once(benchmark, "allocations"), "= 0")]
 
 
-def frame_rows(title, benchmark):
+def per_window_on_screen_ratio(benchmark, large, small):
+    def cost(windows):
+        return best(f"{benchmark}{windows}", "cpu_ns") / once(f"{benchmark}{windows}", "on_screen")
+    return cost(large) / cost(small)
+
+
+def own_work_rows(title, benchmark, median, percentile99):
+    """The targets are the figures of a UI that drew every window afresh in every frame."""
+    return [(f"{title}: own work, median", lambda: best(benchmark, "own_ms_p50"), f"<= {median} ms"),
+            (f"{title}: own work, 99th percentile", lambda: best(benchmark, "own_ms_p99"), f"<= {percentile99} ms")]
+
+
+def frame_rows(title, benchmark, median, percentile99):
     return [(f"{title}: draw calls, most", lambda: once(benchmark, "draws_max"), "<= 200"),
-            (f"{title}: own work, median", lambda: best(benchmark, "own_ms_p50"), "<= 0.5 ms"),
-            (f"{title}: own work, 99th percentile", lambda: best(benchmark, "own_ms_p99"), "<= 2 ms"),
+            *own_work_rows(title, benchmark, median, percentile99),
             (f"{title}: whole frame, median", lambda: best(benchmark, "whole_ms_p50"), "< 16.7 ms")]
 
 
+# The own work of these frames, in ms, when the UI drew every window afresh in every frame: the best of three runs.
+LOBBY_MEDIAN, LOBBY_P99 = 0.013, 0.11
+EVENTS_MEDIAN, EVENTS_P99 = 0.015, 0.87
+CARDS_MEDIAN, CARDS_P99 = 0.040, 0.45
+SPIN_MEDIAN, SPIN_P99 = 0.050, 0.42
+
 SCREEN = "uiFrame/library/500"
+CHANGING = "uiFrame/oneLabelChanged/500"
 ROWS = [
     ("content: rebuild with nothing changed", lambda: min(content_rebuild_seconds() for _ in range(RUNS)), "< 2 s"),
     *codec_rows("encode", "encodeDaubAnswer"),
@@ -74,19 +92,26 @@ ROWS = [
     ("decoder: time per byte, 64 MB over 1 MB",
      lambda: cost_per_item_ratio("decodeStream/asReceived/MB:", 64, 1), "<= 1.2"),
     ("decoder: the same, in one chunk", lambda: cost_per_item_ratio("decodeStream/allAtOnce/MB:", 64, 1), "<= 1.2"),
-    ("ui: unchanged frame of 500 windows", lambda: best(SCREEN, "cpu_ns") / 1e6, "< 0.1 ms"),
+    # The µs targets are shares of the 27.9 µs that an unchanged frame took when every frame drew everything again.
+    ("ui: unchanged frame of 500 windows", lambda: best(SCREEN, "cpu_ns") / 1e3, "<= 9.3 µs"),
     ("ui: its allocations", lambda: once(SCREEN, "allocations"), "= 0"),
     ("ui: its rasterised glyphs", lambda: once(SCREEN, "glyphs"), "= 0"),
+    ("ui: its draw calls", lambda: once(SCREEN, "draws"), "<= 2"),
     ("ui: time per window, 20,000 over 500", lambda: cost_per_item_ratio("uiFrame/library/", 20000, 500), "<= 2"),
+    ("ui: the same per window on the screen, 96 % not",
+     lambda: per_window_on_screen_ratio("uiFrame/library/", 20000, 500), "<= 1.3"),
+    ("ui: one label of the 500 changed each frame", lambda: best(CHANGING, "cpu_ns") / 1e3, "<= 13.9 µs"),
+    ("ui: its rasterised glyphs, changed", lambda: once(CHANGING, "glyphs"), "= 0"),
     ("download: memory rise over 100 MB", lambda: once("largeDownload", "rise_mb"), "< 10 MB"),
     ("launch: first frame", lambda: best("desktopLaunch", "first_frame_ms") / 1000, "<= 0.5 s"),
     ("launch: to the lobby, beyond the game's waits",
      lambda: (best("desktopLaunch", "lobby_ms") - once("lobbyFrame", "waits_ms")) / 1000, "<= 0.5 s"),
     ("lobby: draw calls, most", lambda: once("lobbyFrame", "draws_max"), "<= 100"),
     ("events: draw calls, most", lambda: once("eventCentreFrame", "draws_max"), "<= 100"),
-    ("events: own work, 99th percentile", lambda: best("eventCentreFrame", "own_ms_p99"), "<= 2 ms"),
-    *frame_rows("four cards", "fourCardFrame"),
-    *frame_rows("spin and mega win", "spinAndMegaWinFrame"),
+    *own_work_rows("lobby", "lobbyFrame", LOBBY_MEDIAN, LOBBY_P99),
+    *own_work_rows("events", "eventCentreFrame", EVENTS_MEDIAN, EVENTS_P99),
+    *frame_rows("four cards", "fourCardFrame", CARDS_MEDIAN, CARDS_P99),
+    *frame_rows("spin and mega win", "spinAndMegaWinFrame", SPIN_MEDIAN, SPIN_P99),
     ("desktop: peak memory, lobby with the servers", lambda: once("desktopLaunch", "peak_mb"), "< 300 MB"),
     ("desktop: peak memory, a round", lambda: once("desktopRound", "peak_mb"), "< 300 MB"),
 ]
