@@ -79,8 +79,10 @@ GEM_OFFERS = [heap(gem(), 120, rows) for rows in (2, 3, 4)] + [
     hoard(chest(100, PURPLE, opened=True), 4),
     hoard(chest(100, RED, opened=True), 5),
 ]
-for index, art in enumerate(GEM_OFFERS, 1):
-    piece(f"formal_icon_cash_{index:02d}", canvas(128, 128, art))
+# The shop names each offer's picture by its place in the list, with two digits; the later places show the largest hoard.
+GEM_OFFER_PICTURES = [canvas(128, 128, art) for art in GEM_OFFERS]
+for index in range(1, 100):
+    piece(f"formal_icon_cash_{index:02d}", GEM_OFFER_PICTURES[min(index, len(GEM_OFFER_PICTURES)) - 1])
 
 
 def medal(color, face=None):

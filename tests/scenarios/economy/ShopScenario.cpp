@@ -9,6 +9,8 @@
 #include "protocol/StarMessages.h"
 #include "server/economy/Membership.h"
 #include "support/BingoScenario.h"
+#include "ui/resources/PieceInfo.h"
+#include "ui/widgets/Picture.h"
 
 #include <gmock/gmock.h>
 
@@ -167,6 +169,23 @@ TEST_F(ShopScenario, NeitherARestartNorABadListKeepsTheShopEmpty)
     EXPECT_EQ(items[6]->getPosition(), items[0]->getPosition() + Point(0, items[0]->getSize().height));
     player.drag("m_ScrollContainer", {0, -250});
     player.waitToSee("777");
+}
+
+TEST_F(ShopScenario, EveryOfferShowsThePictureOfItsPlace)
+{
+    startInLobby();
+    std::string offers = "[{}";
+    for (int i = 1; i < 12; ++i)
+        offers += ", {}";
+    server().answerUrl(kSaleList, 200, offers + "]");
+    openShop();
+    waitFor("twelve offers", [&] { return player.windows<PanelRechargeItem>().size() == 12; });
+
+    const auto items = player.windows<PanelRechargeItem>();
+    const std::pair<size_t, const char*> pictures[] = {
+        {0, "formal_icon_b02"}, {1, "formal_icon_cash_02"}, {8, "formal_icon_cash_09"}, {11, "formal_icon_cash_12"}};
+    for (const auto& [index, piece] : pictures)
+        EXPECT_EQ(items[index]->findChildAs<Picture>("m_PicCash")->getPieceInfo()->getId(), piece) << index;
 }
 
 TEST_F(ShopScenario, AFreeStarCountsDownIsExtendedAndRunsOut)

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr std::string_view kNoPercent = "-";
-constexpr int32_t kLastGemPicture = 8;
 
 /// 0 where a sale list's numbers are so absurd that the product does not fit.
 int64_t percentOf(int64_t amount, int64_t percent)
@@ -49,9 +48,8 @@ bool PanelRechargeItem::postAttachedFromXml()
 
 void PanelRechargeItem::setIndex(int32_t index)
 {
-    m_PicCash->setPieceInfo(index == 0
-                                ? PieceInfoID::ICON_CASH
-                                : strformat(PieceInfoID::ICON_CASH_RECHARGE, std::min(index + 1, kLastGemPicture)));
+    m_PicCash->setPieceInfo(index == 0 ? PieceInfoID::ICON_CASH
+                                       : strformat(PieceInfoID::ICON_CASH_RECHARGE, index + 1));
     CoordinateUtil::alignCenterPoint(m_PicCash, m_PanelAlign);
 }
 
