@@ -3,6 +3,7 @@
 #include "protocol/MiniGameMessages.h"
 #include "server/features/Levels.h"
 #include "support/SlotScenario.h"
+#include "ui/widgets/ScrollContainer.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -89,6 +90,23 @@ TEST_F(SlotLobbyScenario, AThemeWaitsForItsDownloadAndItsLevel)
     EXPECT_FALSE(unlocked->findChildById("m_PanelLock")->isVisible());
     EXPECT_EQ(HandlerSlotLobby::getInstance().getNumOfNewlyUnlockedThemes(), 1);
     EXPECT_TRUE(player.seesWindow("m_PicCountTipNewlyUnlockedSlotsThemes"));
+}
+
+TEST_F(SlotLobbyScenario, ASecondThemeListStartsTheMenuAtItsFirstPage)
+{
+    openSlotMenu();
+    enterTheme(1002);
+    leaveTheme();
+    const auto* container = player.windows<PanelThemeMenu>().at(0)->findChildAs<ScrollContainer>("m_Container");
+    waitFor("the theme's page", [&] { return container->getScrollPosition().x > 0; });
+
+    // As after a reconnection.
+    MsgSlotThemeList list = server().sent<MsgSlotThemeList>().at(0);
+    list.lastEnteredThemeId = 1002;
+    push(list);
+    letMessagesArrive();
+    runFor(1);
+    EXPECT_EQ(container->getScrollPosition().x, 0);
 }
 
 TEST_F(SlotLobbyScenario, AThemeUnlockedDuringFreeSpinsIsAnnouncedAfterThem)

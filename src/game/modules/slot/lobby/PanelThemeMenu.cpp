@@ -68,9 +68,9 @@ void PanelThemeMenu::initGameLevel()
     for (int32_t index = 0; PanelLobbyIcon * icon : m_carousel.getItems())
         icon->setThemeIconInfo(themes.getThemeInfo(index++)->lobbyThemeId);
 
+    // A new list starts at its first page; only a theme that is not selected yet is scrolled to.
     m_carousel.getContainer().setScrollPosition(0, 0);
     scaleIcons();
-    setSelectedSprite(nullptr);
     setSelectedTheme(themes.getLastEnterThemeId());
 }
 
