@@ -1,6 +1,7 @@
--- Touches every name that scripts can reach, and fails on a bound function that it has not called.
+-- Touches every name that scripts can reach. What it has called is left in `called`, for the test to compare with
+-- every bound function.
 
-local called = {}
+called = {}
 
 local function use(object, name, ...)
     local method = object[name] or error("no " .. name, 2)
@@ -76,7 +77,10 @@ for class, fields in pairs {
     [GameDefine.LINE_OFFSETS] = "maxLines",
 } do
     local value = make(class)
-    each(fields, function(field) value[field] = 7.0; assert(value[field] == 7 and class[".get"][field], field) end)
+    each(fields, function(field)
+        value[field] = 7.0
+        assert(value[field] == 7 and not pcall(function() value[field] = {} end), field)
+    end)
 end
 each("Vertex2Rgba8 Vertex2Color Vertex3Rgba8", function(name)
     local vertex = make(_G[name])
@@ -286,17 +290,6 @@ assert(free(_T, "odd") == "odd" and free(locateGetTranslation, "odd") == "odd")
 
 -- Actions
 
-local function everyFunctionWasCalled()
-    for className, class in pairs(_G) do
-        if type(class) == "table" and (rawget(class, "__gc") or class == luautil) then
-            for name, member in pairs(class) do
-                assert(type(member) ~= "function" or called[member] or name:find("^[._]") or name == "new_local",
-                       className .. "." .. tostring(name) .. " was not called")
-            end
-        end
-    end
-end
-
 local path, lerped, target = vector_Point_(), nil, widget("Picture")
 path:push_back(Point(0, 0))
 path:push_back(Point(4, 6))
@@ -321,7 +314,6 @@ steps:registerEvent(ActionEvent.ACTION_STOPPED, function(argument)
     assert(same(target:getPosition(), Point(4, 6)) and same(target:getScale(), Point(2, 3)))
     assert(target:getAlpha() == 0.5 and target:getRotation() == 2)
     called[luautil.log] = true
-    everyFunctionWasCalled()
     luautil.log("the sweep has ended")
 end)
 

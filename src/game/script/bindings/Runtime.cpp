@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 /// Generated from Interface.pkg.
 int tolua_Interface_open(lua_State* lua);
@@ -19,9 +21,14 @@ namespace {
 /// The registry's weak table from a field's handle to the value that the field lies in.
 constexpr const char* kWholes = "wholes of parts";
 
-// What a package file cannot say. It runs before any script, and gets the checked cast and the table of wholes.
+// What a package file cannot say. It runs before any script, gets the checked cast, the table of wholes and the
+// function that lets a stand-in pass for its class, and gives back the stand-ins by class.
+//
+// tolua++ makes each class table the metatable of its objects, with the collector, `__gc` and the table of handles
+// in it. So a script never sees one: a global names an empty stand-in that reads through to the class, and hides
+// whatever tolua++ keeps for itself.
 constexpr std::string_view kFinish = R"lua(
-local cast, wholes = ...
+local cast, wholes, standFor = ...
 setmetatable(wholes, {__mode = "k"})
 tolua = {cast = cast, type = tolua.type}
 
@@ -36,12 +43,140 @@ local function finish(class)
     rawset(class, ".seti", rawget(class, "set"))
 end
 
-for _, scope in ipairs({_G, GameDefine}) do
+local function isClass(value) return type(value) == "table" and rawget(value, "__gc") ~= nil end
+
+local classes = {}
+local function gather(scope)
     for _, value in pairs(scope) do
-        if type(value) == "table" and rawget(value, "__gc") then finish(value) end
+        if isClass(value) and not classes[value] then
+            classes[value] = true
+            gather(value)
+        end
     end
 end
+gather(_G)
+
+local function isOwn(key)
+    return type(key) ~= "string" or key:find("^%.") or key:find("^__") or key:find("^tolua_")
+end
+
+local function changeNothing() error("the game's classes cannot be changed", 2) end
+
+local standIns = {}
+for class in pairs(classes) do
+    finish(class)
+    standIns[class] = {}
+end
+for class, standIn in pairs(standIns) do
+    local make = rawget(class, ".call")
+    setmetatable(standIn, {
+        __index = function(_, key)
+            if isOwn(key) then return nil end
+            local value = class[key]
+            if type(value) == "table" then return standIns[value] end
+            return value
+        end,
+        __newindex = changeNothing,
+        __call = function(self, ...)
+            if not make then error("a " .. tolua.type(self) .. " cannot be made", 2) end
+            return make(self, ...)
+        end,
+        __metatable = standIns[getmetatable(class)] or false,
+    })
+    standFor(standIn, class)
+end
+for name, value in pairs(_G) do
+    if standIns[value] then rawset(_G, name, standIns[value]) end
+end
+return standIns
 )lua";
+
+/// Keys that tolua++ keeps for itself in its metatables: collectors, accessors, handles and metamethods.
+bool isOwnKey(lua_State* lua, int index)
+{
+    if (lua_type(lua, index) != LUA_TSTRING)
+        return false;
+    const std::string_view key = lua_tostring(lua, index);
+    return key.starts_with('.') || key.starts_with("__") || key.starts_with("tolua_");
+}
+
+/// An object's `__index`: what its class's gives, but for tolua++'s own keys and its tables.
+int guardedIndex(lua_State* lua)
+{
+    if (isOwnKey(lua, 2)) {
+        lua_pushnil(lua);
+        return 1;
+    }
+    lua_settop(lua, 2);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, 2, 1);
+    if (lua_istable(lua, -1))
+        lua_pushnil(lua);
+    return 1;
+}
+
+/// Lets the stand-in at 1 pass wherever tolua++ asks for the class table at 2, which names the class in the registry.
+int standFor(lua_State* lua)
+{
+    lua_pushvalue(lua, 1);
+    lua_pushvalue(lua, 2);
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
+    return 0;
+}
+
+/// Whether the table at `index` is the metatable of a bound type, which the registry keeps under the type's name.
+const char* boundTypeOf(lua_State* lua, int index)
+{
+    if (!lua_istable(lua, index))
+        return nullptr;
+    lua_pushvalue(lua, index);
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    const char* name = lua_type(lua, -1) == LUA_TSTRING ? lua_tostring(lua, -1) : nullptr;
+    lua_pop(lua, 1);
+    return name;
+}
+
+/// Gives the metatable on top of the stack, of the type `name`, its guarded `__index`, and has `getmetatable` give its
+/// class's stand-in in its place.
+void seal(lua_State* lua, std::string_view name, int standIns)
+{
+    lua_pushliteral(lua, "__index");
+    lua_pushvalue(lua, -1);
+    lua_rawget(lua, -3);
+    lua_pushcclosure(lua, guardedIndex, 1);
+    lua_rawset(lua, -3);
+
+    lua_pushliteral(lua, "__metatable");
+    const std::string_view className = name.starts_with("const ") ? name.substr(6) : name;
+    lua_pushlstring(lua, className.data(), className.size());
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    lua_rawget(lua, standIns);
+    if (lua_isnil(lua, -1)) {
+        lua_pop(lua, 1);
+        lua_pushboolean(lua, false);
+    }
+    lua_rawset(lua, -3);
+}
+
+/// Seals the metatable of every bound type, const or not. tolua++'s common base of classes is none.
+void sealAll(lua_State* lua, int standIns)
+{
+    std::vector<std::string> names;
+    for (lua_pushnil(lua); lua_next(lua, LUA_REGISTRYINDEX) != 0; lua_pop(lua, 1)) {
+        if (lua_type(lua, -2) != LUA_TSTRING)
+            continue;
+        const char* name = boundTypeOf(lua, -1);
+        if (name && std::string_view(name) == lua_tostring(lua, -2) && std::string_view(name) != "tolua_commonclass")
+            names.emplace_back(name);
+    }
+    for (const std::string& name : names) {
+        lua_getfield(lua, LUA_REGISTRYINDEX, name.c_str());
+        seal(lua, name, standIns);
+        lua_pop(lua, 1);
+    }
+}
 
 /// Whether the type whose metatable is on top of the stack is `base` or derives from it, const or not.
 bool isKindOf(lua_State* lua, const char* constBase)
@@ -117,7 +252,10 @@ void openInterface(lua_State* lua)
     lua_newtable(lua);
     lua_pushvalue(lua, -1);
     lua_setfield(lua, LUA_REGISTRYINDEX, kWholes);
-    lua_call(lua, 2, 0);
+    lua_pushcfunction(lua, standFor);
+    lua_call(lua, 3, 1);
+    sealAll(lua, lua_gettop(lua));
+    lua_pop(lua, 1);
 }
 
 int32_t Function::keep() const

@@ -1,0 +1,133 @@
+#include "ScriptTest.h"
+
+#include "engine/LuaEngine.h"
+#include "game/modules/mini_game/HandlerMiniGame.h"
+
+#include <gmock/gmock.h>
+#include <lua.hpp>
+
+using testing::HasSubstr;
+
+// Scripts that set out to free, or to reuse, what the game holds. Each must end in a Lua error or in "held", and never
+// in a report of the sanitizers.
+
+namespace {
+
+struct Attack {
+    const char* name;
+    const char* source;
+    const char* outcome;  ///< A part of the log line that it ends with.
+};
+
+// clang-format off
+const Attack kAttacks[] = {
+    {"a value's collector", R"(
+        local p = Point(1, 2)
+        rawget(Point, ".collector")(p)
+        print(p.x))", "attempt to call"},
+    {"the collector of a buffer that the game owns", R"(
+        rawget(ByteArray, ".collector")(HandlerMiniGame:getInstance():getResultByteArray()))", "attempt to call"},
+    {"a finaliser through the metatable", R"(
+        local p = Point(1, 2)
+        getmetatable(p).__gc(p)
+        print(p.x))", "attempt to call"},
+    {"the collector through an object", R"(
+        local bytes = HandlerMiniGame:getInstance():getResultByteArray()
+        bytes[".collector"](bytes))", "attempt to call"},
+    {"the finaliser through an object", R"(
+        local p = Point(1, 2)
+        p.__gc(p)
+        print(p.x))", "attempt to call"},
+    {"tolua++'s own keys, by every road", R"(
+        local keys = {".collector", "__gc", "__index", "__newindex", "__call", ".get", ".set", ".geti", ".call",
+                      "tolua_ubox", "__metatable"}
+        local objects = {Point(1, 2), ByteArray(4), HandlerMiniGame:getInstance():getResultByteArray(),
+                         HandlerMiniGame:getInstance(), UiSystem:getInstance():getCurrentScreen(), Rect().origin}
+        local function tables()
+            local found = {}
+            for _, value in pairs(_G) do if type(value) == "table" then found[#found + 1] = value end end
+            for _, object in ipairs(objects) do found[#found + 1] = getmetatable(object) end
+            for _, class in ipairs(found) do found[#found + 1] = getmetatable(class) end
+            return found
+        end
+        for _, key in ipairs(keys) do
+            for _, scope in ipairs(tables()) do
+                if type(scope) == "table" then
+                    assert(rawget(scope, key) == nil and scope[key] == nil, key)
+                    for k in pairs(scope) do assert(k ~= key, key) end
+                end
+            end
+            for _, object in ipairs(objects) do assert(object[key] == nil, key) end
+        end
+        print("held"))", "held"},
+    {"a class's metatable", R"(
+        assert(not pcall(setmetatable, Point, {}))
+        assert(not pcall(setmetatable, getmetatable(Point(1, 2)), {}))
+        assert(getmetatable(Point(1, 2)) == Point and getmetatable(Label) == IWindow)
+        print("held"))", "held"},
+    {"a changed class", R"(
+        Point.new = function() end)", "the game's classes cannot be changed"},
+    {"the table of handles, to give an event another class", R"(
+        local session = HandlerMiniGame:getInstance()
+        session:registerEvent(HandlerMiniGameEvent.MINI_GAME_STAGE_RESPONSE, function(argument)
+            local handles = rawget(IEvent, "tolua_ubox") or getmetatable(luautil.toIEvent(argument)).tolua_ubox
+            handles[argument] = Point(1, 2)
+            print(luautil.toIEvent(argument):getId())
+        end))", "attempt to index"},
+    {"casts to another class", R"(
+        local bytes = HandlerMiniGame:getInstance():getResultByteArray()
+        assert(tolua.cast(Point(1, 2), "ByteArray") == nil and tolua.cast(bytes, "ByteArray") == nil)
+        assert(tolua.cast(HandlerMiniGame:getInstance(), "Label") == nil and tolua.cast({}, "Point") == nil)
+        assert(tolua.cast(Point(1, 2), "tolua_commonclass") == nil)
+        print("held"))", "held"},
+    {"a value deleted twice, and used", R"(
+        local bytes = ByteArray:new(8)
+        bytes:delete()
+        ByteArray.delete(bytes)
+        collectgarbage()
+        bytes:writeInt(5)
+        bytes:setPosition(0)
+        assert(bytes:readInt() == 5)
+        print("held"))", "held"},
+    {"a part of a value that is let go", R"(
+        local corner = Rect(1, 2, 3, 4).origin
+        for _ = 1, 3 do collectgarbage() end
+        local filler = {}
+        for i = 1, 1000 do filler[i] = Rect(9, 9, 9, 9) end
+        assert(corner.x == 1 and corner.y == 2)
+        print("held"))", "held"},
+    {"an event kept past its handler", R"(
+        local kept
+        HandlerMiniGame:getInstance():registerEvent(HandlerMiniGameEvent.MINI_GAME_STAGE_RESPONSE, function(argument)
+            if kept then
+                assert(not pcall(kept.getId, kept))
+                print("held")
+            end
+            kept = luautil.toIEvent(argument)
+        end))", "held"},
+    {"a light handle where an object belongs", R"(
+        HandlerMiniGame:getInstance():registerEvent(HandlerMiniGameEvent.MINI_GAME_STAGE_RESPONSE, function(argument)
+            assert(not pcall(ByteArray().writeBuffer, ByteArray(), argument, 1))
+            assert(not pcall(Point.equals, argument, Point()))
+            print("held")
+        end))", "held"},
+};
+// clang-format on
+
+}  // namespace
+
+TEST_F(ScriptTest, HostileScriptsFreeAndReuseNothing)
+{
+    for (const auto& [name, source, outcome] : kAttacks) {
+        const size_t seen = game.logLines().size();
+        run(source);
+        for (int i = 0; i < 2; ++i)
+            HandlerMiniGame::getInstance().dispatchEvent(
+                HandlerMiniGameEvent(HandlerMiniGameEvent::MINI_GAME_STAGE_RESPONSE));
+        lua_gc(scripts.getScriptEngine()->state(), LUA_GCCOLLECT, 0);
+        const std::vector<std::string> lines = game.logLines();
+        EXPECT_THAT(std::vector(lines.begin() + static_cast<ptrdiff_t>(seen), lines.end()),
+                    testing::Contains(HasSubstr(outcome)))
+            << name;
+    }
+}
