@@ -159,4 +159,30 @@ TEST_F(RankScenario, TheArrowFollowsTheRankAndPrizesPopUpAtMidnight)
     EXPECT_EQ(HandlerRole::getInstance().getCoinsForDisplay(), server().player().coins());
 }
 
+TEST_F(RankScenario, ASingleRewardKeepsItsPlaceInThePopUpAndIsCentredInTheBoard)
+{
+    // How far the first cell stands clear of the second's place; below 0 when it has moved towards the middle.
+    const auto clearance = [] {
+        const IWindow* first = screen::find("m_PanelReward0").at(0);
+        return screen::find("m_PanelReward1").at(0)->getPosition().x - first->getPosition().x - first->getSize().width;
+    };
+    startInLobby();
+    MsgRankRewardNotify won;
+    won.board = 1;
+    won.rewards = {{.type = 1, .amount = 500, .count = 500}};
+    push(won);
+    MsgRankRewardReceive popUp;
+    popUp.board = 1;
+    push(popUp);
+    player.waitToSee("Daily Bingos Leaderboard Rewards");
+    runFor(0.4);
+    screenshot("ranks-reward-single");
+    EXPECT_GE(clearance(), 0);
+    player.tap("m_BtnOk");
+    player.waitForNoDialog();
+
+    openBoards();
+    EXPECT_LT(clearance(), 0);
+}
+
 }  // namespace

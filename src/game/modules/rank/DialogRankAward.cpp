@@ -30,6 +30,6 @@ void DialogRankAward::setupUi(int32_t serverType)
 {
     if (!isInitialized())
         return;
-    m_rewards.show(HandlerRank::getInstance().getSelfRankReward(serverType), *m_LblTitle);
+    m_rewards.show(HandlerRank::getInstance().getSelfRankReward(serverType));
     m_LblTitle->setText(strformat(locateGetTranslation("%s Leaderboard Rewards"), boardName(serverType)));
 }

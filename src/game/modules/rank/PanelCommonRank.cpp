@@ -46,7 +46,7 @@ void PanelCommonRank::updateSelfRank(int32_t serverType)
 
 void PanelCommonRank::updateRewardLst(int32_t serverType)
 {
-    m_rewards.show(HandlerRank::getInstance().getSelfRankReward(serverType), *m_LblRewardTitle);
+    m_rewards.show(HandlerRank::getInstance().getSelfRankReward(serverType), m_LblRewardTitle);
 }
 
 void PanelCommonRank::updateOwnRow()

@@ -39,7 +39,7 @@ void RankRewardCells::bind(IWindow& parent)
     m_firstHome = m_cells.front()->getPosition();
 }
 
-void RankRewardCells::show(std::span<const MsgRankRewardNotify::stReward> rewards, const IWindow& heading) const
+void RankRewardCells::show(std::span<const MsgRankRewardNotify::stReward> rewards, const IWindow* heading) const
 {
     for (size_t index = 0; index < m_cells.size(); ++index) {
         if (index < rewards.size())
@@ -48,6 +48,9 @@ void RankRewardCells::show(std::span<const MsgRankRewardNotify::stReward> reward
             m_cells[index]->reset();
     }
     IWindow* first = m_cells.front();
-    CoordinateUtil::alignCenterPoint(first, &heading);
-    first->setPosition(rewards.size() == 1 ? first->getPosition().x : m_firstHome.x, m_firstHome.y);
+    first->setPosition(m_firstHome);
+    if (heading && rewards.size() == 1) {
+        CoordinateUtil::alignCenterPoint(first, heading);
+        first->setPosition(first->getPosition().x, m_firstHome.y);
+    }
 }

@@ -29,8 +29,8 @@ private:
 class RankRewardCells {
 public:
     void bind(IWindow& parent);
-    /// A single reward stands in line with the middle of `heading`.
-    void show(std::span<const MsgRankRewardNotify::stReward> rewards, const IWindow& heading) const;
+    /// With a `heading`, a single reward stands in line with its middle; otherwise each cell keeps its place.
+    void show(std::span<const MsgRankRewardNotify::stReward> rewards, const IWindow* heading = nullptr) const;
 
 private:
     std::array<PanelRankRewardItem*, 2> m_cells{};
