@@ -4,6 +4,7 @@
 #include "game/modules/in_game/PanelBingo.h"
 #include "game/modules/in_game/PanelGame.h"
 #include "game/modules/in_game/PictureAwardBall.h"
+#include "game/modules/in_game/PictureShine.h"
 #include "game/modules/room/HandlerRoom.h"
 #include "protocol/PropMessages.h"
 #include "protocol/RoomMessages.h"
@@ -102,6 +103,16 @@ TEST_F(TableScenario, AWinTakesItsPlaceAndMakesWayForTheOtherCard)
 
     winWithCorners(0);
     EXPECT_EQ(waitForRequest<MsgBingo>().card, 0);
+    waitFor("the verdict", [&] { return card(0).isPlayingResult(); });
+    int32_t shines = 0;
+    for (const IWindow* shine : card(0).findChildById("m_BtnSwitch")->getChildren()) {
+        if (!dynamic_cast<const PictureShine*>(shine))
+            continue;
+        ++shines;
+        EXPECT_TRUE(shine->isVisible()) << "the shines stand behind the switch button before they flare";
+        EXPECT_EQ(shine->getScale(), (Point{0.5f, 0.5f}));
+    }
+    EXPECT_EQ(shines, 2);
     runFor(1.1);
     screenshot("table-bingo");
     EXPECT_FALSE(card(0).findChildById("m_PicRank")->isVisible());

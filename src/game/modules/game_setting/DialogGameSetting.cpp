@@ -176,6 +176,7 @@ void DialogGameSetting::bindGmPanel(IWindow& page)
 
 void DialogGameSetting::onShow()
 {
+    // The account may have been bound or renamed from another screen since the dialog was last shown.
     updateUi();
 }
 

@@ -99,9 +99,11 @@ void GameMgr::onReadyExitGame()
     getPanelGame()->unregisterEvent(PanelGameEvent::EVENT_READY_EXIT_GAME, this);
     if (!HandlerGame::getInstance().isGameOver())
         return;
-    if (HandlerPve::getInstance().isInPveRoom())
+    if (HandlerPve::getInstance().isInPveRoom()) {
         SceneMgr::getInstance().switchSceneTo(SCENE_IDS::LOBBY);
-    else if (HandlerRoom::getInstance().isEnteredRoom())
+        return;
+    }
+    if (HandlerRoom::getInstance().isEnteredRoom())
         SceneMgr::getInstance().switchSceneTo(SCENE_IDS::ROOM);
     LogUtil::debug("enter room over....");
 }

@@ -255,6 +255,7 @@ void HandlerGame::onMsgMarkNumberReturn(const MsgMarkNumberAck& message)
 
 bool HandlerGame::requestBingo(int32_t card)
 {
+    // Not even the guide's claim counts outside a round: it would end the tutorial round a second time.
     if (!isGameStart())
         return false;
     if (HandlerNewbie& guide = HandlerNewbie::getInstance(); guide.isNewbieHelp()) {

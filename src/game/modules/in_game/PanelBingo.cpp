@@ -6,6 +6,7 @@
 #include "game/effects/ParticleObjectPools.h"
 #include "game/effects/ShakeWndATL.h"
 #include "game/modules/in_game/BingoATL.h"
+#include "game/modules/in_game/PictureShine.h"
 #include "game/modules/in_game/pve/HandlerPve.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/modules/room/HandlerRoom.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr const char* kBadBingoClip = "movie_clips/badbingo.xml";
 constexpr int32_t kMedals = 3;
+constexpr float kShineScale = 0.5f;
 
 bool isStage()
 {
@@ -364,6 +366,14 @@ engine::Ref<MovieClipParticle> PanelBingo::createBingoMc()
 
 engine::Ref<TimeLine> PanelBingo::createBingoWinATL()
 {
+    // The shines stand behind the switch button from the start; the light blast then makes them flare.
+    if (m_shines[0] && m_shines[1]) {
+        for (PictureShine* shine : m_shines) {
+            shine->setScale(kShineScale);
+            shine->setVisible(true);
+            shine->setAutoHide(false);
+        }
+    }
     const auto show = BingoATL::createATL({
         .rankBadge = m_PicRank,
         .clipHost = this,

@@ -19,6 +19,7 @@ using namespace act;
 namespace {
 
 constexpr float kHalfTurn = 3.14f;
+constexpr float kFlipSeconds = 1;
 
 void explainStars()
 {
@@ -49,6 +50,9 @@ bool PanelMiniGameStars::postAttachedFromXml()
     m_PanelSwirlClipper = m_PanelSwirl->requireChild("m_PanelSwirlClipper");
     m_PicSwirl = m_PanelSwirlClipper->requireChild<Picture>("m_PicSwirl");
     m_DiamondMask = m_PanelSwirl->requireChild("m_DiamondMask");
+    m_DiamondMask->setWindowState(WINDOW_STATE_VIRTUAL, true);
+    for (auto& diamond : m_diamonds)
+        diamond = MovieClipParticle::create(DIAMOND_MC_FILE);
     m_PanelSwirl->requireChild<Button>("m_BtnMinigame")->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this] {
         dispatchEvent(PanelMiniGameStarsEvent(PanelMiniGameStarsEvent::REQUEST_MINI_GAME_START));
     });
@@ -69,9 +73,8 @@ void PanelMiniGameStars::setBingoCount(int32_t count, bool animate, bool flip)
     m_LblBallDesc->setText(
         strformat(locateGetTranslation("Get %d to play ! (%d/%d)"), kStars, std::min(count, kStars), kStars));
 
-    if (!flip || count < needed || needed <= 0) {
+    if (!flip || count < needed) {
         m_bonusFace.cancel();
-        setAlpha(1);
         setFlipRadian(0);
     } else if (!m_bonusFace.isActive()) {
         auto flow = atl::group("PanelMiniGameStars:BonusFace");
@@ -86,20 +89,32 @@ void PanelMiniGameStars::setBingoCount(int32_t count, bool animate, bool flip)
 
 engine::Ref<TimeLine> PanelMiniGameStars::createFlipATL()
 {
-    return atl::play(this,
-                     sequence(UiAnimationUtil::getShineAction(this, 0, 1, 0.4f),
-                              lerp(this, &PanelMiniGameStars::setFlipRadian, 0, kHalfTurn, 1)),
-                     "PanelMiniGameStars:FlipATL");
+    auto shine = atl::play(this, UiAnimationUtil::getShineAction(this, 0, 1, 0.4f), "PanelMiniGameStars:ShineATL");
+    shine->setOnStopOrAbort([this] { setTintColor(UiAnimationUtil::DEFAULT_SHINE_COLOR_FROM); });
+
+    // An interrupted turn falls back to the stars.
+    auto turn = atl::play(this, lerp(this, &PanelMiniGameStars::setFlipRadian, 0, kHalfTurn, kFlipSeconds),
+                          "PanelMiniGameStars:TurnATL");
+    turn->setOnStartFun([this] { setFlipRadian(0); });
+    turn->setOnStop([this] { setFlipRadian(kHalfTurn); });
+    turn->setOnAbort([this] { setFlipRadian(0); });
+
+    auto flip = atl::group("PanelMiniGameStars:FlipATL");
+    flip->then(shine);
+    flip->then(turn);
+    return flip;
 }
 
 engine::Ref<TimeLine> PanelMiniGameStars::createSwirlATL()
 {
-    const MovieClipATL::INFO_tag diamond{.file = DIAMOND_MC_FILE, .host = m_DiamondMask, .offset = DIAMOND_OFFSET};
+    const auto diamond = [this](int i) {
+        return MovieClipATL::INFO_tag{.clip = m_diamonds[i], .host = m_DiamondMask, .offset = DIAMOND_OFFSET};
+    };
     auto swirl = atl::group("PanelMiniGameStars:SwirlATL");
     swirl->addSubTimeLine(
         atl::play(this, loop(kForever, rotateTo(m_PicSwirl, 0, 2 * kHalfTurn, 5)), "PanelMiniGameStars:rotation"));
     swirl->addSubTimeLine(
-        DoubleMcATL::createATL({.first = diamond, .second = diamond, .interval = 0.6f, .loops = kForever}));
+        DoubleMcATL::createATL({.first = diamond(0), .second = diamond(1), .interval = 0.6f, .loops = kForever}));
     return swirl;
 }
 

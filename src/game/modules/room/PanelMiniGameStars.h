@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/effects/MovieClipParticle.h"
 #include "ui/Panel.h"
 #include "ui/timeline/TimeLineHandle.h"
 
@@ -49,5 +50,6 @@ private:
     IWindow* m_PanelTip = nullptr;
     Label* m_LblTip = nullptr;
 
+    std::array<engine::Ref<MovieClipParticle>, 2> m_diamonds{};  ///< Made once, and played by turns.
     TimeLineHandle m_bonusFace{this};
 };
