@@ -57,6 +57,7 @@ TEST_F(ChatScenario, KeepsTheNewestLinesAndShowsAnOwnOneOnceOnTheRight)
     runFor(0.4);
     ASSERT_THAT(list().getItems(), SizeIs(20));
     EXPECT_THAT(textOf(list().getItems().front()), HasSubstr("Line 6."));
+    EXPECT_EQ(list().getScrollPosition().y, 0) << "the lines kept for the dialog show from the oldest";
     player.tap("m_BtnSend");
 
     for (int line = 26; line <= 34; ++line)

@@ -113,7 +113,7 @@ void DialogTalk::onShow()
     for (const auto& line : game.getMessageCacheInfo())
         AddTalkMessage(line, line.playerId == HandlerRole::getInstance().getVornId(), false);
     game.clearTalkMessageCache();
-    scrollToNewest();
+    m_ScrollContainer->updateContainer();
 }
 
 void DialogTalk::AddTalkMessage(const HandlerGame::TALK_MESSAGE_INFO_tag& line, bool own, bool refresh)

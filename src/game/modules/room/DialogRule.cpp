@@ -36,6 +36,11 @@ bool DialogRule::onInitialized()
         {RoomType::Treasure, requireChild<Panel>("m_PanelTreasure")},
     };
     m_PanelCommonRule = requireChild<Panel>("m_PanelCommonRule");
+    // Every page stands where the classic one does.
+    const Point place = m_fixedPages.at(RoomType::Normal)->getPosition();
+    for (Panel* page : {m_fixedPages.at(RoomType::Mega), m_fixedPages.at(RoomType::NineGrid),
+                        m_fixedPages.at(RoomType::Treasure), m_PanelCommonRule})
+        page->setPosition(place);
     m_LblTitle = m_PanelCommonRule->requireChild<Label>("m_PanelContent/m_LblTitle");
     m_LblContent = m_PanelCommonRule->requireChild<Label>("m_PanelContent/m_LblContent");
     m_LblRoomName = m_PanelCommonRule->requireChild<Label>("m_Panel3/m_LblRoomName");
