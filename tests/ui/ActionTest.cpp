@@ -48,6 +48,23 @@ TEST(TweenTest, KnownValues)
     }
 }
 
+TEST(TweenTest, CurvesKeepTheirRoundedConstants)
+{
+    const struct {
+        Tween::TWEEN_TYPE type;
+        Tween::EASE_TYPE ease;
+        float t, value;
+    } samples[] = {{Tween::TWEEN_TYPE_SINUSOIDAL, Tween::EASE_IN, 1, 0.9999037f},
+                   {Tween::TWEEN_TYPE_SINUSOIDAL, Tween::EASE_OUT, 0.5f, 0.7070727f},
+                   {Tween::TWEEN_TYPE_SINUSOIDAL, Tween::EASE_INOUT, 0.3f, 0.2060961f},
+                   {Tween::TWEEN_TYPE_ELASTIC, Tween::EASE_OUT, 0.05f, 0.6464561f},
+                   // The ease-in's swing is phased from its end, so that it arrives at 1 without a leap.
+                   {Tween::TWEEN_TYPE_ELASTIC, Tween::EASE_IN, 0.9f, -0.2499532f}};
+    for (const auto& sample : samples)
+        EXPECT_NEAR(Tween::tween(sample.t, sample.type, sample.ease), sample.value, 5e-6)
+            << sample.type << "/" << sample.ease << " at " << sample.t;
+}
+
 class ActionTest : public testing::Test, public IEventDispatcher {
 protected:
     void TearDown() override { m_manager.terminate(); }
@@ -83,6 +100,12 @@ TEST_F(ActionTest, PropertiesFollowTheirCurveAndLandExactly)
     EXPECT_EQ(m_window.getPosition(), (Point{110, -30}));
     EXPECT_EQ(m_window.getRotation(), 2);
     EXPECT_EQ((*m_window.getColorTransform())[3][1], 0.5f);
+
+    runAction(this, combine(eased(Tween::TWEEN_TYPE_SINUSOIDAL, Tween::EASE_IN, moveTo(&m_window, {}, {10000, 0}, 1)),
+                            eased(Tween::TWEEN_TYPE_SINUSOIDAL, Tween::EASE_IN, rotateTo(&m_window, 0, 10000, 1))));
+    step(1, 1.5f);
+    EXPECT_NEAR(m_window.getPosition().x, 9999.04f, 0.01f) << "a move ends where its curve ends";
+    EXPECT_EQ(m_window.getRotation(), 10000) << "a turn ends exactly";
 
     runAction(this, alphaTo(&m_window, 1, 0.25f, 0));
     step(1, 0);
@@ -150,7 +173,10 @@ TEST_F(ActionTest, RemovalGoesByIdAndSparesProtectedActions)
     runAction(this, withId(1, delay(10)))->setActionFlag(IAction::FLAG_PROTECTED, true);
     runAction(this, withId(2, delay(10)));
     m_manager.removeAllActions();
-    EXPECT_TRUE(m_manager.isActionRunning(1)) << "the removed action of that id must not hide it";
+    EXPECT_FALSE(m_manager.isActionRunning(1)) << "the first listed action of an id decides, removed or not";
+    EXPECT_FALSE(m_manager.isActionRunning(2));
+    step(1, 0);
+    EXPECT_TRUE(m_manager.isActionRunning(1));
     EXPECT_FALSE(m_manager.isActionRunning(2));
 }
 

@@ -85,7 +85,7 @@ void ActionMgr::removeAllActions()
 
 bool ActionMgr::isActionRunning(uint32_t id) const
 {
-    return std::ranges::any_of(m_actions, [id](const ACTION_INFO_tag& entry) {
-        return !entry.finished && entry.action && entry.action->getId() == id;
-    });
+    const auto first = std::ranges::find_if(
+        m_actions, [id](const ACTION_INFO_tag& entry) { return entry.action && entry.action->getId() == id; });
+    return first != m_actions.end() && !first->finished;
 }

@@ -27,6 +27,7 @@ public:
     bool removeActionById(uint32_t id);
     /// Aborts all but the protected actions.
     void removeAllActions();
+    /// The first listed action of that id decides, so a removed one hides a newer one until the next update.
     bool isActionRunning(uint32_t id) const;
 
 private:

@@ -14,6 +14,7 @@ public:
 
 private:
     void step(float t) override;
+    bool landsExactly() const override { return true; }
 
     Owner m_receiverOwner;
     Callback<void(float)> m_receiver;

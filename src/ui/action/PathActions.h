@@ -14,6 +14,7 @@ public:
 
 private:
     void apply(IWindow& window, float t) override;
+    bool landsExactly() const override { return true; }
 
     std::vector<Point> m_controls;
     std::vector<Point> m_scratch;
@@ -29,6 +30,7 @@ public:
 
 private:
     void apply(IWindow& window, float t) override;
+    bool landsExactly() const override { return true; }
 
     Point m_centre;
     Point m_radius;

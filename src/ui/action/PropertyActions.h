@@ -78,6 +78,7 @@ public:
 
 private:
     void apply(IWindow& window, float t) override;
+    bool landsExactly() const override { return true; }
 };
 
 /// Changes the tint, alpha included.
@@ -99,6 +100,7 @@ public:
 
 private:
     void apply(IWindow& window, float t) override;
+    bool landsExactly() const override { return true; }
 };
 
 /// Moves by a distance.

@@ -9,7 +9,7 @@ void TimedAction::update(float dt)
     }
     setConsumeLeftTime(m_elapsed - m_duration);
     const WeakRef<IAction> self(this);
-    step(1);
+    step(landsExactly() ? 1 : tweenUpdate(1));
     if (self)
         stop();
 }
