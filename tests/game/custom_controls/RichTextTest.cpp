@@ -108,7 +108,9 @@ TEST_F(RichTextTest, TheEditBoxReadsCodesInBracesUpToItsLimit)
         {"{{cool}x}", "{#x}", "{{cool}x}"},
         {"<font>&amp;", "<font>&amp;", "<font>&amp;"},
         {"abcdefghijklm{cool}", "abcdefghijkl", "abcdefghijkl"},
-        {"abcdefghij{cool}\xF0\x9F\x8E\x89z", "abcdefghij#\xF0\x9F\x8E\x89", "abcdefghij{cool}\xF0\x9F\x8E\x89"},
+        // Entered text counts UTF-16 code units, and a character that does not fit whole is left out.
+        {"abcdefghi{cool}\xF0\x9F\x8E\x89z", "abcdefghi#\xF0\x9F\x8E\x89", "abcdefghi{cool}\xF0\x9F\x8E\x89"},
+        {"abcdefghij{cool}\xF0\x9F\x8E\x89z", "abcdefghij#", "abcdefghij{cool}"},
     };
     box->setInputTips("Type here");
     for (const auto& each : cases) {
@@ -117,6 +119,23 @@ TEST_F(RichTextTest, TheEditBoxReadsCodesInBracesUpToItsLimit)
         EXPECT_EQ(shown(*box), each.shown);
         EXPECT_EQ(box->getInputText(), each.readBack);
     }
+}
+
+TEST_F(RichTextTest, WhatIsTypedAfterEnteredTextIsARunOfItsOwn)
+{
+    tap(box);
+    host.submitInput("ab");
+    ui.systemChar("c");
+    box->onImage("null", "emotions/cool.xml");
+    ui.systemChar("d");
+    EXPECT_EQ(box->getText(),
+              "<Elements><font>ab</font><font>c</font><image id=null mcid=\"emotions/cool.xml\"></image>"
+              "<font>d</font></Elements>\n");
+    for (int i = 0; i < 3; ++i)
+        ui.systemChar("\b");
+    ui.systemChar("x");
+    EXPECT_EQ(box->getText(), "<Elements><font>ab</font><font>x</font></Elements>\n");
+    EXPECT_EQ(box->getInputText(), "abx");
 }
 
 TEST_F(RichTextTest, BackspaceTakesAWholeCharacterOrEmoticon)

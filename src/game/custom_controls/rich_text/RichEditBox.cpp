@@ -30,9 +30,46 @@ void RichEditBox::setTextHead(const std::string& head)
     updateLabelText();
 }
 
+namespace {
+
+/// The UTF-16 code units of a character that starts with `lead`.
+size_t unitsOf(unsigned char lead)
+{
+    return lead >= 0xF0 ? 2 : 1;
+}
+
+bool startsCharacter(unsigned char byte)
+{
+    return (byte & 0xC0) != 0x80;
+}
+
+/// The longest beginning of `text` that has at most `allowance` UTF-16 code units and ends between characters.
+std::string_view cutToUnits(std::string_view text, size_t allowance, size_t& units)
+{
+    units = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (!startsCharacter(byte))
+            continue;
+        if (units + unitsOf(byte) > allowance)
+            return text.substr(0, at);
+        units += unitsOf(byte);
+    }
+    return text;
+}
+
+void dropLastCharacter(std::string& text)
+{
+    if (!text.empty())
+        text.resize(StringUtil::cutAtCodePoint(text, text.size() - 1).size());
+}
+
+}  // namespace
+
 void RichEditBox::clearAllText()
 {
     m_items.clear();
+    m_pending.clear();
     m_head.clear();
     m_count = 0;
     updateLabelText();
@@ -40,7 +77,7 @@ void RichEditBox::clearAllText()
 
 bool RichEditBox::setText(std::string_view text)
 {
-    appendText(text);
+    m_pending += text;
     updateLabelText();
     return true;
 }
@@ -48,7 +85,11 @@ bool RichEditBox::setText(std::string_view text)
 void RichEditBox::onImage(const std::string& pieceId, const std::string& clipFile)
 {
     UiSystem::getInstance().setFocusedWindow(this);
-    appendEmoticon(pieceId, clipFile);
+    if (isFull())
+        return;
+    closePending();
+    m_items.push_back({Kind::EMOTICON, pieceId, clipFile});
+    ++m_count;
     updateLabelText();
 }
 
@@ -56,6 +97,7 @@ void RichEditBox::onLink(const std::string& text)
 {
     if (isFull())
         return;
+    closePending();
     m_items.push_back({Kind::LINK, text});
     m_count += text.size();
     updateLabelText();
@@ -71,7 +113,7 @@ std::string RichEditBox::getInputText() const
         case Kind::EMOTICON: text += '{' + std::string(Emoticons::getEmoticonSymbol(item.clipFile)) + '}'; break;
         }
     }
-    return text;
+    return text + m_pending;
 }
 
 void RichEditBox::setInputText(std::string_view text)
@@ -85,14 +127,23 @@ void RichEditBox::setInputText(std::string_view text)
             if (std::exchange(inBraces, true))
                 plain += code.empty() ? "{" : std::exchange(code, {});
         } else if (byte == '}' && inBraces) {
+            const std::string_view clipFile = Emoticons::getMcID(std::exchange(code, {}));
+            if (isFull())
+                break;
+            if (!plain.empty())
+                appendEntered(std::exchange(plain, {}));
+            if (!isFull()) {
+                m_items.push_back({Kind::EMOTICON, "null", std::string(clipFile)});
+                ++m_count;
+            }
             inBraces = false;
-            appendTyped(std::exchange(plain, {}));
-            appendEmoticon("null", Emoticons::getMcID(std::exchange(code, {})));
         } else {
             (inBraces ? code : plain) += byte;
         }
     }
-    appendTyped(plain + code);
+    plain += code;
+    if (!plain.empty())
+        appendEntered(plain);
     updateLabelText();
 }
 
@@ -101,6 +152,8 @@ std::string RichEditBox::getXmlText() const
     std::string markup;
     for (const TEXT_ITEM_INFO_tag& item : m_items)
         markup += item.kind == Kind::EMOTICON ? "<image id=\"" + escape(item.text) + "\" />" : item.toMarkup();
+    if (!m_pending.empty())
+        markup += TEXT_ITEM_INFO_tag{Kind::TEXT, m_pending}.toMarkup();
     return markup;
 }
 
@@ -108,12 +161,14 @@ void RichEditBox::onChar(const std::string& text)
 {
     if (text == "\b")
         return deleteBackward();
-    if (text == "\n")
-        return closeKeyboard();
-    if (isFull())
-        return;
-    appendText(text);
-    ++m_count;
+    if (text == "\n") {
+        closeKeyboard();
+    } else {
+        if (isFull())
+            return;
+        m_pending += text;
+        ++m_count;
+    }
     updateLabelText();
 }
 
@@ -127,39 +182,36 @@ void RichEditBox::onTouchEnd(Point /*point*/)
     openInputDialog(*this, {}, getInputText(), [this](const std::string& entered) { setInputText(entered); });
 }
 
-void RichEditBox::appendText(std::string_view text)
+void RichEditBox::closePending()
 {
-    if (text.empty())
-        return;
-    if (m_items.empty() || m_items.back().kind != Kind::TEXT)
-        m_items.push_back({Kind::TEXT});
-    m_items.back().text += text;
+    if (!m_pending.empty())
+        m_items.push_back({Kind::TEXT, std::exchange(m_pending, {})});
 }
 
-void RichEditBox::appendTyped(std::string_view text)
+void RichEditBox::appendEntered(std::string_view text)
 {
-    const std::u32string allowed = StringUtil::utf8to32(text).substr(0, isFull() ? 0 : m_limit - m_count);
-    appendText(StringUtil::utf32to8(allowed));
-    m_count += allowed.size();
-}
-
-void RichEditBox::appendEmoticon(std::string_view pieceId, std::string_view clipFile)
-{
-    if (isFull())
-        return;
-    m_items.push_back({Kind::EMOTICON, std::string(pieceId), std::string(clipFile)});
-    ++m_count;
+    size_t units = 0;
+    const std::string_view allowed = cutToUnits(text, isFull() ? 0 : m_limit - m_count, units);
+    m_items.push_back({Kind::TEXT, std::string(allowed)});
+    m_count += units;
 }
 
 void RichEditBox::deleteBackward()
 {
-    if (m_items.empty())
+    if (m_pending.empty() && m_items.empty())
         return updateLabelText();
-    TEXT_ITEM_INFO_tag& last = m_items.back();
-    if (last.kind == Kind::TEXT)
-        last.text.resize(StringUtil::cutAtCodePoint(last.text, last.text.size() - 1).size());
-    if (last.kind != Kind::TEXT || last.text.empty())
+    // Backing into an entered text takes it up again as typing.
+    if (m_pending.empty()) {
+        if (m_items.back().kind == Kind::TEXT)
+            m_pending = std::move(m_items.back().text);
         m_items.pop_back();
+        if (m_pending.empty()) {
+            if (m_count > 0)
+                --m_count;
+            return updateLabelText();
+        }
+    }
+    dropLastCharacter(m_pending);
     if (m_count > 0)
         --m_count;
     updateLabelText();
@@ -175,6 +227,8 @@ void RichEditBox::updateLabelText()
             body = TEXT_ITEM_INFO_tag{Kind::TEXT, m_head}.toMarkup();
         for (const TEXT_ITEM_INFO_tag& item : m_items)
             body += item.toMarkup();
+        if (!m_pending.empty())
+            body += TEXT_ITEM_INFO_tag{Kind::TEXT, m_pending}.toMarkup();
     }
     RichLabel::setText("<Elements>" + body + "</Elements>\n");
     setScrollPosition(std::max(getTextSize().width - getSize().width, 0.0f), 0);
