@@ -70,7 +70,8 @@ LOTTAROO_EXPORT void deleteBackward();
 LOTTAROO_EXPORT void keyboardWillShow(float height);
 LOTTAROO_EXPORT void keyboardWillHide();
 
-// Local messages, one frame a call. A frame that does not decode is dropped.
+// Local messages, one frame a call. A frame that does not decode, or that only the server or the game itself may
+// send, is dropped.
 
 /// Queues the message for the next drain. Callable from any thread.
 LOTTAROO_EXPORT void sendDataToCpp(std::span<const uint8_t> frame);

@@ -5,6 +5,7 @@
 #include "base/StreamReader.h"
 #include "game/net/IMsgMgr.h"
 #include "protocol/IMsg.h"
+#include "protocol/MsgCreatorSet.h"
 
 namespace {
 
@@ -16,11 +17,17 @@ std::unique_ptr<IMsg> parseLocalMessage(std::span<const uint8_t> bytes)
     if (!reader.read(length) || length > bytes.size() || !reader.read(id))
         return nullptr;
 
-    std::unique_ptr<IMsg> message = IMsgMgr::createMessage(id);
-    if (!message) {
+    const std::optional<MsgOrigin> origin = MsgCreatorSet::originOf(id);
+    if (!origin) {
         LogUtil::debug("unknown local message msgId=%d, size=%d", id, length);
         return nullptr;
     }
+    if (origin != MsgOrigin::Host) {
+        // The server's messages and those that the game's own threads post would pass for theirs.
+        LogUtil::error("refused local message msgId=%d, size=%d: the host may not send it", id, length);
+        return nullptr;
+    }
+    std::unique_ptr<IMsg> message = IMsgMgr::createMessage(id);
     const char* type = message->getRtti().getClsName();
     if (!message->fromStream(reader)) {
         LogUtil::debug("parse local message failed, type=%s, id=%d", type, id);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "protocol/IMsgLoc.h"
+#include "protocol/MsgOrigin.h"
 #include "protocol/Wire.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,9 @@ class BasicMsg : public Base {
 public:
     using Family = Base;
     static constexpr uint16_t kId = Id;
+    /// Server messages come from the server and local ones from the host; a message that the game posts to itself
+    /// says so by declaring its own `kOrigin`.
+    static constexpr MsgOrigin kOrigin = std::is_same_v<Base, IMsg> ? MsgOrigin::Server : MsgOrigin::Host;
 
     BasicMsg() : Base(Id) {}
 

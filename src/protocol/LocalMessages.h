@@ -12,6 +12,8 @@ enum class LoadingState : uint32_t {
 
 /// A file download's progress or end. It is posted as an object, never framed.
 struct MsgLoadingFile final : LocalMsg<MsgLoadingFile, 10011> {
+    static constexpr MsgOrigin kOrigin = MsgOrigin::Process;  ///< The loader's workers' only.
+
     std::string fileId;
     LoadingState state{};
     int32_t downloadedBytes = 0;
@@ -23,6 +25,8 @@ struct MsgLoadingFile final : LocalMsg<MsgLoadingFile, 10011> {
 
 /// A fetch's progress or end. It is posted as an object: a frame could not hold a long body.
 struct MsgLoadingData final : LocalMsg<MsgLoadingData, 10012> {
+    static constexpr MsgOrigin kOrigin = MsgOrigin::Process;  ///< The loader's only.
+
     std::string fileId;
     std::string url;
     std::string body;

@@ -56,3 +56,12 @@ MsgCreatorSet::Creators catalogCreators()
 #undef MESSAGE
     };
 }
+
+std::map<uint16_t, MsgOrigin> catalogOrigins()
+{
+    return {
+#define MESSAGE(Name) {Name::kId, Name::kOrigin},
+#include "protocol/MsgCatalog.inc"
+#undef MESSAGE
+    };
+}

@@ -13,6 +13,8 @@ using enum CONNECTION_STATE;
 
 /// How the network thread tells the main thread about the connection. It never leaves the process.
 struct MsgConnectionState final : BasicMsg<IMsg, MsgConnectionState, 1> {
+    static constexpr MsgOrigin kOrigin = MsgOrigin::Process;  ///< The network thread's only.
+
     CONNECTION_STATE state = CONNECTION_STATE_IDLE;
 
     CONNECTION_STATE getState() const { return state; }

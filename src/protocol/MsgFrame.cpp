@@ -25,7 +25,7 @@ std::vector<uint8_t> encodeFrame(const IMsg& message)
     return {out.getBytes().begin(), out.getBytes().end()};
 }
 
-DecodedFrame decodeFrame(std::span<const uint8_t> bytes)
+DecodedFrame decodeFrame(std::span<const uint8_t> bytes, std::optional<MsgOrigin> sender)
 {
     using enum DecodedFrame::Status;
     DecodedFrame frame;
@@ -37,6 +37,12 @@ DecodedFrame decodeFrame(std::span<const uint8_t> bytes)
     frame.size = length;
     if (length < kFrameHeaderSize) {
         frame.status = BadLength;
+        return frame;
+    }
+
+    const std::optional<MsgOrigin> origin = MsgCreatorSet::originOf(frame.id);
+    if (sender && origin && origin != sender) {
+        frame.status = Refused;
         return frame;
     }
 

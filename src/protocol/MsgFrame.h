@@ -1,9 +1,11 @@
 #pragma once
 
 #include "protocol/IMsg.h"
+#include "protocol/MsgOrigin.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +29,7 @@ struct DecodedFrame {
         BadLength,  ///< The length is smaller than the header.
         UnknownId,
         BadBody,  ///< The message refused its body.
+        Refused,  ///< The id's class is not the sender's to send.
     };
 
     Status status = Status::Truncated;
@@ -36,5 +39,6 @@ struct DecodedFrame {
     std::unique_ptr<IMsg> message;  ///< Null unless the status is `Decoded`.
 };
 
-/// Decodes the frame at the start of `bytes`. A body that is shorter or longer than its message still decodes.
-[[nodiscard]] DecodedFrame decodeFrame(std::span<const uint8_t> bytes);
+/// Decodes the frame at the start of `bytes`. A body that is shorter or longer than its message still decodes. Given a
+/// sender, a class that another side sends is `Refused`: nothing of it is created.
+[[nodiscard]] DecodedFrame decodeFrame(std::span<const uint8_t> bytes, std::optional<MsgOrigin> sender = {});

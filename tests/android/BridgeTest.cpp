@@ -6,6 +6,9 @@
 #include "game/net/IMsgMgr.h"
 #include "game/platform/ISystemUtil.h"
 #include "protocol/LocalMessages.h"
+#include "protocol/MsgConnectionState.h"
+#include "protocol/MsgFrame.h"
+#include "protocol/NoticeMessages.h"
 #include "support/DeploymentFile.h"
 #include "support/Pixels.h"
 #include "support/TestHost.h"
@@ -39,6 +42,19 @@ TEST(Bridge, FactsAreCutAppendedAndFrozenAtFirstUse)
     EXPECT_EQ(system.getDeviceId(), std::string(63, 'd'));
     EXPECT_EQ(system.getIMEI(), "early");
     EXPECT_THAT(system.getAccounts(), ElementsAre("a", "b", "c"));
+}
+
+TEST(Bridge, TheHostCannotSpeakForTheServerOrTheGamesOwnThreads)
+{
+    RecordingHost host;
+    Listener listener;
+    lottaroo::sendDataToCpp(encodeFrame(MsgAccountFreeze{}));
+    lottaroo::sendDataToCpp(encodeFrame(MsgLoadingFile::of("theme10.zip", LoadingState::Succeeded, 0, 0, 0)));
+    lottaroo::sendDataToCpp(encodeFrame(MsgLoadingData{}));
+    lottaroo::sendDataToCpp(encodeFrame(MsgConnectionState::of(CONNECTION_STATE_CONNECTION_BREAK)));
+    lottaroo::invokeMsg(encodeFrame(MsgBillingResponse{}));
+    EXPECT_THAT(listener.ids, ElementsAre(MsgBillingResponse::kId));
+    EXPECT_TRUE(host.logged("refused local message msgId=10011"));
 }
 
 TEST(Bridge, QueuesGoodFramesDropsBadOnesAndDrainsOnInvoke)

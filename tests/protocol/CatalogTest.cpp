@@ -1,7 +1,10 @@
 #include "base/Hex.h"
 #include "base/StreamReader.h"
+#include "protocol/LocalMessages.h"
+#include "protocol/MsgConnectionState.h"
 #include "protocol/MsgCreatorSet.h"
 #include "protocol/MsgFrame.h"
+#include "protocol/RoomMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -96,5 +99,37 @@ TEST(Catalog, SaysWhyBytesAreNoMessage)
         const DecodedFrame frame = decodeFrame(*fromHex(bytes));
         EXPECT_EQ(frame.status, status) << bytes;
         EXPECT_FALSE(frame.message);
+    }
+}
+
+TEST(Catalog, EachClassHasOneSideThatMaySendIt)
+{
+    const std::set<uint16_t> ownThreads = {MsgConnectionState::kId, MsgLoadingFile::kId, MsgLoadingData::kId};
+    for (const auto& [id, create] : MsgCreatorSet::getCreatorSet()) {
+        const MsgOrigin expected = ownThreads.contains(id) ? MsgOrigin::Process
+                                   : id > 10000            ? MsgOrigin::Host
+                                                           : MsgOrigin::Server;
+        EXPECT_EQ(MsgCreatorSet::originOf(id), expected) << id;
+    }
+    EXPECT_EQ(MsgCreatorSet::originOf(1012), std::nullopt);
+}
+
+TEST(Catalog, ASenderIsRefusedWhatAnotherSideSends)
+{
+    using enum DecodedFrame::Status;
+    const std::vector<uint8_t> unknown = *fromHex("0400f403");
+    const std::tuple<std::vector<uint8_t>, MsgOrigin, DecodedFrame::Status> cases[] = {
+        {encodeFrame(MsgEnterRoomAck{}), MsgOrigin::Server, Decoded},
+        {encodeFrame(MsgEnterRoomAck{}), MsgOrigin::Host, Refused},
+        {encodeFrame(MsgBillingResponse{}), MsgOrigin::Server, Refused},
+        {encodeFrame(MsgBillingResponse{}), MsgOrigin::Host, Decoded},
+        {encodeFrame(MsgLoadingFile{}), MsgOrigin::Host, Refused},
+        {encodeFrame(MsgConnectionState{}), MsgOrigin::Server, Refused},
+        {unknown, MsgOrigin::Server, UnknownId},
+    };
+    for (const auto& [frame, sender, status] : cases) {
+        const DecodedFrame decoded = decodeFrame(frame, sender);
+        EXPECT_EQ(decoded.status, status) << toHex(frame);
+        EXPECT_EQ(decoded.message != nullptr, status == Decoded) << toHex(frame);
     }
 }

@@ -37,6 +37,7 @@ std::string describeFrame(std::span<const uint8_t> bytes)
     case BadLength: return "error the length is smaller than a header";
     case UnknownId: return "error unknown id " + std::to_string(frame.id);
     case BadBody: return "error the body does not decode";
+    case Refused: return "error the sender may not send it";
     case Decoded: break;
     }
     return std::cmp_less(frame.size, bytes.size()) ? "error there are bytes after the frame" : describe(*frame.message);

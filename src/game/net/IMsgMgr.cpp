@@ -10,6 +10,20 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+/// Whether a message of that class may arrive from that source. A class without an origin is a `MsgUnknown`, which
+/// only the server's decoder makes.
+bool comesFrom(const IMsg& message, IMsgMgr::MSG_SOURCE source)
+{
+    const std::optional<MsgOrigin> origin = MsgCreatorSet::originOf(message.getMsgId());
+    if (source == IMsgMgr::MSG_SOURCE_SERVER)
+        return !origin || origin == MsgOrigin::Server;
+    return origin && origin != MsgOrigin::Server;
+}
+
+}  // namespace
+
 IMsgMgr::IMsgMgr()
 {
     // The network thread uses both for as long as the manager lives; built first, they are destroyed after it.
@@ -101,7 +115,7 @@ void IMsgMgr::addDispatchMessage(std::unique_ptr<IMsg> message, std::string dige
     if (!message)
         return;
     const std::lock_guard lock(m_mutex);
-    m_queue.push_back({std::move(message), std::move(digest), source});
+    enqueue({std::move(message), std::move(digest), source});
 }
 
 bool IMsgMgr::decodeMsg(std::span<const uint8_t> chunk, MSG_SOURCE source)
@@ -113,7 +127,7 @@ bool IMsgMgr::decodeMsg(std::span<const uint8_t> chunk, MSG_SOURCE source)
     }
     std::string digest;
     while (auto message = m_decoder->decodeMsg(digest, std::exchange(chunk, {})))
-        m_queue.push_back({std::move(message), std::exchange(digest, {}), source});
+        enqueue({std::move(message), std::exchange(digest, {}), source});
     return !m_decoder->isBroken();
 }
 
@@ -158,6 +172,16 @@ void IMsgMgr::dropQueuedConnectionStates()
     const std::lock_guard lock(m_mutex);
     std::erase_if(m_queue,
                   [](const QueuedMessage& queued) { return queued.message->getMsgId() == MsgConnectionState::kId; });
+}
+
+void IMsgMgr::enqueue(QueuedMessage queued)
+{
+    if (!comesFrom(*queued.message, queued.source)) {
+        LogUtil::error("dropped %s: source %d may not send it", queued.message->getRtti().getClsName(),
+                       static_cast<int32_t>(queued.source));
+        return;
+    }
+    m_queue.push_back(std::move(queued));
 }
 
 std::optional<IMsgMgr::QueuedMessage> IMsgMgr::takeOldest()

@@ -80,7 +80,8 @@ public:
     /// A new message with its defaults, or null for an id without a class.
     static std::unique_ptr<IMsg> createMessage(uint16_t id);
 
-    /// Queues a message. A null one is ignored.
+    /// Queues a message. A null one is ignored, and so is one that may not come from that source: a server message
+    /// only from the server, every other one only from inside the process or the host.
     void addDispatchMessage(std::unique_ptr<IMsg> message, std::string digest = {},
                             MSG_SOURCE source = MSG_SOURCE_LOCAL);
     /// Queues the messages that this chunk of the stream completes. False when the stream cannot be read any further.
@@ -114,6 +115,8 @@ private:
         MSG_SOURCE source;
     };
 
+    /// Under the mutex. Drops what its source may not send.
+    void enqueue(QueuedMessage queued);
     std::optional<QueuedMessage> takeOldest();
     void onScheduleUpdateEvent();
     void onConnectionState(const MsgConnectionState& message);

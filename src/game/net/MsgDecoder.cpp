@@ -10,7 +10,12 @@ namespace {
 
 std::unique_ptr<IMsg> decodeAndLog(std::span<const uint8_t> bytes)
 {
-    DecodedFrame frame = decodeFrame(bytes);
+    DecodedFrame frame = decodeFrame(bytes, MsgOrigin::Server);
+    if (frame.status == DecodedFrame::Status::Refused) {
+        LogUtil::error("refused message msgId=%d, size=%d: only the host or the game itself may send it", frame.id,
+                       frame.size);
+        return nullptr;
+    }
     if (frame.status == DecodedFrame::Status::BadBody) {
         const auto refuser = MsgCreatorSet::create(frame.id);
         LogUtil::error("parse message failed, type=%s, id=%d", refuser->getRtti().getClsName(), frame.id);

@@ -4,6 +4,10 @@
 #include "base/Hex.h"
 #include "base/LogUtil.h"
 #include "engine/Scheduler.h"
+#include "protocol/LocalMessages.h"
+#include "protocol/MsgConnectionState.h"
+#include "protocol/MsgFrame.h"
+#include "protocol/MsgUnknown.h"
 #include "protocol/RoomMessages.h"
 
 #include <gmock/gmock.h>
@@ -33,7 +37,11 @@ struct IMsgMgrTest : testing::Test {
     }
     void TearDown() override { manager.terminate(); }
 
-    void post(int32_t room) { manager.addDispatchMessage(std::make_unique<MsgEnterRoom>(MsgEnterRoom::of(room))); }
+    void post(int32_t room)
+    {
+        manager.addDispatchMessage(std::make_unique<MsgEnterRoom>(MsgEnterRoom::of(room)), {},
+                                   IMsgMgr::MSG_SOURCE_SERVER);
+    }
 
     IMsgMgr& manager = IMsgMgr::getInstance();
     RoomWatcher watcher;
@@ -57,7 +65,7 @@ TEST_F(IMsgMgrTest, DeliversOnItsScheduleInOrderWithWhatIsQueuedMeanwhile)
     EXPECT_THAT(watcher.rooms, IsEmpty());
     engine::Scheduler::getInstance().tick(0.15f);
     EXPECT_THAT(watcher.rooms, ElementsAre(1, 2, 3));
-    EXPECT_THAT(seen, testing::Each("1015 2 "));
+    EXPECT_THAT(seen, testing::Each("1015 1 "));
 }
 
 TEST_F(IMsgMgrTest, AStreamGivesTheSameMessagesHoweverItIsCut)
@@ -80,6 +88,42 @@ TEST_F(IMsgMgrTest, AStreamGivesTheSameMessagesHoweverItIsCut)
     const std::string log = LogUtil::getInstance().getLogs();
     EXPECT_THAT(log, HasSubstr("unknown message msgId=1012, size=5"));
     EXPECT_THAT(log, HasSubstr("error decode message: type=MsgEnterRoom, desire size=9, read size=8"));
+}
+
+TEST_F(IMsgMgrTest, TheServersStreamCannotCarryTheHostsOrTheGamesOwnMessages)
+{
+    std::vector<uint8_t> stream;
+    for (const auto& frame :
+         {encodeFrame(MsgEnterRoom::of(1)), encodeFrame(MsgBillingResponse::of(0, "")),
+          encodeFrame(MsgResetGame::of(MsgResetGame::kRestart)),
+          encodeFrame(MsgLoadingFile::of("theme10.zip", LoadingState::Succeeded, 0, 0, 0)),
+          encodeFrame(MsgConnectionState::of(CONNECTION_STATE_CONNECTION_BREAK)), encodeFrame(MsgEnterRoom::of(2))})
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    ASSERT_TRUE(manager.decodeMsg(stream, IMsgMgr::MSG_SOURCE_SERVER));
+    manager.dispatchMessageQueue();
+
+    EXPECT_THAT(watcher.rooms, ElementsAre(1, 2));
+    EXPECT_THAT(seen, testing::SizeIs(2));
+    EXPECT_THAT(LogUtil::getInstance().getLogs(), HasSubstr("refused message msgId=10016, size=12"));
+}
+
+TEST_F(IMsgMgrTest, AMessageIsQueuedOnlyFromTheSideThatSendsIt)
+{
+    using enum IMsgMgr::MSG_SOURCE;
+    // A room's answer, an id without a class, a store's answer, a fetch's end and a connection state.
+    const std::tuple<uint16_t, IMsgMgr::MSG_SOURCE, bool> cases[] = {
+        {1016, MSG_SOURCE_SERVER, true}, {1012, MSG_SOURCE_SERVER, true},   {10016, MSG_SOURCE_LOCAL, true},
+        {10012, MSG_SOURCE_LOCAL, true}, {1, MSG_SOURCE_LOCAL, true},       {1016, MSG_SOURCE_LOCAL, false},
+        {1012, MSG_SOURCE_LOCAL, false}, {10016, MSG_SOURCE_SERVER, false}, {10012, MSG_SOURCE_SERVER, false},
+        {1, MSG_SOURCE_SERVER, false},
+    };
+    for (const auto& [id, source, queued] : cases) {
+        std::unique_ptr<IMsg> message = IMsgMgr::createMessage(id);
+        seen.clear();
+        manager.addDispatchMessage(message ? std::move(message) : std::make_unique<MsgUnknown>(id), {}, source);
+        manager.dispatchMessageQueue();
+        EXPECT_EQ(seen.size(), queued ? 1u : 0u) << id << " from " << static_cast<int>(source);
+    }
 }
 
 TEST_F(IMsgMgrTest, SubscribersMayComeAndGoDuringADelivery)

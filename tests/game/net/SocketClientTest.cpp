@@ -173,7 +173,7 @@ TEST(SocketClient, TheEndOfOneConnectionDoesNotEndTheNext)
     Client client;
     Subscriber login;
     login.on<MsgEnterRoom>(client.manager, [&](const auto&) { client.connect(peer); });
-    client.manager.addDispatchMessage(std::make_unique<MsgEnterRoom>());
+    client.manager.addDispatchMessage(std::make_unique<MsgEnterRoom>(), {}, IMsgMgr::MSG_SOURCE_SERVER);
     client.manager.addDispatchMessage(std::make_unique<MsgConnectionState>(MsgConnectionState::of(kBreak)));
 
     EXPECT_THAT(client.awaitStates(2), ElementsAre(kConnecting, kConnected));

@@ -6,6 +6,7 @@
 #include "base/LogUtil.h"
 #include "game/net/IMsgMgr.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/MsgCreatorSet.h"
 #include "protocol/NoticeMessages.h"
 #include "protocol/RoomMessages.h"
 #include "protocol/RoundMessages.h"
@@ -20,6 +21,20 @@ constexpr uint16_t kLeadingAway[] = {
 };
 constexpr double kShareInPlace = 0.92;
 
+/// The host's messages and the game's own, which the server may not send.
+const std::vector<uint16_t>& notTheServers()
+{
+    static const std::vector<uint16_t> ids = [] {
+        std::vector<uint16_t> found;
+        for (const auto& [id, create] : MsgCreatorSet::getCreatorSet()) {
+            if (MsgCreatorSet::originOf(id) != MsgOrigin::Server)
+                found.push_back(id);
+        }
+        return found;
+    }();
+    return ids;
+}
+
 /// The real server goes on serving, but some of its messages are distorted on the way, and between them come forged
 /// ones of every id. A finger opens the pages that show what they said. The game may complain, and may ask for content
 /// that does not exist; it must not crash or hang.
@@ -30,8 +45,11 @@ protected:
     void distortTheServer()
     {
         IMsgMgr::getInstance().registerEvent(IMsgMgrEvent::DISPATCH_MESSAGE, this, [this](const IMsgMgrEvent& event) {
-            if (event.info.source != IMsgMgr::MSG_SOURCE_SERVER || event.info.digest.empty() ||
-                !mayCome(event.info.msgId) || !random.chance(0.3))
+            if (event.info.source != IMsgMgr::MSG_SOURCE_SERVER)
+                return;
+            const std::optional<MsgOrigin> origin = MsgCreatorSet::originOf(event.info.msgId);
+            EXPECT_TRUE(!origin || origin == MsgOrigin::Server) << "the server said " << event.info.msgId;
+            if (event.info.digest.empty() || !mayCome(event.info.msgId) || !random.chance(0.3))
                 return;
             m_forger.distort(const_cast<IMsg&>(*event.info.message));  // The queue's own, not yet delivered.
             noteMessage("distorted", *event.info.message);
@@ -42,6 +60,12 @@ protected:
     {
         if (server().connectionCount() == 0)
             return;
+        if (random.chance(0.2)) {
+            // Over the wire, where the game must refuse them.
+            const uint16_t id = random.pick(notTheServers());
+            note(strformat("forged from the server %d", id));
+            server().pushBytes(m_forger.forge(id));
+        }
         for (int32_t left = random.between(1, random.chance(0.5) ? 8 : 50); left > 0 && goesOn(); --left) {
             std::unique_ptr<IMsg> message =
                 random.chance(0.25) ? echo() : decodeFrame(m_forger.forge(nextId())).message;
