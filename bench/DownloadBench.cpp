@@ -1,6 +1,8 @@
 #include "Usage.h"
 #include "base/Format.h"
+#include "base/Md5.h"
 #include "game/loader/LoaderMgr.h"
+#include "game/loader/PatchFileMgr.h"
 #include "support/OfflineGame.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +15,18 @@
 namespace {
 
 constexpr size_t kFileBytes = 100 << 20;
+const std::string kBlock(1 << 16, 'x');
+
+/// Lists the file with its true size and digest: no download of a file that the list does not size may be so long.
+void listTheFile()
+{
+    Md5 digest;
+    for (size_t sent = 0; sent < kFileBytes; sent += kBlock.size())
+        digest.update(kBlock);
+    PatchFileMgr::getInstance().initRemotePatchFileList(
+        strformat(R"(<Root><PatchList><Patch md5="%s" file_id="large.bin" size="%d"/></PatchList></Root>)",
+                  digest.finish(), kFileBytes));
+}
 
 /// Makes the file up as it sends it, so that its own memory stays flat.
 class LargeFileServer {
@@ -22,8 +36,7 @@ public:
         m_server.Get("/large.bin", [](const httplib::Request&, httplib::Response& response) {
             response.set_content_provider(kFileBytes, "application/octet-stream",
                                           [](size_t, size_t left, httplib::DataSink& sink) {
-                                              static const std::string block(1 << 16, 'x');
-                                              return sink.write(block.data(), std::min(left, block.size()));
+                                              return sink.write(kBlock.data(), std::min(left, kBlock.size()));
                                           });
         });
         m_port = m_server.bind_to_any_port("127.0.0.1");
@@ -59,6 +72,7 @@ void largeDownload(benchmark::State& state)
     OfflineGame host;
     const LargeFileServer server;
     host.runFor(1);
+    listTheFile();
     forgetPeakMemory();
     const double before = megabytesOf(getpid(), "VmRSS");
 

@@ -3,7 +3,6 @@
 #include "base/Constants.h"
 #include "base/FileUtil.h"
 #include "base/LogUtil.h"
-#include "base/Md5.h"
 #include "base/StringUtil.h"
 #include "base/ThreadUtil.h"
 #include "base/Url.h"
@@ -25,41 +24,42 @@ int32_t toByteCount(int64_t bytes)
     return static_cast<int32_t>(std::min<int64_t>(bytes, std::numeric_limits<int32_t>::max()));
 }
 
-/// A patch list may also give a plain version tag in place of a digest; there is nothing to check then.
-bool isDigest(const std::string& lowerCaseText)
-{
-    return lowerCaseText.size() == 32 && lowerCaseText.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
-
 /// Where the bytes of one attempt go.
 struct Transfer {
     const LoadingJob& job;
     const std::atomic<bool>& stopRequested;
     const Downloader::ProgressHandler& onProgress;
     std::ofstream file = {};
-    Md5 digest = {};
     std::string body = {};
     int64_t received = 0;
+    bool tooLong = false;  ///< More came than the job may bring; the transfer was ended there.
 
     bool write(std::string_view bytes)
     {
         received += std::ssize(bytes);
+        if (received > job.byteLimit()) {
+            tooLong = true;
+            body.clear();
+            return false;
+        }
         if (job.type == LOADING_TYPE::DATA) {
             body.append(bytes);
             return true;
         }
-        digest.update(bytes);
         return file.write(bytes.data(), std::ssize(bytes)).good();
     }
 
-    /// The result of a file whose transfer succeeded.
-    int32_t closeAndCheckFile()
+    /// The result of a transfer that libcurl has ended with `code`.
+    int32_t finish(int32_t code)
     {
+        if (tooLong) {
+            // A sized file is the wrong one; anything else is more than any of the game's downloads.
+            return job.type == LOADING_TYPE::FILE && job.size > 0 ? LoadResult::kWrongBytes : CURLE_FILESIZE_EXCEEDED;
+        }
+        if (code != LoadResult::kSuccess || job.type != LOADING_TYPE::FILE)
+            return code;
         file.close();
-        if (file.fail())
-            return LoadResult::kWriteFailed;
-        const std::string expected = StringUtil::tolower(job.md5);
-        return isDigest(expected) && digest.finish() != expected ? LoadResult::kWrongBytes : LoadResult::kSuccess;
+        return file.fail() ? LoadResult::kWriteFailed : LoadResult::kSuccess;
     }
 };
 
@@ -94,6 +94,8 @@ CURLcode perform(CURL* curl, Transfer& transfer)
     // A server that accepts and then says nothing would otherwise hold the start-up, and a worker, for ever.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
+    if (transfer.job.type == LOADING_TYPE::DATA || transfer.job.size == 0)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{transfer.job.byteLimit()});
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeDataFunc);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -127,9 +129,7 @@ DownloadResult Downloader::attempt(const LoadingJob& job, const ProgressHandler&
     if (job.type == LOADING_TYPE::FILE && FileUtil::makeDirectories(StringUtil::getFileDir(job.localPath)))
         transfer.file.open(job.stagingPath(), std::ios::binary);
 
-    int32_t code = perform(m_curl.get(), transfer);
-    if (code == LoadResult::kSuccess && job.type == LOADING_TYPE::FILE)
-        code = transfer.closeAndCheckFile();
+    const int32_t code = transfer.finish(perform(m_curl.get(), transfer));
     curl_off_t announced = -1;
     curl_easy_getinfo(m_curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     curl_easy_reset(m_curl.get());

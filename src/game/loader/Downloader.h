@@ -21,8 +21,9 @@ public:
     /// False when libcurl gave no handle.
     explicit operator bool() const { return m_curl != nullptr; }
 
-    /// Tries again after a time-out, and after nothing else. A file job that succeeds leaves its file, checked, at the
-    /// job's staging path; one that fails leaves nothing.
+    /// Tries again after a time-out, and after nothing else. A transfer that would bring more than the job's byte
+    /// limit ends there and fails. A file job that succeeds leaves its bytes at the job's staging path, for the main
+    /// thread to check; one that fails leaves nothing.
     [[nodiscard]] DownloadResult run(const LoadingJob& job, const ProgressHandler& onProgress);
 
 private:

@@ -45,11 +45,13 @@ void Loader::loadFile(const std::string& fileId, const std::string& url, const L
 {
     if (m_cache.loadFileFromCache(fileId, url, subscribe))
         return;
+    const PatchFileMgr::FILE_INFO_tag& listed = PatchFileMgr::getInstance().getRemoteFileInfo(fileId);
     addLoadingInfo({.type = LOADING_TYPE::FILE,
                     .fileId = fileId,
                     .url = url,
                     .localPath = LoaderCache::getFileLocalPath(fileId),
-                    .md5 = PatchFileMgr::getInstance().getRemoteFileMd5(fileId)},
+                    .md5 = listed.md5,
+                    .size = listed.size},
                    subscribe);
 }
 

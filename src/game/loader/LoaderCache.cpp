@@ -3,6 +3,7 @@
 #include "base/Deployment.h"
 #include "base/LogUtil.h"
 #include "base/Url.h"
+#include "game/loader/DownloadCheck.h"
 #include "game/loader/ExternalFileCacheMgr.h"
 #include "game/loader/LoaderEvents.h"
 #include "game/loader/PatchFileMgr.h"
@@ -29,20 +30,22 @@ bool isOnDevice(const std::string& fileId, const std::string& url)
     return ExternalFileCacheMgr::getInstance().isFileDownloadedByFileId(fileId);
 }
 
-/// Puts a downloaded file in the place of its older copy and records it.
-int32_t install(const LoadingJob& job, int32_t size)
+/// Puts a downloaded file in the place of its older copy and records it, once its bytes are those that the patch list
+/// names. The message that reports the download says nothing that is believed here.
+int32_t install(const LoadingJob& job)
 {
-    if (std::rename(job.stagingPath().c_str(), job.localPath.c_str()) != 0) {
+    const DownloadCheck checked = checkStagedFile(job);
+    if (checked.code != LoadResult::kSuccess || std::rename(job.stagingPath().c_str(), job.localPath.c_str()) != 0) {
         ISystemUtil::getInstance().removeFile(job.stagingPath());
-        return LoadResult::kWriteFailed;
+        return checked.code != LoadResult::kSuccess ? checked.code : LoadResult::kWriteFailed;
     }
     if (job.md5.empty()) {
         ExternalFileCacheMgr& cache = ExternalFileCacheMgr::getInstance();
-        cache.addCacheRecord({job.fileId, job.localPath, job.url, size, true});
+        cache.addCacheRecord({job.fileId, job.localPath, job.url, static_cast<int32_t>(checked.size), true});
         cache.saveCachesToFile();
     } else {
         PatchFileMgr& patches = PatchFileMgr::getInstance();
-        patches.addLocalFile(job.fileId, job.md5, static_cast<uint32_t>(size));
+        patches.addLocalFile(job.fileId, job.md5, checked.size);
         patches.flushLocalFile();
     }
     return LoadResult::kSuccess;
@@ -137,7 +140,7 @@ void LoaderCache::onLoadingFile(const MsgLoadingFile& msg)
     LoadFileEvent event(finished ? LoadFileEvent::LOAD_FILE_COMPLETE : LoadFileEvent::LOAD_FILE_PROGRESS, msg.fileId);
     event.downloadSize = msg.downloadedBytes;
     event.totalSize = msg.totalBytes;
-    event.resultCode = msg.state == LoadingState::Succeeded ? install(request->job, msg.totalBytes) : msg.result;
+    event.resultCode = msg.state == LoadingState::Succeeded ? install(request->job) : msg.result;
     if (finished) {
         LogUtil::debug("Loading file result %d, fileId: %s", event.resultCode, msg.fileId);
         m_requests.erase(msg.fileId);

@@ -15,6 +15,13 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+
+/// More than any download may bring.
+constexpr size_t kGiveUpBytes = size_t{64} << 20;
+
+}  // namespace
+
 struct LoaderFixture::WebServer {
     WebServer()
     {
@@ -40,6 +47,15 @@ struct LoaderFixture::WebServer {
         response.status = page.status;
         if (!page.redirect.empty()) {
             response.set_redirect(page.redirect);
+        } else if (page.endless) {
+            response.set_chunked_content_provider("text/plain", [](size_t sent, auto& sink) {
+                static const std::string kPiece(64 << 10, 'e');
+                if (sent > kGiveUpBytes) {
+                    sink.done();  // The client is not listening for an end.
+                    return true;
+                }
+                return sink.write(kPiece.data(), kPiece.size());
+            });
         } else if (!page.cutShort && !page.stalls) {
             response.set_content(page.body, "text/plain");
         } else {

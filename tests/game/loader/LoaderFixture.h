@@ -20,6 +20,7 @@ public:
         std::string redirect = {};
         bool cutShort = false;  ///< Announces the whole body, sends half, and hangs up.
         bool stalls = false;    ///< Sends half, and then nothing until the test is over.
+        bool endless = false;   ///< Sends bytes without announcing a length, until the client hangs up.
     };
 
     LoaderFixture();

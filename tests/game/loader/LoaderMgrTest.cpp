@@ -4,6 +4,7 @@
 #include "base/Md5.h"
 #include "base/Url.h"
 #include "game/loader/ExternalFileCacheMgr.h"
+#include "game/loader/LoadingJob.h"
 #include "game/loader/PatchFileMgr.h"
 #include "game/net/IMsgMgr.h"
 #include "protocol/LocalMessages.h"
@@ -77,6 +78,67 @@ TEST_F(LoaderMgrTest, AFailedUpdateLeavesTheOldFileAndItsRecord)
     std::filesystem::create_symlink("/dev/full", LoaderCache::getFileLocalPath("a.zip.part"));
     EXPECT_EQ(download("a.zip"), LoadResult::kWriteFailed);
     EXPECT_EQ(onDevice("a.zip"), "old");
+}
+
+TEST_F(LoaderMgrTest, AListedSizeIsHeldToEvenWithoutADigest)
+{
+    publish({{"a.zip", "old"}});
+    download("a.zip");
+    // A list may give a version tag in place of a digest: then the size is what can be checked.
+    ASSERT_TRUE(PatchFileMgr::getInstance().initRemotePatchFileList(
+        R"(<Root><PatchList redir="v1"><Patch md5="v2" file_id="a.zip" size="3"/></PatchList></Root>)"));
+
+    for (const Page& page : {Page{"tw"}, Page{"four"}, Page{.endless = true}}) {
+        serve("/android/v1/a.zip", page);
+        EXPECT_EQ(download("a.zip"), LoadResult::kWrongBytes) << page.body;
+        EXPECT_EQ(onDevice("a.zip"), "old");
+        EXPECT_THAT(filesOnDevice(), ElementsAre("PatchList_Local.xml", "a.zip"));
+    }
+    serve("/android/v1/a.zip", {"new"});
+    EXPECT_EQ(download("a.zip"), 0);
+    EXPECT_EQ(PatchFileMgr::getInstance().getLocalFileInfo("a.zip").size, 3u);
+}
+
+TEST_F(LoaderMgrTest, AFileIsRecordedOnlyWhenTheBytesOnTheDeviceAreTheListedOnes)
+{
+    publish({{"a.zip", "old"}});
+    download("a.zip");
+    const std::string newer(100'000, 'n');
+    publish({{"a.zip", newer}});
+    serve("/android/v1/a.zip", {.body = newer, .stalls = true});
+    completions.clear();
+    loader.loadFile("a.zip", PatchFileMgr::getInstance().getRemoteFileUrl("a.zip").value(), this,
+                    &LoaderFixture::onFile);
+    waitUntil([&] { return !progress.empty() && progress.back().getPercent() == 0.5f; });
+
+    // An end that comes before the bytes do, which nothing else can tell from a worker's own.
+    IMsgMgr::getInstance().addDispatchMessage(
+        std::make_unique<MsgLoadingFile>(MsgLoadingFile::of("a.zip", LoadingState::Succeeded, 100'000, 100'000, 0)));
+    IMsgMgr::getInstance().dispatchMessageQueue();
+    ASSERT_THAT(completions, SizeIs(1));
+    EXPECT_EQ(completions[0].resultCode, LoadResult::kWrongBytes);
+    EXPECT_EQ(onDevice("a.zip"), "old");
+    EXPECT_EQ(PatchFileMgr::getInstance().getLocalFileMd5("a.zip"), Md5::of("old"));
+}
+
+TEST_F(LoaderMgrTest, NoDownloadBringsMoreThanItsBound)
+{
+    loader.loadFile("eventposter/endless.png", serve("/poster", {.endless = true}), this, &LoaderFixture::onFile);
+    loader.loadData(serve("/endless", {.endless = true}), this, &LoaderFixture::onData);
+    loader.loadData(serve("/long", {std::string(kMaxDataBytes + 1, 'x')}), this, &LoaderFixture::onData,
+                    HTTP_PRIORITY::LOW);
+    waitUntil([&] { return completions.size() == 1 && answers.size() == 2; });
+    EXPECT_EQ(completions[0].resultCode, CURLE_FILESIZE_EXCEEDED);
+    for (const LoadDataEvent& answer : answers) {
+        EXPECT_EQ(answer.resultCode, CURLE_FILESIZE_EXCEEDED) << answer.url;
+        EXPECT_TRUE(answer.data.empty()) << answer.data.size();
+    }
+    EXPECT_THAT(filesOnDevice(), IsEmpty());
+
+    const std::string body(kMaxDataBytes, 'x');
+    loader.loadData(serve("/longest", {body}), this, &LoaderFixture::onData);
+    waitUntil([&] { return answers.size() == 3; });
+    EXPECT_TRUE(answers[2].data == body) << answers[2].data.size();
 }
 
 TEST_F(LoaderMgrTest, ResetAbortsATransferSilentlyAndLeavesNoPartOfIt)
