@@ -108,11 +108,13 @@ void HandlerCollection::onMsgCollectionDataInit(const MsgCollectionData& message
 
 void HandlerCollection::onMsgCollectionDataUpdate(const MsgCollectionUpdate& message)
 {
-    auto item = std::ranges::find(m_items, message.pieceId, &Item::pieceId);
-    if (item == m_items.end())
-        item = m_items.insert(item, {message.pieceId, 0});
-    const int change = message.add == kAdd ? message.count : -message.count;
-    item->count = static_cast<uint8_t>(std::clamp(item->count + change, 0, int{UINT8_MAX}));
+    // An item that the list does not hold yet starts at the count given, whichever way the change goes.
+    if (const auto item = std::ranges::find(m_items, message.pieceId, &Item::pieceId); item == m_items.end()) {
+        m_items.push_back({message.pieceId, message.count});
+    } else {
+        const int change = message.add == kAdd ? message.count : -message.count;
+        item->count = static_cast<uint8_t>(std::clamp(item->count + change, 0, int{UINT8_MAX}));
+    }
 
     raise(Event::EVENT_UPDATE_COLLECTION_ITEM);
     updateCollectionStateForAllCollections();

@@ -58,9 +58,11 @@ TEST_F(HandlerCollectionTest, ASetIsClaimableFromItsLastItemUntilItIsClaimed)
     EXPECT_EQ(collections.getNumOfCollectableGroups(), 0);
 }
 
-TEST_F(HandlerCollectionTest, CountsDoNotWrapRound)
+TEST_F(HandlerCollectionTest, ANewItemStartsAtItsCountAndCountsDoNotWrapRound)
 {
     change(7, -1);
+    EXPECT_EQ(collections.getCollectionItemCountById(7), 1);
+    change(7, -2);
     EXPECT_EQ(collections.getCollectionItemCountById(7), 0);
     change(7, 255);
     change(7, 1);
