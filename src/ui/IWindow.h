@@ -109,6 +109,8 @@ public:
     bool bringToTop();
 
     [[nodiscard]] IWindow* getParent() const { return m_parent; }
+    /// Whether the parent owns this window, rather than borrowing it. False without a parent.
+    [[nodiscard]] bool isOwnedByParent() const { return m_ownedByParent; }
     /// Copy the list before adding or removing children in a loop over it.
     [[nodiscard]] const std::vector<IWindow*>& getChildren() const { return m_children; }
     [[nodiscard]] int getNumChildren() const { return static_cast<int>(m_children.size()); }

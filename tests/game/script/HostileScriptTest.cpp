@@ -2,6 +2,8 @@
 
 #include "engine/LuaEngine.h"
 #include "game/modules/mini_game/HandlerMiniGame.h"
+#include "game/modules/msg_box/MsgBoxBonusGameAward.h"
+#include "game/modules/msg_box/MsgBoxBonusGameStart.h"
 
 #include <gmock/gmock.h>
 #include <lua.hpp>
@@ -111,6 +113,19 @@ const Attack kAttacks[] = {
             assert(not pcall(Point.equals, argument, Point()))
             print("held")
         end))", "held"},
+    {"a window that the game holds, deleted", R"(
+        local content = MsgBoxBonusGameStart:getInstance():findChildById("m_PanelContent")
+        assert(not CoordinateUtil:replaceWindow(content:findChildById("m_LblWelcome"), PanelBg(nil), true, true, true))
+        assert(not CoordinateUtil:replaceWindow(content, PanelBg(nil), false, true, true))
+        print("held"))", "held"},
+    {"a window that the game holds, taken away to die with the script", R"(
+        local mine, box = PanelBg(nil), MsgBoxBonusGameAward:getInstance()
+        assert(not mine:addChild((box:findChildById("m_PanelContent"))))
+        assert(not mine:addChild(box:findChildById("m_PanelSlotContent"), 0))
+        CoordinateUtil:shiftLayer((box:findChildById("m_BtnOk")), mine)
+        assert(mine:getNumChildren() == 0)
+        mine:addChild(box)
+        print("held"))", "held"},
 };
 // clang-format on
 
@@ -129,5 +144,12 @@ TEST_F(ScriptTest, HostileScriptsFreeAndReuseNothing)
         EXPECT_THAT(std::vector(lines.begin() + static_cast<ptrdiff_t>(seen), lines.end()),
                     testing::Contains(HasSubstr(outcome)))
             << name;
+
+        // What the script could reach must work when it has ended.
+        scripts.clearScriptFile();
+        MsgBoxBonusGameStart::getInstance().setupUi("after", "the script", "");
+        MsgBoxBonusGameAward::getInstance().setupUi(2, 3);
     }
+    game.takeAssertErrors();
+    game.takeMissingContent();
 }

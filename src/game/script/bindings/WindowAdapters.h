@@ -24,20 +24,16 @@ inline constexpr int SCALE_MODE_FIT_XY = static_cast<int>(ScaleMode::FIT_XY);
 inline constexpr int SCALE_MODE_STRETCH = static_cast<int>(ScaleMode::STRETCH);
 inline constexpr int NUM_SCALE_MODE = SCALE_MODE_STRETCH + 1;
 
+/// Whether a script may take the window from its parent, which may end it. The game's code keeps plain pointers to
+/// windows below the one that it runs in, so each window that owns it, up to one that is only lent to its parent, must
+/// be of a class that keeps none. Taking a lent window ends nothing.
+bool mayTake(const IWindow& window);
+
+bool addChild(IWindow* self, IWindow* child);
+bool addChild(IWindow* self, IWindow* child, uint32_t index);
+void shiftLayer(IWindow* window, IWindow* newParent);
 /// An old window that is not deleted becomes the script's.
-inline bool replaceWindow(IWindow* old, IWindow* replacement, bool deleteOld, bool copyPosition, bool copySize)
-{
-    IWindow* parent = old ? old->getParent() : nullptr;
-    if (!parent || !replacement || old == replacement)
-        return false;
-    if (!deleteOld) {
-        // Lent to its parent, it only leaves.
-        const auto index = static_cast<size_t>(parent->getChildIndex(old));
-        ScriptObjects::current().adopt(parent->detachChild(old));
-        parent->addChild(old, index);
-    }
-    return CoordinateUtil::replaceWindow(old, replacement, copyPosition, copySize);
-}
+bool replaceWindow(IWindow* old, IWindow* replacement, bool deleteOld, bool copyPosition, bool copySize);
 
 inline bool bringToTop(IWindow* window)
 {
