@@ -8,6 +8,11 @@ function(lottaroo_add_bindings target folder)
         WORKING_DIRECTORY ${folder}
         COMMENT "Generating the script interface")
     target_sources(${target} PRIVATE ${output})
-    set_source_files_properties(${output} PROPERTIES COMPILE_OPTIONS -w OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/precompiled.pch)
+    # Lying in the build folder, the generated source would share its ccache entries with other checkouts, whose
+    # headers, not these, would then decide whether an entry still holds. Naming a folder of this checkout among the
+    # options keeps the entries of each checkout apart.
+    cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+    set_source_files_properties(${output} PROPERTIES COMPILE_OPTIONS "-w;-I${folder}"
+        OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/precompiled.pch)
     target_link_libraries(${target} PRIVATE tolua)
 endfunction()
