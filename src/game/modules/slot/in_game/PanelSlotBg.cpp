@@ -34,3 +34,16 @@ PanelThemeIntroduction* PanelSlotBg::getThemeIntroductionPanel() const
 {
     return findChildAs<PanelThemeIntroduction>("m_PanelIntroduction");
 }
+
+void PanelSlotBg::dressMachine(Panel*& back, Panel*& front, Panel* track) const
+{
+    Panel* backdrop = getBackBgTemplate();
+    if (!backdrop || !CoordinateUtil::replaceWindow(back, backdrop, true, true))
+        return;
+    back = backdrop;
+    PanelFrontBg* frame = getFrontBgTemplate();
+    if (frame && CoordinateUtil::replaceWindow(front, frame, true, true)) {
+        frame->replaceParticleTrack(track);
+        front = frame;
+    }
+}

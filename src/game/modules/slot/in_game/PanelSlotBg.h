@@ -22,6 +22,10 @@ public:
     /// A slot theme has its title in the background.
     Picture* getPicTitle() const { return nullptr; }
 
+    /// Puts the backdrop and the frame in the places of `back` and `front`, which then name them, and lends the frame
+    /// `track` for its particles. Without a backdrop the machine keeps both of its own.
+    void dressMachine(Panel*& back, Panel*& front, Panel* track) const;
+
 private:
     int32_t m_themeId = 0;
 };

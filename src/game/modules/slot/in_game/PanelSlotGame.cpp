@@ -183,13 +183,7 @@ void PanelSlotGame::loadThemeBackground()
     PanelSlotBg source;
     source.initTheme(currentThemeId());
 
-    if (PanelFrontBg* frame = source.getFrontBgTemplate()) {
-        frame->replaceParticleTrack(m_PanelOutline.get());
-        if (CoordinateUtil::replaceWindow(m_PanelFrontBg, frame, true, true))
-            m_PanelFrontBg = frame;
-    }
-    if (Panel* back = source.getBackBgTemplate(); back && CoordinateUtil::replaceWindow(m_PanelBg, back, true, true))
-        m_PanelBg = back;
+    source.dressMachine(m_PanelBg, m_PanelFrontBg, m_PanelOutline.get());
     m_introduction = source.detachChild(source.getThemeIntroductionPanel());
 }
 
