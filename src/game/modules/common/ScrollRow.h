@@ -2,10 +2,8 @@
 
 #include "ui/widgets/ScrollContainer.h"
 
-#include <algorithm>
-
 /// For a container whose children have just been laid out in a row `width` wide, from its left edge: it scrolls when
-/// they do not fit, and otherwise they move to its middle.
+/// they do not fit. A short row stays where the layout starts it.
 inline void fitRow(ScrollContainer& container, float width)
 {
     const Size view = container.getSize();
@@ -14,7 +12,4 @@ inline void fitRow(ScrollContainer& container, float width)
     container.setPageSize(view);
     container.setContentSize({width, view.height});
     container.setScrollPosition(0, 0);
-    const Point margin{std::max(view.width - width, 0.0f) / 2, 0};
-    for (IWindow* child : container.getChildren())
-        child->setPosition(child->getPosition() + margin);
 }

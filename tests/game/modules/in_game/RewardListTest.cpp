@@ -53,7 +53,7 @@ TEST(RewardListTest, ShowsEachKindAndReusesItsItems)
 
     const IWindow* first = list->getItem(0);
     list->setRewardLst(std::vector<_ST_REWARD>{{RewardType::Ruby, 0, 7}});
-    EXPECT_THAT(describe(row), ElementsAre("155 formal_icon_h42 7")) << "a short row is centred";
+    EXPECT_THAT(describe(row), ElementsAre("10 formal_icon_h42 7")) << "a short row keeps its place";
     EXPECT_EQ(row.getChild(0), first);
     EXPECT_FALSE(row.checkScrollState(ScrollContainer::SCROLL_STATE_HORIZONTAL));
 }
