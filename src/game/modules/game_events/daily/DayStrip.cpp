@@ -15,6 +15,7 @@ constexpr const char* kToday = "formal_function_a06";
 constexpr const char* kDayToCome = "formal_function_a04";
 constexpr float kGap = 6;
 constexpr int32_t kLastDayInFirstView = 4;
+constexpr size_t kPictureSlot = 1;  ///< `m_PicDay` among `Day::windows`.
 
 }  // namespace
 
@@ -84,5 +85,7 @@ void DayStrip::show(int32_t today, int32_t spinsLeft, std::span<const int32_t> s
         x += day.panel->getSize().width + kGap;
     }
     m_strip->updateContainer();
-    m_strip->setScrollPosition(today > kLastDayInFirstView ? 2 * first.width + 35 : 0, 0);
+    // The offset is measured in day pictures, whatever room the panels give them.
+    const float picture = m_ordinary.places[kPictureSlot].width;
+    m_strip->setScrollPosition(today > kLastDayInFirstView ? 2 * picture + 35 : 0, 0);
 }
