@@ -163,6 +163,7 @@ void PanelGame::playGoBingoAct()
     if (!m_goBingoMc)
         return;
     m_goBingoMc->registerAnimEvent(MovieClipParticleEvent::COMPLETE, this, &PanelGame::endGoBingoAct);
+    // The close of the last round has left the mask half faded.
     m_PanelBlackMask->setAlpha(1);
     m_PanelBlackMask->setVisible(true);
     m_PanelBlackMask->addChild(m_PicShine);

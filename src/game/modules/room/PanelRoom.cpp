@@ -291,6 +291,7 @@ void PanelRoom::resetChildPos()
 
 void PanelRoom::playEnterGameAct()
 {
+    // Only a slide out is left alone: one that is still bringing the panels back would keep the player off the table.
     if (std::exchange(m_slidingOut, true) && m_slide.isActive())
         return;
     m_slide.cancel();

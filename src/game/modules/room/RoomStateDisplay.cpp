@@ -80,13 +80,13 @@ void RoomStateDisplay::hideAll()
 void RoomStateDisplay::showBingosLeft()
 {
     const HandlerRoom& room = HandlerRoom::getInstance();
-    LogUtil::debug("PanelRoom::updateRoomState STATE_RUNNING nLeftNum = %d", room.getLeftBingo());
-    if (room.getRoomType() == RoomType::Duel)
-        return;
     m_LblLeftBingo->setText(strformat(locateGetTranslation("%d BINGOS"), room.getLeftBingo()));
-    m_LblLeftBingo->setVisible(true);
-    m_LblTipLeftBingo->setVisible(true);
     m_pulse.run(createPulse());
+    LogUtil::debug("PanelRoom::updateRoomState STATE_RUNNING nLeftNum = %d", room.getLeftBingo());
+    // A duel has no bingos to count down.
+    const bool counted = room.getRoomType() != RoomType::Duel;
+    m_LblLeftBingo->setVisible(counted);
+    m_LblTipLeftBingo->setVisible(counted);
 }
 
 void RoomStateDisplay::showCountDown()

@@ -99,7 +99,7 @@ void PanelBingoPaintedEgg::playNextMoveATL(Lane& lane)
     const auto move = PaintedEggMoveATL::createATL(info);
     atl::whenOver(*move, this, [this, &lane, row = info.row] { onPaintedEggMoveATLSkipOrEnd(lane, row); });
     lane.move.run(move);
-    LogUtil::debug("setRunning col = %d, is Running = %d", info.column, true);
+    LogUtil::error("setRunning col = %d, is Running = %d", info.column, true);
 }
 
 void PanelBingoPaintedEgg::onPaintedEggMoveATLSkipOrEnd(Lane& lane, int32_t row)

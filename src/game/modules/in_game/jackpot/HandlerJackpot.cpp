@@ -66,6 +66,7 @@ bool HandlerJackpot::requestPlay()
         MsgBoxOutOfCash::showFor(MsgBoxOutOfCash::MONEY_TYPE::CASH);
         return false;
     }
+    // A purchase that the room refuses is no play: the entry page must not move on as if cards were bought.
     if (!HandlerRoom::getInstance().requestBuyCard(kCardsPerRound))
         return false;
     m_playState = PlayState::REQUESTED;

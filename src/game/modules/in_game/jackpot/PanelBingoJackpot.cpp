@@ -117,9 +117,10 @@ void PanelBingoJackpot::onShowJackpotCheck(size_t index)
     Picture* box = getPicBox(index);
     box->setEnable(true);
     showCheck(index, index != kBoxes - 1);
-    const auto sparks = BonusIconParticle::create(box, kSparksTag, NODE_LAYER_FLAG_FRONT);
-    sparks->showFrame(false);
-    sparks->setScale(0.5f);
+    if (const auto sparks = BonusIconParticle::create(box, kSparksTag, NODE_LAYER_FLAG_FRONT)) {
+        sparks->showFrame(false);
+        sparks->setScale(0.5f);
+    }
 }
 
 void PanelBingoJackpot::onRemoveBonusIcon(size_t index)

@@ -35,6 +35,7 @@ int64_t getExpGained()
     const HandlerGame& game = HandlerGame::getInstance();
     const HandlerRole& role = HandlerRole::getInstance();
     const int64_t gained = saturating::subtract(role.getExp(), game.getLastExpInGame());
+    // After a level-up the points start again from 0, and may or may not pass those held at the start.
     return gained < 0 || role.getLevel() > game.getLastRoleLevel() ? saturating::add(gained, game.getLastMaxExpInGame())
                                                                    : gained;
 }
