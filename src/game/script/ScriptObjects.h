@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+class IAction;
+
 /// The game's objects as one script knows them. It owns those that the script has made, until they are handed on or
 /// the script ends, and it knows which of the others have died.
 class ScriptObjects {
@@ -44,6 +46,12 @@ public:
         return node.get();
     }
 
+    /// Whether `group`, or a new group when it is null, may take `action`: not when that would run a group inside
+    /// itself, nor deeper than the actions can be run. Only a script can nest actions so, and only here.
+    [[nodiscard]] bool mayNest(const IAction* group, const IAction* action) const;
+    /// Records that `group` holds `action` now.
+    void nest(IAction* group, IAction* action);
+
     /// What is at `address` is gone when `life` is.
     void watch(const void* address, WeakReferable* life) { m_lives[address] = life; }
     /// False for an address that is not watched.
@@ -54,7 +62,20 @@ public:
     }
 
 private:
+    struct Nesting {
+        WeakRef<IAction> group;
+        WeakRef<IAction> action;
+    };
+
+    using Links = std::unordered_multimap<const IAction*, Nesting>;
+    enum class Side { Group, Action };
+
+    /// The other ends of the links that start at `from`, on that side of them.
+    static std::vector<const IAction*> linked(const Links& links, const IAction* from, Side fromSide);
+
     std::unordered_map<const IEventDispatcher*, std::unique_ptr<IEventDispatcher>> m_owned;
+    Links m_held;     ///< By group.
+    Links m_holders;  ///< By action.
     std::vector<engine::Ref<engine::Node>> m_nodes;
     std::unordered_map<const void*, WeakRef<WeakReferable>> m_lives;
 };

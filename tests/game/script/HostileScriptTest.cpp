@@ -126,6 +126,24 @@ const Attack kAttacks[] = {
         assert(mine:getNumChildren() == 0)
         mine:addChild(box)
         print("held"))", "held"},
+    {"actions that hold each other", R"(
+        local outer, inner, manager = ActionSequeue(0), ActionSequeue(0), ActionMgr:getInstance()
+        outer:addAction(inner, true)
+        manager:runAction(outer, false)
+        inner:addAction(outer, false)
+        local loop = ActionLoop(outer, 2, 0, false)
+        outer:addAction(loop, true)
+        outer:addAction(outer, false)
+        print("held"))", "held"},
+    {"actions nested without end", R"(
+        local action = ActionDelay(0.01, 0)
+        for _ = 1, 20000 do
+            local sequence = ActionSequeue(0)
+            sequence:addAction(action, true)
+            action = ActionLoop(sequence, 1, 0, true)
+        end
+        ActionMgr:getInstance():runAction(action, true)
+        print("held"))", "held"},
 };
 // clang-format on
 
@@ -140,6 +158,7 @@ TEST_F(ScriptTest, HostileScriptsFreeAndReuseNothing)
             HandlerMiniGame::getInstance().dispatchEvent(
                 HandlerMiniGameEvent(HandlerMiniGameEvent::MINI_GAME_STAGE_RESPONSE));
         lua_gc(scripts.getScriptEngine()->state(), LUA_GCCOLLECT, 0);
+        game.runFor(0.1);
         const std::vector<std::string> lines = game.logLines();
         EXPECT_THAT(std::vector(lines.begin() + static_cast<ptrdiff_t>(seen), lines.end()),
                     testing::Contains(HasSubstr(outcome)))

@@ -47,15 +47,25 @@ inline ActionLerp* newActionLerp(Function receiver, float from, float to, float 
     return newAction<ActionLerp>(receiver.keep(), from, to, duration, id);
 }
 
+/// A loop that would be nested too deeply runs nothing.
 inline ActionLoop* newActionLoop(IAction* inner, int32_t times, uint32_t id, bool ownsInner)
 {
-    return ScriptObjects::current().make<ActionLoop>(handOver(inner, ownsInner), times, id);
+    ScriptObjects& objects = ScriptObjects::current();
+    if (!objects.mayNest(nullptr, inner))
+        inner = nullptr;
+    auto* loop = objects.make<ActionLoop>(handOver(inner, ownsInner), times, id);
+    objects.nest(loop, inner);
+    return loop;
 }
 
+/// Takes nothing that holds the group already, or that would nest too deeply.
 inline void addAction(ActionGroup* self, IAction* action, bool owned)
 {
-    if (action != self)
-        self->addAction(handOver(action, owned));
+    ScriptObjects& objects = ScriptObjects::current();
+    if (!action || !objects.mayNest(self, action))
+        return;
+    self->addAction(handOver(action, owned));
+    objects.nest(self, action);
 }
 
 inline bool runAction(ActionMgr* self, IAction* action, bool deleteWhenDone)
