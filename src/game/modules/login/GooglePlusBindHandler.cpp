@@ -39,6 +39,7 @@ void GooglePlusBindHandler::onGooglePlusLoginResult(const HandlerPlatformLoginEv
 void GooglePlusBindHandler::onBindReply(LoadDataEvent& event)
 {
     if (const std::optional<AccountReply> reply = parseJson(kPlatform, event)) {
+        // A reply that says nothing is no binding: the account would be stored as bound when it is not.
         const std::string verdict = reply->row()["result"].asString();
         finish(!verdict.empty() && verdict != "0");
     }
