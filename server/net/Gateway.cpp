@@ -15,6 +15,9 @@ namespace {
 constexpr double kLoginPatienceSeconds = 60;
 constexpr double kResumePatienceSeconds = 300;
 constexpr size_t kCheckTextBytes = 16;
+/// What a connection may have sent and not had handled. Each turn handles every whole frame, so only a stalled server
+/// comes near it.
+constexpr size_t kMaxUnreadBytes = 2 * (kMaxFrameSize + 1);
 
 enum class LoginResult : uint32_t { LoggedIn = 0, WrongGame = 1, SignInAgain = 6 };
 
@@ -78,6 +81,14 @@ void Gateway::onOpened(LinkId link, uint16_t localPort)
     Connection& connection = m_connections[link];
     connection.toGameServer = localPort == m_world.endpoints().gamePort;
     connection.openedAt = m_world.seconds();
+}
+
+size_t Gateway::room(LinkId link) const
+{
+    const auto found = m_connections.find(link);
+    if (m_stalled || found == m_connections.end())
+        return 0;
+    return kMaxUnreadBytes - std::min(kMaxUnreadBytes, found->second.input.getPending().size());
 }
 
 void Gateway::onData(LinkId link, std::span<const uint8_t> bytes)

@@ -51,6 +51,7 @@ private:
     };
 
     void onOpened(LinkId link, uint16_t localPort) override;
+    size_t room(LinkId link) const override;
     void onData(LinkId link, std::span<const uint8_t> bytes) override;
     void onLost(LinkId link) override;
 
