@@ -232,7 +232,11 @@ void Gateway::endOverdue()
     }
     for (Player* player : m_world.onlinePlayers()) {
         const Session& session = *player->m_session;
-        if (session.link == 0 && now - session.brokenSince > kResumePatienceSeconds)
+        if (session.link != 0)
+            continue;
+        if (session.hasOutgrownItsBacklog())
+            LogUtil::info("server: player %lld missed too much to come back", player->id());
+        if (session.hasOutgrownItsBacklog() || now - session.brokenSince > kResumePatienceSeconds)
             logOut(*player, LogoutReason::Lost);
     }
 }

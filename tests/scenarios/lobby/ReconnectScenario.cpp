@@ -3,6 +3,8 @@
 #include "game/utils/CoinsUtil.h"
 #include "protocol/LocalMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/RoundMessages.h"
+#include "server/net/Session.h"
 #include "support/Scenario.h"
 
 using testing::IsEmpty;
@@ -17,6 +19,24 @@ protected:
     {
         server().cut();
         server().player().pay(server::Reward::coins(4321));
+    }
+
+    /// The game comes back from the background once `giveUp` has made the server end its session.
+    void comeBackToAGivenUpSession(const std::function<void()>& giveUp)
+    {
+        startInLobby();
+        host().enterBackground();
+        cutAndPay();
+        giveUp();
+        servers.poll();
+        ASSERT_FALSE(server().player().isOnline());
+        server().forgetTraffic();
+        host().enterForeground();
+
+        player.waitForScene(SCENE_IDS::LOADING);
+        player.waitForScene(SCENE_IDS::LOBBY);
+        waitForTheMissedPayment();
+        EXPECT_THAT(server().requests("/public/guest"), IsEmpty());
     }
 
     void waitForTheMissedPayment()
@@ -68,17 +88,16 @@ TEST_F(ReconnectScenario, ComingBackFromTheBackgroundResumesWithoutAskingEachTim
 
 TEST_F(ReconnectScenario, ASessionThatTheServerHasGivenUpStartsAfresh)
 {
-    startInLobby();
-    host().enterBackground();
-    cutAndPay();
-    skipTime(3600);
-    server().forgetTraffic();
-    host().enterForeground();
+    comeBackToAGivenUpSession([&] { skipTime(3600); });
+}
 
-    player.waitForScene(SCENE_IDS::LOADING);
-    player.waitForScene(SCENE_IDS::LOBBY);
-    waitForTheMissedPayment();
-    EXPECT_THAT(server().requests("/public/guest"), IsEmpty());
+TEST_F(ReconnectScenario, ASessionThatMissedTooMuchStartsAfresh)
+{
+    comeBackToAGivenUpSession([&] {
+        const MsgTalk line = MsgTalk::of(0, 0, "chatter", std::string(2000, 'x'));
+        for (size_t missed = 0; missed <= server::Session::kMaxKeptBytes; missed += encodeFrame(line).size())
+            server().push(line);
+    });
 }
 
 TEST_F(ReconnectScenario, WithTheServerGoneRefreshRunsTheStartUpAgainAndClosingQuits)

@@ -1,5 +1,8 @@
 #include "base/LogUtil.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/RoomMessages.h"
+#include "protocol/RoundMessages.h"
+#include "server/net/Session.h"
 #include "support/ServerTest.h"
 
 #include <arpa/inet.h>
@@ -173,6 +176,37 @@ TEST_F(HostileClientTest, OutOfDescriptorsItServesThoseThatItHasAndClosesIdleOne
     honest.send(MsgPing::of(0, 3, 0));
     EXPECT_EQ(honest.take<MsgPong>().sentSeconds, 3u);
     EXPECT_TRUE(honest.player().isOnline());
+}
+
+TEST_F(HostileClientTest, ChatterToABrokenSessionEndsItOnceItHasMissedTooMuch)
+{
+    const std::string line(2000, 'x');
+    const size_t lineBytes = encodeFrame(MsgTalk::of(0, 0, "", line)).size();
+    const struct {
+        size_t lines;
+        bool comesBack;
+    } cases[] = {
+        {server::Session::kMaxKeptBytes / 2 / lineBytes, true},
+        {server::Session::kMaxKeptBytes * 2 / lineBytes, false},
+    };
+    for (const auto& [lines, comesBack] : cases) {
+        SCOPED_TRACE(lines);
+        WireClient& away = logIn("away-" + std::to_string(lines));
+        WireClient& talker = logIn("talker-" + std::to_string(lines));
+        for (WireClient* client : {&away, &talker}) {
+            client->send(MsgEnterRoom::of(1));
+            ASSERT_EQ(client->take<MsgEnterRoomAck>().result, 0u);
+        }
+        away.hangUp();
+        away.clear();
+        for (size_t said = 0; said < lines; ++said)
+            talker.send(MsgTalk::of(0, 0, "", line));
+
+        EXPECT_EQ(away.resume(), comesBack);
+        EXPECT_EQ(away.player().isOnline(), comesBack);
+        EXPECT_EQ(away.takeAll<MsgTalk>().size(), comesBack ? lines : 0);
+        EXPECT_TRUE(talker.isConnected());
+    }
 }
 
 }  // namespace
