@@ -40,6 +40,12 @@ const Attack kAttacks[] = {
         local p = Point(1, 2)
         p.__gc(p)
         print(p.x))", "attempt to call"},
+    {"a collector changed, so that values are freed otherwise", R"(
+        rawset(Point, ".collector", false)
+        rawset(getmetatable(Point(1, 2)), ".collector", false)
+        for i = 1, 100 do Point(i, i) end
+        collectgarbage()
+        print("held"))", "held"},
     {"tolua++'s own keys, by every road", R"(
         local keys = {".collector", "__gc", "__index", "__newindex", "__call", ".get", ".set", ".geti", ".call",
                       "tolua_ubox", "__metatable"}
