@@ -119,6 +119,15 @@ const Attack kAttacks[] = {
             assert(not pcall(Point.equals, argument, Point()))
             print("held")
         end))", "held"},
+    {"a window kept after it was deleted", R"(
+        local theme = PanelBg(nil)
+        theme:initTheme(1)
+        local root = theme:getBackBgTemplate()
+        UiParser:getInstance():attachFromXml('<Panel><Label id="gone"/><Panel id="other"/></Panel>', root)
+        local gone = root:findChildById("gone")
+        assert(CoordinateUtil:replaceWindow(gone, (root:findChildById("other")), true, false, false))
+        assert(not pcall(gone.setText, gone, "x") and tolua.cast(gone, "Label") == nil and not root:addChild(gone))
+        print("held"))", "held"},
     {"a window that the game holds, deleted", R"(
         local content = MsgBoxBonusGameStart:getInstance():findChildById("m_PanelContent")
         assert(not CoordinateUtil:replaceWindow(content:findChildById("m_LblWelcome"), PanelBg(nil), true, true, true))
