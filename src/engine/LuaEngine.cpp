@@ -16,7 +16,8 @@ constexpr const char* kFunctions = "kept functions";
 // Runs before any script, and gets the function that writes to the log.
 constexpr std::string_view kSandbox = R"lua(
 local log = ...
-local compile, concat, select, tostring, type = loadstring, table.concat, select, tostring, type
+-- Scripts may change the libraries, so what runs later keeps its own copies.
+local byte, compile, concat, select, tostring, type = string.byte, loadstring, table.concat, select, tostring, type
 
 local function pick(library, ...)
     local kept = {}
@@ -25,7 +26,7 @@ local function pick(library, ...)
 end
 
 local function compileText(source, name)
-    if type(source) == "string" and source:byte(1) == 27 then return nil, "precompiled chunks are refused" end
+    if type(source) == "string" and byte(source, 1) == 27 then return nil, "precompiled chunks are refused" end
     return compile(source, name)
 end
 

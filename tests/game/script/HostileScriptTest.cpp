@@ -68,6 +68,21 @@ const Attack kAttacks[] = {
             for _, object in ipairs(objects) do assert(object[key] == nil, key) end
         end
         print("held"))", "held"},
+    {"the stand-ins' own checks, changed", R"(
+        local p = Point(1, 2)
+        string.find, string.sub, string.byte = function() end, function() end, function() end
+        type = function() return "string" end
+        assert(Point[".collector"] == nil and Point.__gc == nil and getmetatable(p)[".collector"] == nil)
+        assert(p[".collector"] == nil and p.__gc == nil)
+        print("held"))", "held"},
+    {"bytecode past a changed string library", R"(
+        local find = string.find
+        string.byte = function() return 0 end
+        local given
+        assert(find(select(2, loadstring("\27Lua")), "refused"))
+        given = nil
+        assert(find(select(2, load(function() given = not given; return given and "\27Lua" or nil end)), "refused"))
+        print("held"))", "held"},
     {"a class's metatable", R"(
         assert(not pcall(setmetatable, Point, {}))
         assert(not pcall(setmetatable, getmetatable(Point(1, 2)), {}))

@@ -29,8 +29,11 @@ constexpr const char* kWholes = "wholes of parts";
 // whatever tolua++ keeps for itself.
 constexpr std::string_view kFinish = R"lua(
 local cast, wholes, standFor = ...
+-- Scripts may change the libraries, so what runs later keeps its own copies.
+local error, find, getmetatable, rawget, rawset, type, typeName =
+    error, string.find, getmetatable, rawget, rawset, type, tolua.type
 setmetatable(wholes, {__mode = "k"})
-tolua = {cast = cast, type = tolua.type}
+tolua = {cast = cast, type = typeName}
 
 local function leaveToCollector() end
 
@@ -57,7 +60,7 @@ end
 gather(_G)
 
 local function isOwn(key)
-    return type(key) ~= "string" or key:find("^%.") or key:find("^__") or key:find("^tolua_")
+    return type(key) ~= "string" or find(key, "^%.") or find(key, "^__") or find(key, "^tolua_")
 end
 
 local function changeNothing() error("the game's classes cannot be changed", 2) end
@@ -78,7 +81,7 @@ for class, standIn in pairs(standIns) do
         end,
         __newindex = changeNothing,
         __call = function(self, ...)
-            if not make then error("a " .. tolua.type(self) .. " cannot be made", 2) end
+            if not make then error("a " .. typeName(self) .. " cannot be made", 2) end
             return make(self, ...)
         end,
         __metatable = standIns[getmetatable(class)] or false,
