@@ -68,7 +68,8 @@ end
 steps(#input)
 )lua";
 
-/// Every key of the bound classes, tolua++'s own among them, and the names of their fields, between spaces.
+/// Every key of the bound classes, tolua++'s own among them, the names of their fields and a few events, between
+/// spaces.
 std::string namesOfMembers(lua_State* lua)
 {
     std::set<std::string> names;
@@ -88,6 +89,8 @@ std::string namesOfMembers(lua_State* lua)
             addKeys(lua_gettop(lua));
         lua_pop(lua, 1);
     }
+    // Events that the game raises where a script may not expect them: as a window ends, and every frame.
+    names.insert({"WINDOW_DESTROYED", "ACTION_ABORTED", "HIGH_FREQ_UPDATE", "SCHEDULE_UPDATE"});
     std::string joined;
     for (const std::string& name : names) {
         if (name.find_first_of(" \t\n") == std::string::npos)
