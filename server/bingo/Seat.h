@@ -4,6 +4,7 @@
 #include "server/bingo/BingoEvents.h"
 #include "server/bingo/Card.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace server {

@@ -3,6 +3,7 @@
 #include "base/Md5.h"
 
 #include <numeric>
+#include <utility>
 
 namespace server {
 namespace {

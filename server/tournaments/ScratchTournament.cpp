@@ -3,6 +3,8 @@
 #include "server/bingo/Bingo.h"
 #include "server/tournaments/ScratchRules.h"
 
+#include <cmath>
+
 namespace server {
 namespace {
 
