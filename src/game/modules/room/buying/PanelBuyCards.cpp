@@ -48,7 +48,6 @@ void PanelBuyCards::onUpdateCardList()
     m_ScrollContainer->setContentSize({page.width * static_cast<float>(pages), page.height});
     m_ScrollContainer->setScrollState(ScrollContainer::SCROLL_STATE_HORIZONTAL, pages > 1);
     m_ScrollContainer->setScrollPosition(0, 0);
-    requireChild("m_LblMore")->setVisible(pages > 1);
 }
 
 PanelCardInfo* PanelBuyCards::findBtnCardInfo(int32_t count) const
