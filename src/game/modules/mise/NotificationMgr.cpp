@@ -47,7 +47,8 @@ bool NotificationMgr::fromXml(const std::string& text)
     nRestEnd = Xml::getInt(base, "nRestEnd", nRestEnd);
 
     m_messages.clear();
-    for (const TiXmlElement* activity : Xml::children(Xml::root(document), "activity")) {
+    // Every element from the first activity on is an entry, whatever its name.
+    for (const TiXmlElement* activity : Xml::ElementRange(Xml::child(Xml::root(document), "activity"), nullptr)) {
         if (Xml::getInt(activity, "bNotify") != 0)
             m_messages.try_emplace(EM_NOTIFYTYPE{Xml::getInt(activity, "id")}, Xml::getString(activity, "strmsg"),
                                    Xml::getString(activity, "strTitle"));

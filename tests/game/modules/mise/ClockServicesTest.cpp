@@ -70,4 +70,16 @@ TEST(NotificationMgrTest, ANotificationInTheQuietHoursComesAtTheirEnd)
     EXPECT_EQ(host.pushedNotifications.size(), std::size(cases));
 }
 
+TEST(NotificationMgrTest, EntriesAreTheElementsFromTheFirstActivityOn)
+{
+    RecordingHost host;
+    NotificationMgr notifications;
+    ASSERT_TRUE(notifications.fromXml(R"(<n><item id="1" bNotify="1" strmsg="Before"/>
+        <activity id="0" bNotify="0"/><item id="1" bNotify="1" strmsg="After"/><activity id="1" strmsg="Last"/></n>)"));
+    notifications.notification(EM_NOTIFYTYPE::GOLD_BAG_FULL, 0);
+    notifications.notification(EM_NOTIFYTYPE::GOLD_WORK_ENDED, 0);
+    ASSERT_EQ(host.pushedNotifications.size(), 1u);
+    EXPECT_EQ(host.pushedNotifications[0].text, "After");
+}
+
 }  // namespace
