@@ -1,15 +1,19 @@
 #include "game/sound/SoundConfig.h"
 
+#include "base/FileUtil.h"
 #include "base/LogUtil.h"
 #include "base/Xml.h"
 
 bool SoundConfig::readConfigFromFile(const std::string& folder)
 {
-    const auto document = Xml::load(folder + "/SoundConfig.xml");
-    if (!document) {
+    const auto text = FileUtil::readFileIntoString(folder + "/SoundConfig.xml");
+    if (!text) {
         LogUtil::debug("load sound config file failed");
         return false;
     }
+    const auto document = Xml::parse(*text);
+    if (!document)
+        return false;
     for (const TiXmlElement* sound : Xml::children(Xml::root(document), "sound")) {
         const std::string type = Xml::getString(sound, "soundType");
         const std::string fileName = Xml::getString(sound, "fileName");

@@ -1,5 +1,6 @@
 #include "game/sound/SoundMgr.h"
 
+#include "base/FileUtil.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/platform/DeviceFacts.h"
 #include "game/sound/FMODSound.h"
@@ -105,6 +106,18 @@ TEST_F(SoundMgrTest, TheDirectPlayerCachesEffectsByNameAndStopsTheLatestPlaying)
     EXPECT_EQ(audio.loadedClips(), clipsBefore);
     EXPECT_EQ(FMODSound::getHashCodeByString("aB"), 0x41006611u);
     game.takeMissingContent();
+}
+
+TEST(SoundConfig, OnlyAListThatCannotBeReadIsLoggedAsSuch)
+{
+    const RecordingHost host;
+    FileUtil::setContentReader(
+        [](const std::string& path) { return path == "broken/SoundConfig.xml" ? "<Root><sound" : ""; });
+    SoundConfig config;
+    EXPECT_FALSE(config.readConfigFromFile("broken"));
+    EXPECT_FALSE(host.logged("load sound config file failed"));
+    EXPECT_FALSE(config.readConfigFromFile("absent"));
+    EXPECT_TRUE(host.logged("load sound config file failed"));
 }
 
 TEST(SoundAdaptor, OneDeviceModelGetsTheDirectPlayer)
