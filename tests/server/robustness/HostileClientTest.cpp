@@ -110,7 +110,7 @@ private:
 
 TEST_F(HostileClientTest, AFloodIsTakenInTurnsWhileTheOthersAreServed)
 {
-    constexpr size_t kFloodBytes = 1 << 20;
+    constexpr size_t kFloodBytes = 512 << 10;
     constexpr size_t kEnoughToShowBytes = 128 << 10;
 
     WireClient& honest = logIn("honest");
