@@ -78,7 +78,7 @@ bool Server::writeDeployment(std::string& error)
          {"config", "resources", "account", "promotion", "news", "payment", "support", "tracking", "crash"})
         settings["services"][service] = base;
 
-    if (m_world->commit() && AtomicFile::write(deploymentFile(), settings.toStyledString()))
+    if (m_world->commit() && AtomicFile::write(deploymentFile(), settings.toStyledString(), AtomicFile::kOwnerOnlyMode))
         return true;
     error = "cannot write to " + m_world->options().dataDir.string();
     return false;

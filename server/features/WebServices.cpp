@@ -107,8 +107,11 @@ HttpResponse WebServices::crashReport(const HttpRequest& request)
 
     const std::filesystem::path folder = world().options().dataDir / "crashes";
     const std::string stem = folder / strformat("%lld-%d", world().unixTime(), ++m_crashReports);
-    const bool kept = FileUtil::makeDirectories(folder) && AtomicFile::write(stem + ".dmp.z", dump.mapped()) &&
-                      AtomicFile::write(stem + ".json", record::write(fields).toStyledString());
+    // Device ids and log lines: for the owner of the server alone.
+    const bool kept =
+        FileUtil::makeDirectories(folder) &&
+        AtomicFile::write(stem + ".dmp.z", dump.mapped(), AtomicFile::kOwnerOnlyMode) &&
+        AtomicFile::write(stem + ".json", record::write(fields).toStyledString(), AtomicFile::kOwnerOnlyMode);
     return kept ? HttpResponse{.body = "ok"} : HttpResponse{500, "The report could not be kept"};
 }
 

@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
 namespace server {
 namespace {
 
@@ -37,6 +43,19 @@ void bindText(const Statement& statement, int index, const std::string& text)
     sqlite3_bind_text(statement.get(), index, text.data(), static_cast<int>(text.size()), nullptr);
 }
 
+/// The file holds e-mail addresses and password hashes. SQLite gives its log the mode of the database, so the
+/// database is made private before SQLite opens it; a log left by an earlier version is made private too.
+bool makePrivate(const std::filesystem::path& file)
+{
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const bool made = descriptor >= 0 && fchmod(descriptor, S_IRUSR | S_IWUSR) == 0;
+    if (descriptor >= 0)
+        close(descriptor);
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        chmod((file.string() + suffix).c_str(), S_IRUSR | S_IWUSR);  // Most of them do not exist.
+    return made;
+}
+
 }  // namespace
 
 void Database::Closer::operator()(sqlite3* handle) const
@@ -46,6 +65,10 @@ void Database::Closer::operator()(sqlite3* handle) const
 
 std::unique_ptr<Database> Database::open(const std::filesystem::path& file, std::string& error)
 {
+    if (!makePrivate(file)) {
+        error = file.string() + ": " + std::strerror(errno);
+        return nullptr;
+    }
     auto database = std::make_unique<Database>();
     sqlite3* handle = nullptr;
     const bool opened = sqlite3_open(file.c_str(), &handle) == SQLITE_OK;

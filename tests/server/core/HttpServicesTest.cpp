@@ -4,6 +4,9 @@
 #include "server/DeploymentKeys.h"
 #include "support/ServerTest.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using testing::HasSubstr;
 using testing::Not;
 
@@ -101,6 +104,30 @@ TEST_F(HttpServicesTest, ACrashReportIsKeptWithItsFields)
     EXPECT_EQ(get("/game-api/dump_log.php", {{"ProName", "QV"}}).status, 400);
     EXPECT_EQ(get("/game-api/dump_log.php", {{"ProName", "QV"}, {"UpLoadFile", "the dump"}}).status, 200);
     EXPECT_THAT(savedBytes(), testing::AllOf(HasSubstr("the dump"), HasSubstr("ProName")));
+}
+
+TEST_F(HttpServicesTest, EveryFileThatTheServerKeepsIsForItsOwnerAlone)
+{
+    // The database of an earlier version, which let anyone read it.
+    const std::filesystem::path database = servers.options.dataDir / "players.sqlite";
+    close(open(database.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+    std::filesystem::permissions(database, std::filesystem::perms(0644));
+
+    WireClient& client = logIn();
+    client.player().pay(server::Reward::coins(1));
+    ASSERT_EQ(get("/game-api/dump_log.php", {{"UpLoadFile", "the dump"}}).status, 200);
+    servers.poll();
+
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(servers.options.dataDir)) {
+        if (!entry.is_regular_file())
+            continue;
+        ++files;
+        const auto shared =
+            entry.status().permissions() & (std::filesystem::perms::group_all | std::filesystem::perms::others_all);
+        EXPECT_EQ(shared, std::filesystem::perms::none) << entry.path().filename();
+    }
+    EXPECT_GE(files, 5u) << "the database and its log, the deployment file and a crash report";
 }
 
 }  // namespace
