@@ -5,12 +5,17 @@
 #include "base/Lookup.h"
 #include "base/StringUtil.h"
 
+#include <array>
+#include <charconv>
+#include <set>
+
 namespace server {
 namespace {
 
 constexpr std::string_view kResourceRoot = "/android/";
 constexpr std::string_view kBasePlaceholder = "{base}";
 constexpr const char* kDumpField = "UpLoadFile";
+constexpr std::array<std::string_view, 2> kReportExtensions = {".dmp.z", ".json"};
 
 struct PromotionState {
     static constexpr std::string_view kKey = "promotion";
@@ -23,6 +28,43 @@ bool staysInItsFolder(const std::filesystem::path& relative)
 {
     return relative.is_relative() && std::ranges::count(relative, "..") == 0 &&
            relative.native().find('\0') == std::string::npos;
+}
+
+/// A kept crash report, whose files are named "<time>-<number>" and an extension. Each report's number is one more
+/// than the highest before it, so that the oldest is known even when the clock has gone back.
+struct KeptReport {
+    int64_t number = 0;
+    int64_t time = 0;
+
+    auto operator<=>(const KeptReport&) const = default;
+    std::string stem() const { return strformat("%lld-%lld", time, number); }
+};
+
+std::optional<int64_t> wholeNumber(std::string_view text)
+{
+    int64_t number = 0;
+    const auto [rest, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return failure == std::errc() && rest == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+/// Oldest first. Other files in the folder are no reports.
+std::vector<KeptReport> keptReports(const std::filesystem::path& folder)
+{
+    std::set<KeptReport> reports;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
+        const std::string name = entry.path().filename().string();
+        const size_t dash = name.find('-');
+        const size_t dot = name.find('.');
+        if (dash >= dot ||
+            std::ranges::find(kReportExtensions, name.substr(std::min(dot, name.size()))) == kReportExtensions.end())
+            continue;
+        const auto time = wholeNumber(std::string_view(name).substr(0, dash));
+        const auto number = wholeNumber(std::string_view(name).substr(dash + 1, dot - dash - 1));
+        if (time && number)
+            reports.insert({*number, *time});
+    }
+    return {reports.begin(), reports.end()};
 }
 
 }  // namespace
@@ -106,13 +148,23 @@ HttpResponse WebServices::crashReport(const HttpRequest& request)
         return HttpResponse::badRequest();
 
     const std::filesystem::path folder = world().options().dataDir / "crashes";
-    const std::string stem = folder / strformat("%lld-%d", world().unixTime(), ++m_crashReports);
+    if (!FileUtil::makeDirectories(folder))
+        return {500, "The report could not be kept"};
+    std::vector<KeptReport> reports = keptReports(folder);
+    const KeptReport report{reports.empty() ? 1 : reports.back().number + 1, world().unixTime()};
+    const std::string stem = folder / report.stem();
     // Device ids and log lines: for the owner of the server alone.
-    const bool kept =
-        FileUtil::makeDirectories(folder) &&
-        AtomicFile::write(stem + ".dmp.z", dump.mapped(), AtomicFile::kOwnerOnlyMode) &&
-        AtomicFile::write(stem + ".json", record::write(fields).toStyledString(), AtomicFile::kOwnerOnlyMode);
-    return kept ? HttpResponse{.body = "ok"} : HttpResponse{500, "The report could not be kept"};
+    if (!AtomicFile::write(stem + ".dmp.z", dump.mapped(), AtomicFile::kOwnerOnlyMode) ||
+        !AtomicFile::write(stem + ".json", record::write(fields).toStyledString(), AtomicFile::kOwnerOnlyMode))
+        return {500, "The report could not be kept"};
+
+    reports.push_back(report);
+    for (size_t surplus = reports.size() - std::min(reports.size(), kKeptCrashReports); surplus > 0; --surplus) {
+        std::error_code ignored;
+        for (const std::string_view extension : kReportExtensions)
+            std::filesystem::remove(folder / (reports[surplus - 1].stem() + std::string(extension)), ignored);
+    }
+    return {.body = "ok"};
 }
 
 Json::Value WebServices::toJson(const Texts& texts) const

@@ -12,6 +12,9 @@ namespace server {
 /// content's cdn/ folder, and crash reports, which are kept in crashes/ of the data directory.
 class WebServices final : public Feature {
 public:
+    /// Beyond these many crash reports, the oldest are removed. Each is at most one request's body.
+    static constexpr size_t kKeptCrashReports = 20;
+
     explicit WebServices(World& world);
 
 private:
@@ -41,7 +44,6 @@ private:
     Json::Value toJson(const Texts& texts) const;
 
     Settings m_settings;
-    int32_t m_crashReports = 0;
 };
 
 }  // namespace server

@@ -2,10 +2,13 @@
 #include "base/JsonValue.h"
 #include "base/Md5.h"
 #include "server/DeploymentKeys.h"
+#include "server/features/WebServices.h"
 #include "support/ServerTest.h"
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <set>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -104,6 +107,31 @@ TEST_F(HttpServicesTest, ACrashReportIsKeptWithItsFields)
     EXPECT_EQ(get("/game-api/dump_log.php", {{"ProName", "QV"}}).status, 400);
     EXPECT_EQ(get("/game-api/dump_log.php", {{"ProName", "QV"}, {"UpLoadFile", "the dump"}}).status, 200);
     EXPECT_THAT(savedBytes(), testing::AllOf(HasSubstr("the dump"), HasSubstr("ProName")));
+}
+
+TEST_F(HttpServicesTest, OnlyTheNewestCrashReportsAreKept)
+{
+    const auto upload = [&](int number) {
+        return get("/game-api/dump_log.php", {{"UpLoadFile", "dump " + std::to_string(number) + ";"}}).status;
+    };
+    for (int number = 1; number <= 25; ++number)
+        ASSERT_EQ(upload(number), 200);
+    servers.stop();  // Those of an earlier run count too.
+    for (int number = 26; number <= 30; ++number)
+        ASSERT_EQ(upload(number), 200);
+
+    std::set<std::string> dumps;
+    std::vector<std::string> expected;
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(servers.options.dataDir / "crashes")) {
+        ++files;
+        if (entry.path().extension() == ".z")
+            dumps.insert(FileUtil::readDiskFile(entry.path()).value_or("unreadable"));
+    }
+    for (int number = 31 - static_cast<int>(server::WebServices::kKeptCrashReports); number <= 30; ++number)
+        expected.push_back("dump " + std::to_string(number) + ";");
+    EXPECT_THAT(dumps, testing::UnorderedElementsAreArray(expected));
+    EXPECT_EQ(files, 2 * expected.size()) << "each with its fields";
 }
 
 TEST_F(HttpServicesTest, EveryFileThatTheServerKeepsIsForItsOwnerAlone)
