@@ -2,52 +2,59 @@
 
 #include "server/net/Http.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
+#include <string>
 #include <vector>
-
-namespace httplib {
-class Server;
-}
 
 namespace server {
 
-/// A request whose sender waits until `answer` is set. Every call must be answered before the listener is destroyed.
+/// Names the connection that waits for the answer to a request; never reused.
+using HttpCallId = uint64_t;
+
+/// A request whose sender waits until `HttpListener::answer` is called with its id.
 struct HttpCall {
+    HttpCallId id = 0;
     HttpRequest request;
-    std::promise<HttpResponse> answer;
 };
 
-/// Receives HTTP requests on threads of its own and queues them for the server's one thread, so that no feature
-/// needs a lock.
+/// Receives HTTP requests and queues them for the server's one thread, so that no feature needs a lock.
+///
+/// One thread of its own reads and writes every connection without blocking, so a slow client holds nothing but its
+/// socket. By the server's clock, a request must have come whole within `kRequestTime` of the connection, and an
+/// answer must have been taken within `kAnswerTime` of being ready; `closeOverdue` ends those that are late. While more
+/// than `kMaxReading` connections are being read, or they hold more than `kMaxReadingBytes`, the oldest of them end.
 class HttpListener {
 public:
+    static constexpr std::chrono::seconds kRequestTime{10};
+    static constexpr std::chrono::seconds kAnswerTime{60};
+    static constexpr size_t kMaxReading = 64;
+    static constexpr size_t kMaxReadingBytes = 64 << 20;
+
     /// `onCall` is called, on any thread, when there is something to take.
     explicit HttpListener(std::function<void()> onCall);
+    /// Sends what it can of the answers that are ready, and closes every connection.
     ~HttpListener();
 
     /// Serves `port` (0: any free one) and returns it; nothing, with the reason in `error`, on failure.
     [[nodiscard]] std::optional<uint16_t> listen(const std::string& address, uint16_t port, std::string& error);
 
     [[nodiscard]] std::vector<HttpCall> takeCalls();
+    /// Sends the answer to a call that `takeCalls` gave, and then closes its connection.
+    void answer(HttpCallId id, const HttpResponse& response);
+
+    /// Ends the connections whose time is up.
+    void closeOverdue();
 
     /// The answer to whatever still waits when the server stops.
     [[nodiscard]] static HttpResponse unavailable() { return {503, "The server is stopping"}; }
 
 private:
-    HttpResponse await(HttpRequest request);
-
-    std::function<void()> m_onCall;
-    std::unique_ptr<httplib::Server> m_http;
-    std::thread m_thread;
-    std::mutex m_mutex;  ///< Guards the two members below.
-    std::vector<HttpCall> m_calls;
-    bool m_stopping = false;
+    class Connections;
+    std::unique_ptr<Connections> m_connections;
 };
 
 }  // namespace server

@@ -6,14 +6,6 @@ namespace server {
 
 HttpService::HttpService(World& world, std::function<void()> onCall) : m_world(world), m_listener(std::move(onCall)) {}
 
-HttpService::~HttpService()
-{
-    for (HttpCall& call : m_waiting)
-        call.answer.set_value(HttpListener::unavailable());
-    for (auto& [call, response] : m_answered)
-        call.answer.set_value(HttpListener::unavailable());
-}
-
 void HttpService::handleInput()
 {
     for (HttpCall& call : m_listener.takeCalls()) {
@@ -23,18 +15,19 @@ void HttpService::handleInput()
     }
     for (auto call = m_waiting.begin(); call != m_waiting.end();) {
         if (std::optional<HttpResponse> response = respond(call->request)) {
-            m_answered.emplace_back(std::move(*call), std::move(*response));
+            m_answered.emplace_back(call->id, std::move(*response));
             call = m_waiting.erase(call);
         } else {
             ++call;
         }
     }
+    m_listener.closeOverdue();
 }
 
 void HttpService::flush()
 {
-    for (auto& [call, response] : std::exchange(m_answered, {}))
-        call.answer.set_value(std::move(response));
+    for (const auto& [id, response] : std::exchange(m_answered, {}))
+        m_listener.answer(id, response);
 }
 
 void HttpService::setOverride(const std::string& pathPart, std::optional<HttpResponse> response)

@@ -16,7 +16,6 @@ class World;
 class HttpService {
 public:
     HttpService(World& world, std::function<void()> onCall);
-    ~HttpService();
 
     HttpListener& listener() { return m_listener; }
 
@@ -40,7 +39,7 @@ private:
     HttpListener m_listener;
     std::map<std::string, std::optional<HttpResponse>> m_overrides;
     std::list<HttpCall> m_waiting;
-    std::vector<std::pair<HttpCall, HttpResponse>> m_answered;
+    std::vector<std::pair<HttpCallId, HttpResponse>> m_answered;
 };
 
 }  // namespace server

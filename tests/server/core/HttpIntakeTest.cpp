@@ -1,0 +1,150 @@
+#include "base/Format.h"
+#include "server/net/HttpListener.h"
+#include "server/net/HttpWire.h"
+#include "support/ServerTest.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+
+using server::HttpListener;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+/// A connection to the HTTP services that the test writes by hand, byte by byte if it likes.
+class RawConnection {
+public:
+    explicit RawConnection(uint16_t port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            abandonTest("the HTTP services refuse connections");
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection() { close(m_socket); }
+
+    void send(std::string_view bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Takes what has come, waiting up to `patience` for something; false once the server has closed its end.
+    bool read(std::chrono::milliseconds patience = {})
+    {
+        pollfd ready{m_socket, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(patience.count())) <= 0)
+            return true;
+        std::array<char, 65536> chunk;
+        const ssize_t size = recv(m_socket, chunk.data(), chunk.size(), MSG_DONTWAIT);
+        if (size > 0)
+            received.append(chunk.data(), static_cast<size_t>(size));
+        return size > 0 || (size < 0 && errno == EAGAIN);
+    }
+
+    /// Whether the server closes its end soon; it should already have.
+    bool isClosedBy()
+    {
+        for (int round = 0; round < 100; ++round) {
+            if (!read(std::chrono::milliseconds(20)))
+                return true;
+        }
+        return false;
+    }
+
+    /// Polls the servers, without moving the clock, until they have answered and closed; what they sent.
+    std::string answer(LocalServers& servers)
+    {
+        for (int round = 0; round < 300; ++round) {
+            servers.poll(std::chrono::milliseconds(10));
+            if (!read())
+                return received;
+        }
+        ADD_FAILURE() << "no answer came; so far: " << received;
+        return received;
+    }
+
+    std::string received;
+
+private:
+    int m_socket;
+};
+
+class HttpIntakeTest : public ServerTest {
+protected:
+    uint16_t port() { return server().world().endpoints().httpPort; }
+};
+
+constexpr std::string_view kNews = "GET /event/?action=get_count HTTP/1.1\r\nHost: test\r\n\r\n";
+
+TEST_F(HttpIntakeTest, AnUploadThatTricklesInIsCutOffWhenItsTimeIsUp)
+{
+    RawConnection slow(port());
+    slow.send("POST /game-api/dump_log.php HTTP/1.1\r\nHost: test\r\nContent-Length: 100\r\n"
+              "Content-Type: application/x-www-form-urlencoded\r\nExpect: 100-continue\r\n\r\n");
+    for (int round = 0; round < 300 && slow.received.empty() && slow.read(std::chrono::milliseconds(10)); ++round)
+        servers.poll();  // Once it has been asked to go on, the server has seen it come.
+    ASSERT_THAT(slow.received, StartsWith("HTTP/1.1 100 Continue"));
+
+    const double step = std::chrono::duration<double>(HttpListener::kRequestTime).count() / 4;
+    for (int byte = 1; byte < 4; ++byte) {
+        slow.send("x");
+        skipTime(step);
+        ASSERT_TRUE(slow.read()) << "cut off after " << byte << " bytes, well within its time";
+    }
+    slow.send("x");
+    skipTime(step);
+    EXPECT_TRUE(slow.isClosedBy());
+    EXPECT_THAT(server().requests("/game-api/"), testing::IsEmpty());
+}
+
+TEST_F(HttpIntakeTest, ACrowdOfSlowClientsDoesNotShutOutAnHonestOne)
+{
+    std::list<RawConnection> crowd;
+    for (size_t slow = 0; slow < 2 * HttpListener::kMaxReading; ++slow)
+        crowd.emplace_back(port()).send("GET /event/ HTTP/1.1\r\nHost: te");
+
+    RawConnection honest(port());
+    honest.send(kNews);
+    EXPECT_THAT(honest.answer(servers), HasSubstr("\"list\""));
+    EXPECT_TRUE(crowd.back().read()) << "the newest of the crowd is still served";
+}
+
+TEST_F(HttpIntakeTest, UploadsThatHoldTooMuchTogetherEndOldestFirst)
+{
+    const size_t share = server::kMaxHttpBodyBytes - 1;
+    std::list<RawConnection> uploads;
+    while (uploads.size() * share <= HttpListener::kMaxReadingBytes) {
+        RawConnection& upload = uploads.emplace_back(port());
+        upload.send(
+            StringUtil::strformat("POST /game-api/dump_log.php HTTP/1.1\r\nContent-Length: %zu\r\n\r\n", share + 1));
+        upload.send(std::string(share, 'x'));
+    }
+    EXPECT_TRUE(uploads.front().isClosedBy());
+    EXPECT_TRUE(uploads.back().read());
+}
+
+TEST_F(HttpIntakeTest, WhatCannotBeTakenIsRefusedWithItsReason)
+{
+    const std::string longHead(server::kMaxHttpHeadBytes + 1, 'a');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"NONSENSE\r\n\r\n", "HTTP/1.1 400 "},
+        {"POST /game-api/dump_log.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 411 "},
+        {"POST /game-api/dump_log.php HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", "HTTP/1.1 413 "},
+        {"POST /game-api/dump_log.php HTTP/1.1\r\nContent-Length: 12x\r\n\r\n", "HTTP/1.1 400 "},
+        {"GET /event/ HTTP/1.1\r\nX-Long: " + longHead, "HTTP/1.1 431 "},
+        {"POST /game-api/dump_log.php HTTP/1.1\r\nContent-Length: 26\r\n"
+         "Content-Type: application/x-www-form-urlencoded\r\n\r\nUpLoadFile=dump&ProName=QV",
+         "HTTP/1.1 200 "},
+    };
+    for (const auto& [request, status] : cases) {
+        RawConnection client(port());
+        client.send(request);
+        EXPECT_THAT(client.answer(servers), StartsWith(status)) << request.substr(0, 80);
+    }
+}
+
+}  // namespace
