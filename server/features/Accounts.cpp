@@ -129,13 +129,20 @@ HttpResponse Accounts::signInWithGameCenter(const HttpRequest& request)
     return token.empty() ? refuse(kNoToken) : answer(admit(findOrCreate(&Credentials::gameCenterDigest, token)));
 }
 
+// The password is hashed off the server's thread: each hash takes long enough to delay every other player.
 HttpResponse Accounts::signInWithPassword(const HttpRequest& request)
 {
-    Player* player = find(&Credentials::email, StringUtil::tolower(request.value("m_name")));
-    const Credentials credentials = player ? player->state<Credentials>() : Credentials{};
+    const Player* player = find(&Credentials::email, StringUtil::tolower(request.value("m_name")));
+    const int64_t id = player ? player->id() : 0;
     // Hashed for an unknown name too, so that the time taken does not tell which names exist.
-    const std::string hash = secrets::hashPassword(request.value("m_pass"), credentials.passwordSalt);
-    return secrets::equal(hash, credentials.passwordHash) ? answer(admit(*player)) : refuse(kWrongPassword);
+    const std::string salt = player ? player->state<Credentials>().passwordSalt : std::string();
+    return HttpResponse::later([this, id, salt, password = request.value("m_pass")] {
+        return [this, id, hash = secrets::hashPassword(password, salt)] {
+            Player* known = world().findPlayer(id);
+            const bool right = known && secrets::equal(hash, known->state<Credentials>().passwordHash);
+            return right ? answer(admit(*known)) : refuse(kWrongPassword);
+        };
+    });
 }
 
 HttpResponse Accounts::registerWithPassword(const HttpRequest& request)
@@ -147,12 +154,23 @@ HttpResponse Accounts::registerWithPassword(const HttpRequest& request)
     if (find(&Credentials::email, email))
         return refuse(kEmailTaken);
 
+    return HttpResponse::later([this, email, password, salt = secrets::randomText(kSaltBytes)] {
+        return [this, email, salt, hash = secrets::hashPassword(password, salt)] {
+            return createWithPassword(email, salt, hash);
+        };
+    });
+}
+
+HttpResponse Accounts::createWithPassword(const std::string& email, const std::string& salt, const std::string& hash)
+{
+    if (find(&Credentials::email, email))
+        return refuse(kEmailTaken);  // by a registration that ended while this one's password was hashed
     Player& player = createAccount();
     player.edit<Profile>().name = email.substr(0, email.find('@'));
     Credentials& credentials = player.edit<Credentials>();
     credentials.email = email;
-    credentials.passwordSalt = secrets::randomText(kSaltBytes);
-    credentials.passwordHash = secrets::hashPassword(password, credentials.passwordSalt);
+    credentials.passwordSalt = salt;
+    credentials.passwordHash = hash;
     return answer(admit(player));
 }
 

@@ -69,6 +69,7 @@ private:
     HttpResponse signInWithGameCenter(const HttpRequest& request);
     HttpResponse signInWithPassword(const HttpRequest& request);
     HttpResponse registerWithPassword(const HttpRequest& request);
+    HttpResponse createWithPassword(const std::string& email, const std::string& salt, const std::string& hash);
     HttpResponse bindGoogle(const HttpRequest& request);
     HttpResponse describeKey(const HttpRequest& request);
     HttpResponse describeUser(const HttpRequest& request);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -18,10 +19,21 @@ struct HttpRequest {
     [[nodiscard]] std::string value(const std::string& name) const;
 };
 
+struct HttpResponse;
+
+/// Work too slow for the server's one thread. It runs on another thread, where it may touch nothing but what it holds;
+/// what it returns makes the answer, back on the server's thread.
+using HttpSlowPart = std::function<std::function<HttpResponse()>()>;
+
 struct HttpResponse {
     int status = 200;
     std::string body{};
     std::string contentType = "text/plain";
+    /// Set on a response that is no answer yet, but the work that leads to it.
+    HttpSlowPart slowPart{};
+
+    /// What a route returns to have `work` done before it answers.
+    [[nodiscard]] static HttpResponse later(HttpSlowPart work) { return {.slowPart = std::move(work)}; }
 
     [[nodiscard]] static HttpResponse json(const Json::Value& value);
     [[nodiscard]] static HttpResponse notFound() { return {404, "Not found"}; }

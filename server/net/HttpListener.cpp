@@ -38,6 +38,7 @@ public:
 
     std::optional<uint16_t> listen(const std::string& address, uint16_t port, std::string& error);
     std::vector<HttpCall> takeCalls();
+    void requeue(HttpCall call);
     void answer(HttpCallId id, const HttpResponse& response);
     void closeOverdue();
 
@@ -122,6 +123,17 @@ std::vector<HttpCall> HttpListener::Connections::takeCalls()
 {
     const std::scoped_lock lock(m_mutex);
     return std::exchange(m_calls, {});
+}
+
+void HttpListener::Connections::requeue(HttpCall call)
+{
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (!m_open.contains(call.id))
+            return;
+        m_calls.push_back(std::move(call));
+    }
+    m_onCall();
 }
 
 void HttpListener::Connections::answer(HttpCallId id, const HttpResponse& response)
@@ -334,6 +346,11 @@ std::optional<uint16_t> HttpListener::listen(const std::string& address, uint16_
 std::vector<HttpCall> HttpListener::takeCalls()
 {
     return m_connections->takeCalls();
+}
+
+void HttpListener::requeue(HttpCall call)
+{
+    m_connections->requeue(std::move(call));
 }
 
 void HttpListener::answer(HttpCallId id, const HttpResponse& response)

@@ -19,6 +19,8 @@ using HttpCallId = uint64_t;
 struct HttpCall {
     HttpCallId id = 0;
     HttpRequest request;
+    /// Set on a call whose slow part has been done: it makes the answer to `request`.
+    std::function<HttpResponse()> resume{};
 };
 
 /// Receives HTTP requests and queues them for the server's one thread, so that no feature needs a lock.
@@ -43,6 +45,8 @@ public:
     [[nodiscard]] std::optional<uint16_t> listen(const std::string& address, uint16_t port, std::string& error);
 
     [[nodiscard]] std::vector<HttpCall> takeCalls();
+    /// Queues a call again, as if it had just come. Any thread may call it.
+    void requeue(HttpCall call);
     /// Sends the answer to a call that `takeCalls` gave, and then closes its connection.
     void answer(HttpCallId id, const HttpResponse& response);
 

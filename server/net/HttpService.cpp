@@ -3,23 +3,35 @@
 #include "server/World.h"
 
 namespace server {
+namespace {
 
-HttpService::HttpService(World& world, std::function<void()> onCall) : m_world(world), m_listener(std::move(onCall)) {}
+/// Slow work is rare: these are enough to keep a sign-in from waiting long behind others.
+constexpr size_t kSlowWorkThreads = 2;
+
+}  // namespace
+
+HttpService::HttpService(World& world, std::function<void()> onCall)
+    : m_world(world), m_listener(std::move(onCall)), m_slowWork(kSlowWorkThreads)
+{}
 
 void HttpService::handleInput()
 {
     for (HttpCall& call : m_listener.takeCalls()) {
-        if (onRequest)
+        if (onRequest && !call.resume)
             onRequest(call.request);
         m_waiting.push_back(std::move(call));
     }
     for (auto call = m_waiting.begin(); call != m_waiting.end();) {
-        if (std::optional<HttpResponse> response = respond(call->request)) {
-            m_answered.emplace_back(call->id, std::move(*response));
-            call = m_waiting.erase(call);
-        } else {
+        std::optional<HttpResponse> response = respond(*call);
+        if (!response) {
             ++call;
+            continue;
         }
+        if (response->slowPart)
+            finishElsewhere(std::move(*call), std::move(response->slowPart));
+        else
+            m_answered.emplace_back(call->id, std::move(*response));
+        call = m_waiting.erase(call);
     }
     m_listener.closeOverdue();
 }
@@ -40,13 +52,23 @@ void HttpService::clearOverride(const std::string& pathPart)
     m_overrides.erase(pathPart);
 }
 
-std::optional<HttpResponse> HttpService::respond(const HttpRequest& request)
+std::optional<HttpResponse> HttpService::respond(const HttpCall& call)
 {
+    if (call.resume)
+        return call.resume();
     for (const auto& [pathPart, response] : m_overrides) {
-        if (request.path.find(pathPart) != std::string::npos)
+        if (call.request.path.find(pathPart) != std::string::npos)
             return response;
     }
-    return m_world.dispatch(request);
+    return m_world.dispatch(call.request);
+}
+
+void HttpService::finishElsewhere(HttpCall call, HttpSlowPart work)
+{
+    m_slowWork.post([this, call = std::move(call), work = std::move(work)]() mutable {
+        call.resume = work();
+        m_listener.requeue(std::move(call));
+    });
 }
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/net/HttpListener.h"
+#include "server/net/WorkerPool.h"
 
 #include <list>
 #include <map>
@@ -12,7 +13,8 @@ namespace server {
 
 class World;
 
-/// Answers the listener's calls from the features' routes, unless a test has said otherwise.
+/// Answers the listener's calls from the features' routes, unless a test has said otherwise. The slow part of an
+/// answer is done on threads of its own, so that it holds up no other player.
 class HttpService {
 public:
     HttpService(World& world, std::function<void()> onCall);
@@ -33,13 +35,15 @@ public:
     std::function<void(const HttpRequest&)> onRequest;
 
 private:
-    std::optional<HttpResponse> respond(const HttpRequest& request);
+    std::optional<HttpResponse> respond(const HttpCall& call);
+    void finishElsewhere(HttpCall call, HttpSlowPart work);
 
     World& m_world;
     HttpListener m_listener;
     std::map<std::string, std::optional<HttpResponse>> m_overrides;
     std::list<HttpCall> m_waiting;
     std::vector<std::pair<HttpCallId, HttpResponse>> m_answered;
+    WorkerPool m_slowWork;  ///< Last, so that it ends before what its work reaches.
 };
 
 }  // namespace server

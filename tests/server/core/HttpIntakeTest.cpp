@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/JsonValue.h"
 #include "server/net/HttpListener.h"
 #include "server/net/HttpWire.h"
 #include "support/ServerTest.h"
@@ -145,6 +146,26 @@ TEST_F(HttpIntakeTest, WhatCannotBeTakenIsRefusedWithItsReason)
         client.send(request);
         EXPECT_THAT(client.answer(servers), StartsWith(status)) << request.substr(0, 80);
     }
+}
+
+TEST_F(HttpIntakeTest, APasswordSignInIsAnsweredRightAfterItsHashIsDone)
+{
+    const auto ask = [&](const std::string& pathAndQuery) {
+        RawConnection client(port());
+        client.send("GET " + pathAndQuery + " HTTP/1.1\r\nHost: test\r\n\r\n");
+        const std::string reply = client.answer(servers);
+        return JsonValue::parse(reply.substr(reply.find("\r\n\r\n") + 4));
+    };
+    const JsonValue created = ask("/public/vorn_register?m_pass=secret&m_pass2=secret&email=ann%40example.com");
+    ASSERT_EQ(created["errCode"].asInt(), 0);
+    EXPECT_EQ(ask("/public/vorn_login?m_name=ann%40example.com&m_pass=wrong")["errCode"].asInt(), 104);
+
+    const JsonValue signedIn = ask("/public/vorn_login?m_name=ann%40example.com&m_pass=secret")["result"];
+    EXPECT_EQ(signedIn["vornid"].asInt64(), created["result"]["vornid"].asInt64());
+    WireClient ann(servers);
+    ann.playerId = signedIn["vornid"].asInt64();
+    ann.accessKey = signedIn["access_key"].asString();
+    EXPECT_EQ(ann.logIn(), 0u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <future>
 #include <set>
 
 using testing::HasSubstr;
@@ -19,7 +20,10 @@ class HttpServicesTest : public ServerTest {
 protected:
     server::HttpResponse get(const std::string& path, std::map<std::string, std::string> values = {})
     {
-        return server().world().dispatch({path, std::move(values)});
+        server::HttpResponse response = server().world().dispatch({path, std::move(values)});
+        while (response.slowPart)
+            response = response.slowPart()();
+        return response;
     }
 
     JsonValue account(const std::string& action, std::map<std::string, std::string> values)
@@ -64,6 +68,30 @@ TEST_F(HttpServicesTest, APasswordOpensItsOwnAccountAndIsNeverStored)
     EXPECT_THAT(saved, HasSubstr("ann@example.com"));
     EXPECT_THAT(saved, Not(HasSubstr(password)));
     EXPECT_THAT(saved, Not(HasSubstr(created["access_key"].asString())));
+}
+
+TEST_F(HttpServicesTest, PasswordsAreHashedOffTheServersThreadAndStillAnsweredInTurn)
+{
+    const std::map<std::string, std::string> form = {{"email", "ann@example.com"}, {"m_pass", "pw"}, {"m_pass2", "pw"}};
+    server::World& world = server().world();
+    server::HttpResponse first = world.dispatch({"/public/vorn_register", form});
+    server::HttpResponse second = world.dispatch({"/public/vorn_register", form});
+    ASSERT_TRUE(first.slowPart && second.slowPart) << "the server's thread hashed the password itself";
+
+    // Both are under way at once, and the one that ends first gets the address.
+    auto firstHashed = std::async(std::launch::async, first.slowPart);
+    auto secondHashed = std::async(std::launch::async, second.slowPart);
+    const JsonValue secondAnswer = JsonValue::parse(secondHashed.get()().body);
+    const JsonValue firstAnswer = JsonValue::parse(firstHashed.get()().body);
+    EXPECT_EQ(secondAnswer["errCode"].asInt(), 0);
+    EXPECT_EQ(firstAnswer["errCode"].asInt(), 106);
+
+    server::HttpResponse signIn =
+        world.dispatch({"/public/vorn_login", {{"m_name", "ann@example.com"}, {"m_pass", "pw"}}});
+    ASSERT_TRUE(signIn.slowPart);
+    auto signedIn = std::async(std::launch::async, signIn.slowPart).get();
+    EXPECT_EQ(JsonValue::parse(signedIn().body)["result"]["vornid"].asInt64(),
+              secondAnswer["result"]["vornid"].asInt64());
 }
 
 TEST_F(HttpServicesTest, ABoundGuestIsReachedThroughGoogleWhichBindsToNobodyElse)
