@@ -1,7 +1,6 @@
 #include "base/Localization.h"
 
 #include "base/FileUtil.h"
-#include "base/LogUtil.h"
 #include "base/StringUtil.h"
 
 #include <optional>
@@ -43,10 +42,7 @@ Localization& Localization::getInstance()
 
 bool Localization::initialize(const std::string& path)
 {
-    if (parseMsgCatalog(FileUtil::readFileIntoString(path).value_or("")))
-        return true;
-    LogUtil::error("%s is missing or no translation catalogue", path);
-    return false;
+    return parseMsgCatalog(FileUtil::readFileIntoString(path).value_or(""));
 }
 
 bool Localization::parseMsgCatalog(std::string_view data)

@@ -10,7 +10,7 @@ class Localization {
 public:
     static Localization& getInstance();
 
-    /// False, with a log line, when the content file is missing or is no catalogue.
+    /// False when the content file is missing or is no catalogue; the caller reports it.
     [[nodiscard]] bool initialize(const std::string& path);
     /// Keeps the texts, since pointers to them may still be held.
     void terminate() {}

@@ -1,6 +1,8 @@
 #include "base/Deployment.h"
+#include "base/FileUtil.h"
 #include "base/JsonValue.h"
 #include "base/Localization.h"
+#include "base/LogUtil.h"
 #include "base/Url.h"
 #include "base/Xml.h"
 
@@ -56,6 +58,17 @@ TEST(Localization, RefusesACatalogueThatIsCutOrBigEndian)
     EXPECT_FALSE(texts.parseMsgCatalog(catalogue));
     EXPECT_STREQ(texts.translate("Yes"), "Yes");
     EXPECT_TRUE(texts.parseMsgCatalog(makeCatalogue({})));
+}
+
+// The start-up names the failure itself; a second line would only repeat it.
+TEST(Localization, FailsQuietlyWithoutItsFile)
+{
+    Localization texts;
+    FileUtil::setContentReader([](const std::string&) { return std::string(); });
+    LogUtil::getInstance().getLogs();
+    EXPECT_FALSE(texts.initialize("config/en_us.mo"));
+    EXPECT_EQ(LogUtil::getInstance().getLogs(), "");
+    FileUtil::setContentReader(nullptr);
 }
 
 TEST(JsonValue, ConvertsScalarsAndReadsOtherShapesAsAbsent)
