@@ -115,6 +115,22 @@ TEST_F(Rendering, AButtonIsBrighterWhilePressedAndGreyInADisabledPanel)
     EXPECT_THAT(pixel({106, 6}), IsColor(67, 67, 67));
 }
 
+TEST_F(Rendering, ButtonsLayTheirBackgroundsOnMoreThanOnce)
+{
+    load(R"(<Panel width="300" height="100" style="blue"/>)");
+    load(R"(<Panel width="50" height="50" style="auto"/>)")->setAlpha(0.5f);
+    load(R"(<Button x="100" width="50" height="50" style="auto"/>)")->setAlpha(0.5f);
+    load(R"(<TabButton x="200" width="50" height="50" style="null"><check_style>auto</check_style>
+        <uncheck_style>auto</uncheck_style><uncheck_mask>null</uncheck_mask></TabButton>)")
+        ->setAlpha(0.5f);
+    draw();
+    EXPECT_THAT(pixel({25, 25}), IsColor(50, 30, 138));
+    EXPECT_THAT(pixel({125, 25}), IsColor(75, 45, 79));
+    EXPECT_THAT(pixel({225, 25}), IsColor(75, 45, 79)) << "the look of the last frame is none";
+    draw();
+    EXPECT_THAT(pixel({225, 25}), IsColor(88, 53, 49));
+}
+
 TEST_F(Rendering, GridBordersKeepTheirPixelsAndBitmapsFlip)
 {
     load(R"(<Panel width="200" height="100" style="grid"/>)");

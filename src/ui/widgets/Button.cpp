@@ -11,7 +11,10 @@ Button::Button()
 void Button::render(Point origin, IStyle::STATE state)
 {
     setOffsetPosition(isTouched() ? m_pressOffset : Point{});
-    Label::render(origin + getOffsetPosition(), state);
+    const Point pressed = origin + getOffsetPosition();
+    // The label lays the background on once more: the translucent parts of a button's art are meant to show twice.
+    IWindow::render(pressed, state);
+    Label::render(pressed, state);
 }
 
 void Button::onTouchEnd(Point /*point*/)

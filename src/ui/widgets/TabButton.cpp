@@ -48,12 +48,16 @@ bool TabButton::setUncheckMask(std::string_view name)
 
 void TabButton::render(Point origin, IStyle::STATE state)
 {
+    setOffsetPosition(isTouched() ? kPressShift : Point{});
+    const Point shifted = origin + getOffsetPosition();
+    // The look of the last frame goes underneath, and the label lays the background on once more: a tab's
+    // translucent art is meant to build up.
+    IWindow::render(shifted, state);
+
     const Look& look = m_checked ? m_checkedLook : m_uncheckedLook;
     m_bgStyle = look.background;
     m_colorStyle = look.textColor;
-
-    setOffsetPosition(isTouched() ? kPressShift : Point{});
-    const Point shifted = origin + getOffsetPosition();
+    IWindow::render(shifted, state);
     Label::render(shifted, state);
     look.mask->render(shifted + getPosition(), getSize(), state);
 }
