@@ -43,7 +43,8 @@ bool DynamicallyScrollContainer::addChildToContainer(IWindow* item, size_t index
 void DynamicallyScrollContainer::insertItem(IWindow* item, size_t index)
 {
     m_items.insert(m_items.begin() + static_cast<ptrdiff_t>(std::min(index, m_items.size())), item);
-    repositionAllChildren();
+    updateItemsPos();
+    updateContainer();
 }
 
 void DynamicallyScrollContainer::onChildRemoved(IWindow* child)
@@ -64,6 +65,9 @@ bool DynamicallyScrollContainer::removeAllChildren()
 
 void DynamicallyScrollContainer::repositionAllChildren()
 {
+    // The rows are put back as if added anew: in their order, above every other child.
+    for (IWindow* item : m_items)
+        item->bringToTop();
     updateItemsPos();
     updateContainer();
 }

@@ -38,7 +38,7 @@ public:
     bool removeAllChildren() override;
     [[nodiscard]] const std::vector<IWindow*>& getItems() const { return m_items; }
 
-    /// Lays the items out again, after their sizes have changed.
+    /// Lays the items out again, after their sizes have changed, and puts them above the other children.
     void repositionAllChildren();
     /// Scrolls at once so that the item is as near the middle as the ends of the list allow.
     void showSelectedChild(int index);

@@ -68,6 +68,15 @@ TEST_F(ListTest, RowsMakeRoomAndCloseUp)
     EXPECT_FALSE(list->addChildToContainer(last));
 }
 
+TEST_F(ListTest, RowsLaidOutAgainGoAboveTheOtherChildren)
+{
+    addRows(2);
+    IWindow* cover = list->createChild<Panel>();
+    list->repositionAllChildren();
+    EXPECT_THAT(list->getChildren(), ElementsAre(cover, list->getItems()[0], list->getItems()[1]));
+    EXPECT_EQ(list->getItems()[1]->getPosition().y, 50);
+}
+
 TEST_F(ListTest, TheVernierHidesForAShortListAndShrinksBeyondTheEnds)
 {
     addRows(3);
