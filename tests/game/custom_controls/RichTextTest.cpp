@@ -46,16 +46,23 @@ TEST_F(RichTextTest, ShowsMarkupAndAnyOtherTextAsItIs)
     }
 }
 
-TEST_F(RichTextTest, WrapsBetweenWordsAndCutsOnlyAWordLongerThanTheLine)
+TEST_F(RichTextTest, WrapsBeforeTheFirstCharacterThatWouldPassTheEnd)
 {
-    label->setText("Good luck and have fun, all of you!");
-    const std::string words = shown(*label);
-    ASSERT_NE(words.find('|'), std::string::npos);
-    for (size_t at = words.find('|'); at != std::string::npos; at = words.find('|', at + 1))
-        EXPECT_EQ(words[at - 1], ' ') << words;
-
-    label->setText("Supercalifragilistic");
-    EXPECT_NE(shown(*label).find('|'), std::string::npos);
+    for (const char* text : {"Good luck and have fun, all of you!", "Supercalifragilistic"}) {
+        label->setText(text);
+        int lines = 1;
+        float right = 0;
+        for (const auto& element : label->getElements()) {
+            const float width = element->getSize().width;
+            if (element->getPosition().x < right) {
+                ++lines;
+                EXPECT_GT(right + width, 100) << text << " breaks early at line " << lines;
+            }
+            right = element->getPosition().x + width;
+            EXPECT_LE(right, 100) << text;
+        }
+        EXPECT_GT(lines, 1) << text;
+    }
 }
 
 TEST_F(RichTextTest, EndlessNestingIsNoMarkup)

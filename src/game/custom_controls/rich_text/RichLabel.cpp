@@ -1,7 +1,6 @@
 #include "game/custom_controls/rich_text/RichLabel.h"
 
 #include "base/Format.h"
-#include "game/custom_controls/rich_text/CharElement.h"
 #include "ui/UiSystem.h"
 #include "ui/resources/ColorStyle.h"
 
@@ -41,16 +40,6 @@ void RichLabel::updateText()
     adjustElements();
 }
 
-namespace {
-
-bool isSpace(const IGraphElement& element)
-{
-    const auto* character = dynamic_cast<const CharElement*>(&element);
-    return character && character->getCode() == U' ';
-}
-
-}  // namespace
-
 std::vector<RichLabel::LINE_INFO_tag> RichLabel::breakLines() const
 {
     using Span = std::span<const std::unique_ptr<IGraphElement>>;
@@ -63,25 +52,19 @@ std::vector<RichLabel::LINE_INFO_tag> RichLabel::breakLines() const
     std::vector<LINE_INFO_tag> lines;
     const auto end = m_elements.end();
     auto lineStart = m_elements.begin();
-    auto wordStart = lineStart;  // A line that is too long ends here rather than inside a word.
     const auto closeLine = [&](auto at) {
         const Span line{std::exchange(lineStart, at), at};
         lines.push_back({line, measure(line)});
     };
+    // Wrapping breaks before the first character that would pass the end, inside a word or not.
     float width = 0;
     for (auto next = m_elements.begin(); next != end; ++next) {
         const float advance = (*next)->getSize().width;
-        if ((*next)->isLineBreak()) {
+        if ((*next)->isLineBreak() || (checkLabelState(LABEL_STATE_WORD_WRAP) && width + advance > getSize().width)) {
             closeLine(next);
             width = 0;
-        } else if (checkLabelState(LABEL_STATE_WORD_WRAP) && width + advance > getSize().width) {
-            // A word longer than the line is cut where it must be.
-            closeLine(wordStart > lineStart && !isSpace(**next) ? wordStart : next);
-            width = measure({lineStart, next}).width;
         }
         width += advance;
-        if (isSpace(**next))
-            wordStart = next + 1;
     }
     closeLine(end);
     return lines;

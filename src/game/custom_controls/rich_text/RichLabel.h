@@ -13,8 +13,8 @@ struct RichLabelEvent : IEvent {
     const IGraphElement& element;
 };
 
-/// A label whose text is markup (see `RichMarkup`): coloured runs, links and animated emoticons. It wraps between
-/// words, inside a word only when the word is longer than the line, and never shrinks its text.
+/// A label whose text is markup (see `RichMarkup`): coloured runs, links and animated emoticons. It wraps before the
+/// first character that would pass the end of the line, inside a word or not, and never shrinks its text.
 class RichLabel : public Label {
 public:
     /// A text that is no markup is shown as it is, in the label's colour.
