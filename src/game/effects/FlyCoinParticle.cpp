@@ -50,10 +50,17 @@ void FlyCoinParticle::launchCoin(Point from, Point to, float wait)
     coin->setPosition(from);
     coin->setScale(0.3f);
     m_coins->addChild(coin);
-    EffectParts::spin(*coin, EffectParts::randomSpin(sheetOf(m_gems)), random.uniform(0.03f, 0.04f));
+    // A coin that waits for its turn shows its first frame, and spins once it flies.
+    const EffectParts::Frames frames = EffectParts::randomSpin(sheetOf(m_gems));
+    const float secondsPerFrame = random.uniform(0.03f, 0.04f);
+    if (!frames.empty())
+        coin->setFrame(frames.front());
+    const auto startSpinning = [frames, secondsPerFrame](Node& node) {
+        EffectParts::spin(static_cast<Sprite&>(node), frames, secondsPerFrame);
+    };
 
     const Point bend = (from + to) / 2 + Point{random.uniform(0, 200), random.uniform(0, 200)};
-    coin->run(sequence(delay(wait),
+    coin->run(sequence(delay(wait), call(startSpinning),
                        parallel(bezierTo(kFlightTime, from, bend, to), rotateBy(kFlightTime, random.uniform(0, 468)),
                                 sequence(scaleTo(0.4f * kFlightTime, 1), delay(0.4f * kFlightTime),
                                          scaleTo(0.2f * kFlightTime, 0.5f))),

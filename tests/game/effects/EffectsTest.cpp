@@ -122,6 +122,17 @@ TEST_F(EffectsTest, FlyingCoinsCountTheWinIntoTheBarEvenIfTheirWindowDies)
     EXPECT_EQ(role.getCoinsForDisplay(), 100);
 }
 
+TEST_F(EffectsTest, ACoinSpinsOnlyOnceItsFlightBegins)
+{
+    const auto coins = FlyCoinParticle::create({}, {500, 500}, 100, window);
+    const auto& last = dynamic_cast<const engine::Sprite&>(*coins->children().front()->children().back());
+    const auto waiting = last.frame();
+    runFor(0.8f);
+    EXPECT_EQ(last.frame(), waiting) << "the last coin waits 0.84 s";
+    runFor(0.2f);
+    EXPECT_NE(last.frame(), waiting);
+}
+
 TEST_F(EffectsTest, ACustomFlightReportsAmountsBeyond32Bits)
 {
     constexpr int64_t kShare = 5'000'000'000;
