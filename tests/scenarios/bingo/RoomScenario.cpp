@@ -105,6 +105,19 @@ TEST_F(RoomScenario, ARefusedEntryReturnsToTheLobbyAndTheNextOneWorks)
     EXPECT_EQ(server().player().cash(), cash) << "cards that were never played are refunded";
 }
 
+TEST_F(RoomScenario, TheRoomFoldsAwayWithItsCountDownStillShown)
+{
+    startInLobby();
+    enterRoom(kClassicRoom);
+    player.waitToSee("Next round in");
+    player.pressBack();
+    runFor(0.2);
+    ASSERT_EQ(player.scene(), SCENE_IDS::ROOM) << "the room is still folding away";
+    EXPECT_TRUE(player.sees("Next round in"));
+    EXPECT_TRUE(player.seesWindow("m_LblTime"));
+    player.waitForScene(SCENE_IDS::LOBBY, 5);
+}
+
 TEST_F(RoomScenario, ASpecialRoomExplainsItselfOnTheFirstVisit)
 {
     startInLobby();

@@ -141,6 +141,7 @@ void PanelCardInfoArea::setupUi(MODE mode)
 {
     if (mode == MODE::BUY_CARD)
         mode = prepareBuyingPage();
+    // Not even for the guide: the page of cards bought, filled again, would take the guide's step twice.
     if (mode == m_mode)
         return;
     showPage(mode);

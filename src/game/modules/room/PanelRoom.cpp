@@ -185,8 +185,7 @@ void PanelRoom::onEnterRoom(const HandlerRoomEvent& event)
 
 void PanelRoom::onLeaveRoom()
 {
-    m_stateDisplay->clear();
-    m_slide.cancel();
+    m_stateDisplay->hideRoundFigures();
     m_PaneCardInfoArea->onLeaveRoom();
     m_summaryPending = false;
     SceneSwitchAct::getInstance().switchRoomToLobby(false);
@@ -335,9 +334,7 @@ void PanelRoom::playLeaveGameAct()
     column->setPosition(m_operateHome);
 
     m_slide.run(sequence(
-        delay(0.3f),
-        eased(TweenUtil::TWEEN_TYPE_QUADRATIC, TweenUtil::EASE_IN,
-              moveTo(area, start, m_areaHome + kOvershoot, 0.264f)),
+        delay(0.3f), moveTo(area, start, m_areaHome + kOvershoot, 0.264f),
         call([] { SoundMgr::getInstance().playSfx(SoundConfig::SFX_WND_EASE_IN); }),
         combine(moveTo(area, m_areaHome + kOvershoot, m_areaHome, 0.2f),
                 sequence(moveBy(column, {kRecoil, 0}, kRecoilTime), moveBy(column, {-kRecoil, 0}, kRecoilTime)))));

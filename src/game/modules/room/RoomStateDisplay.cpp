@@ -64,10 +64,10 @@ void RoomStateDisplay::stop()
     setWaiting(false);
 }
 
-void RoomStateDisplay::clear()
+void RoomStateDisplay::hideRoundFigures()
 {
-    stop();
-    hideAll();
+    m_LblLeftBingo->setVisible(false);
+    m_PanelNumber->setVisible(false);
 }
 
 void RoomStateDisplay::hideAll()

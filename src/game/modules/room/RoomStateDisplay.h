@@ -28,8 +28,8 @@ public:
     void update();
     /// Ends the count-down and the waiting indicator.
     void stop();
-    /// Also hides everything.
-    void clear();
+    /// Hides the bingos left and the big number; the rest goes with the screen.
+    void hideRoundFigures();
 
     bool isCountingDown() const { return m_timerId != 0; }
     bool isBigNumberShown() const { return m_bigNumberShown; }
