@@ -60,14 +60,16 @@ void PanelBoxResult::showRewards()
 void PanelBoxResult::handOver()
 {
     using GAIN = PanelTotalSummary::GAIN;
+    std::array<PanelTotalSummary::Gain, 4> gains;
     for (Slot& slot : m_slots) {
         const auto [type, id, amount] = slot.reward;
         if (amount == 0)
             continue;
         slot.counter.play(amount, 0);
-        m_totals->addSummary(type == RewardType::Coins  ? GAIN::COINS
-                             : type == RewardType::Cash ? GAIN::CASH
-                                                        : GAIN::BOOSTS,
-                             amount, slot.icon);
+        const GAIN gain = type == RewardType::Coins  ? GAIN::COINS
+                          : type == RewardType::Cash ? GAIN::CASH
+                                                     : GAIN::BOOSTS;
+        gains[static_cast<size_t>(gain)] = {gains[static_cast<size_t>(gain)].amount + amount, slot.icon};
     }
+    m_totals->addSummary(gains);
 }

@@ -136,13 +136,12 @@ void PanelRoundSummary::onBarFilled()
 
 void PanelRoundSummary::handOverGains()
 {
-    using GAIN = PanelTotalSummary::GAIN;
-    for (const auto& [kind, gain] : {std::pair{GAIN::COINS, &m_coins}, {GAIN::CASH, &m_cash}, {GAIN::EXP, &m_exp}}) {
+    for (Gain* gain : {&m_coins, &m_cash, &m_exp})
         gain->counter.play(gain->amount, 0);
-        m_totals->addSummary(kind, gain->amount, gain->icon);
-    }
-    m_totals->addSummary(
-        GAIN::BOOSTS, withoutChests(HandlerGame::getInstance().getRoundSummary().boosts, RewardType::Boost), nullptr);
+    m_totals->addSummary({{{m_coins.amount, m_coins.icon},
+                           {m_cash.amount, m_cash.icon},
+                           {m_exp.amount, m_exp.icon},
+                           {withoutChests(HandlerGame::getInstance().getRoundSummary().boosts, RewardType::Boost)}}});
 }
 
 void PanelRoundSummary::showContinue(bool shown)

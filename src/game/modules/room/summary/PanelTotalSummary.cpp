@@ -74,15 +74,19 @@ void PanelTotalSummary::releaseRewards()
     releaseBoosts(round.boosts);
 }
 
-void PanelTotalSummary::addSummary(GAIN gain, int64_t amount, const Picture* source)
+void PanelTotalSummary::addSummary(const std::array<Gain, 4>& gains)
 {
-    if (amount == 0)
-        return;
-    Total& total = getTotal(gain);
-    if (source)
-        flyIn(*source, *total.icon);
-    const int64_t before = std::exchange(total.amount, saturating::add(total.amount, amount));
-    total.counter.play(before, total.amount, kFlightTime + kLandingTime);
+    const bool flies = std::ranges::any_of(gains, [](const Gain& gain) { return gain.amount != 0 && gain.source; });
+    for (size_t index = 0; index < gains.size(); ++index) {
+        const Gain& gain = gains[index];
+        if (gain.amount == 0)
+            continue;
+        Total& total = m_totals[index];
+        if (gain.source)
+            flyIn(*gain.source, *total.icon);
+        const int64_t before = std::exchange(total.amount, saturating::add(total.amount, gain.amount));
+        total.counter.play(before, total.amount, flies ? kFlightTime + kLandingTime : 0);
+    }
 }
 
 void PanelTotalSummary::flyIn(const Picture& source, const Picture& target)

@@ -19,8 +19,13 @@ public:
     void setupUi();
     /// Holds back all that the round's summary record has now.
     void holdBackRewards();
-    /// Counts the amount in, after a copy of `source`, unless that is null, has flown here.
-    void addSummary(GAIN gain, int64_t amount, const Picture* source);
+    /// One amount of a hand-over, and the picture whose copy flies here with it, or null.
+    struct Gain {
+        int64_t amount = 0;
+        const Picture* source = nullptr;
+    };
+    /// Counts one hand-over in, by GAIN, once the copies of its pictures have flown here.
+    void addSummary(const std::array<Gain, 4>& gains);
     /// Returns whether anything flies.
     bool playTotalSummary();
     /// Shows the true totals at once, unless they are on their way already.
