@@ -72,6 +72,7 @@ void DialogTalk::bindInput()
     frame->setScrollState(ScrollContainer::SCROLL_STATE_HORIZONTAL | ScrollContainer::SCROLL_STATE_VERTICAL, false);
     m_EditBoxInput = frame->requireChild<RichEditBox>("m_EditBoxInput");
     m_EditBoxInput->setInputTips(std::string(locateGetTranslation("Type here to chat...")));
+    m_EditBoxInput->clearAllText();
     panel->requireChild<Button>("m_BtnSend")
         ->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &DialogTalk::onBtnSendClicked);
 }
