@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <ranges>
@@ -63,7 +64,8 @@ private:
     void reply(Connection& connection, std::string bytes);
     void transmit(Connection& connection);
     void end(HttpCallId id);
-    void keepReadingWithinBounds();
+    void keepWithinBounds();
+    void endOldest(Phase phase, size_t count, size_t bytes, size_t (*held)(const Connection&));
     void wake();
 
     std::function<void()> m_onCall;
@@ -211,7 +213,7 @@ void HttpListener::Connections::run()
                 (connection.phase == Phase::Writing && connection.sent == connection.output.size()))
                 end(found->first);
             else
-                keepReadingWithinBounds();
+                keepWithinBounds();
         }
     }
 }
@@ -228,7 +230,7 @@ void HttpListener::Connections::accept()
         const int yes = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         m_open.emplace(++m_lastId, Connection{.socket = socket, .deadline = Clock::monotonic() + kRequestTime});
-        keepReadingWithinBounds();
+        keepWithinBounds();
     }
 }
 
@@ -303,24 +305,33 @@ void HttpListener::Connections::end(HttpCallId id)
     m_acceptPaused = false;
 }
 
-void HttpListener::Connections::keepReadingWithinBounds()
+void HttpListener::Connections::keepWithinBounds()
 {
-    size_t reading = 0;
-    size_t held = 0;
+    endOldest(Phase::Reading, kMaxReading, kMaxReadingBytes,
+              [](const Connection& connection) { return connection.input.size(); });
+    // A client that does not read its answer would otherwise keep it here for as long as it is given.
+    endOldest(Phase::Writing, std::numeric_limits<size_t>::max(), kMaxUnsentBytes,
+              [](const Connection& connection) { return connection.output.size() - connection.sent; });
+}
+
+void HttpListener::Connections::endOldest(Phase phase, size_t count, size_t bytes, size_t (*held)(const Connection&))
+{
+    size_t open = 0;
+    size_t holding = 0;
     for (const Connection& connection : m_open | std::views::values) {
-        if (connection.phase == Phase::Reading) {
-            ++reading;
-            held += connection.input.size();
+        if (connection.phase == phase) {
+            ++open;
+            holding += held(connection);
         }
     }
-    // Ids grow with time, so the first that is being read is the oldest.
-    for (auto oldest = m_open.begin(); oldest != m_open.end() && (reading > kMaxReading || held > kMaxReadingBytes);) {
-        if (oldest->second.phase != Phase::Reading) {
+    // Ids grow with time, so the first in the phase is the oldest.
+    for (auto oldest = m_open.begin(); oldest != m_open.end() && (open > count || holding > bytes);) {
+        if (oldest->second.phase != phase) {
             ++oldest;
             continue;
         }
-        --reading;
-        held -= oldest->second.input.size();
+        --open;
+        holding -= held(oldest->second);
         end((oldest++)->first);
     }
 }

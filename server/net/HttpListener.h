@@ -28,13 +28,15 @@ struct HttpCall {
 /// One thread of its own reads and writes every connection without blocking, so a slow client holds nothing but its
 /// socket. By the server's clock, a request must have come whole within `kRequestTime` of the connection, and an
 /// answer must have been taken within `kAnswerTime` of being ready; `closeOverdue` ends those that are late. While more
-/// than `kMaxReading` connections are being read, or they hold more than `kMaxReadingBytes`, the oldest of them end.
+/// than `kMaxReading` connections are being read, or they hold more than `kMaxReadingBytes`, the oldest of them end;
+/// so do the oldest of those whose answers are not taken, while the unsent rest holds more than `kMaxUnsentBytes`.
 class HttpListener {
 public:
     static constexpr std::chrono::seconds kRequestTime{10};
     static constexpr std::chrono::seconds kAnswerTime{60};
     static constexpr size_t kMaxReading = 64;
     static constexpr size_t kMaxReadingBytes = 64 << 20;
+    static constexpr size_t kMaxUnsentBytes = 64 << 20;
 
     /// `onCall` is called, on any thread, when there is something to take.
     explicit HttpListener(std::function<void()> onCall);

@@ -61,8 +61,11 @@ public:
     {
         for (int round = 0; round < 300; ++round) {
             servers.poll(std::chrono::milliseconds(10));
-            if (!read())
-                return received;
+            for (size_t before = SIZE_MAX; before != received.size();) {
+                before = received.size();
+                if (!read())
+                    return received;
+            }
         }
         ADD_FAILURE() << "no answer came; so far: " << received;
         return received;
@@ -126,6 +129,23 @@ TEST_F(HttpIntakeTest, UploadsThatHoldTooMuchTogetherEndOldestFirst)
     }
     EXPECT_TRUE(uploads.front().isClosedBy());
     EXPECT_TRUE(uploads.back().read());
+}
+
+TEST_F(HttpIntakeTest, AnswersThatAreNotTakenHoldTooMuchTogetherEndOldestFirst)
+{
+    // Far more than the system's buffers take for a client that does not read.
+    const std::string answer(server::kMaxHttpBodyBytes, 'x');
+    server().answerUrl("/event/", 200, answer);
+    std::list<RawConnection> idle;
+    while (idle.size() * answer.size() / 2 <= HttpListener::kMaxUnsentBytes) {
+        idle.emplace_back(port()).send(kNews);
+        servers.poll(std::chrono::milliseconds(10));
+    }
+    for (int round = 0; round < 20; ++round)
+        servers.poll(std::chrono::milliseconds(10));
+
+    EXPECT_LT(idle.front().answer(servers).size(), answer.size()) << "the oldest was given all its answer";
+    EXPECT_THAT(idle.back().answer(servers), testing::EndsWith(answer));
 }
 
 TEST_F(HttpIntakeTest, WhatCannotBeTakenIsRefusedWithItsReason)
