@@ -7,11 +7,18 @@ namespace {
 
 /// Slow work is rare: these are enough to keep a sign-in from waiting long behind others.
 constexpr size_t kSlowWorkThreads = 2;
+/// Beyond these, a client that loops sign-ins would make every other sign-in wait behind all of its own.
+constexpr size_t kMaxWaitingSlowWork = 16;
+
+HttpResponse busy()
+{
+    return {503, "The server is busy"};
+}
 
 }  // namespace
 
 HttpService::HttpService(World& world, std::function<void()> onCall)
-    : m_world(world), m_listener(std::move(onCall)), m_slowWork(kSlowWorkThreads)
+    : m_world(world), m_listener(std::move(onCall)), m_slowWork(kSlowWorkThreads, kMaxWaitingSlowWork)
 {}
 
 void HttpService::handleInput()
@@ -65,10 +72,13 @@ std::optional<HttpResponse> HttpService::respond(const HttpCall& call)
 
 void HttpService::finishElsewhere(HttpCall call, HttpSlowPart work)
 {
-    m_slowWork.post([this, call = std::move(call), work = std::move(work)]() mutable {
+    const HttpCallId id = call.id;
+    const bool taken = m_slowWork.post([this, call = std::move(call), work = std::move(work)]() mutable {
         call.resume = work();
         m_listener.requeue(std::move(call));
     });
+    if (!taken)
+        m_answered.emplace_back(id, busy());
 }
 
 }  // namespace server

@@ -2,7 +2,7 @@
 
 namespace server {
 
-WorkerPool::WorkerPool(size_t threads)
+WorkerPool::WorkerPool(size_t threads, size_t maxWaiting) : m_maxWaiting(maxWaiting)
 {
     while (m_threads.size() < threads)
         m_threads.emplace_back([this] { serve(); });
@@ -19,13 +19,16 @@ WorkerPool::~WorkerPool()
         thread.join();
 }
 
-void WorkerPool::post(std::function<void()> work)
+bool WorkerPool::post(std::function<void()> work)
 {
     {
         const std::scoped_lock lock(m_mutex);
+        if (m_work.size() >= m_maxWaiting)
+            return false;
         m_work.push_back(std::move(work));
     }
     m_ready.notify_one();
+    return true;
 }
 
 void WorkerPool::serve()

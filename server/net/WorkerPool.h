@@ -9,20 +9,22 @@
 
 namespace server {
 
-/// Threads that run the work handed to them, oldest first.
+/// Threads that run the work handed to them, oldest first, with at most `maxWaiting` pieces waiting for a thread.
 class WorkerPool {
 public:
-    explicit WorkerPool(size_t threads);
+    WorkerPool(size_t threads, size_t maxWaiting);
     /// Waits for the work under way; what has not started is dropped.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    void post(std::function<void()> work);
+    /// False, and `work` dropped, when as much work is waiting as may.
+    [[nodiscard]] bool post(std::function<void()> work);
 
 private:
     void serve();
 
+    const size_t m_maxWaiting;
     std::mutex m_mutex;  ///< Guards the two members below.
     std::deque<std::function<void()>> m_work;
     bool m_stopping = false;

@@ -168,6 +168,24 @@ TEST_F(HttpIntakeTest, WhatCannotBeTakenIsRefusedWithItsReason)
     }
 }
 
+TEST_F(HttpIntakeTest, SignInsBeyondWhatTheHashingThreadsCanSoonTakeAreToldTheServerIsBusy)
+{
+    std::list<RawConnection> flood;
+    for (int signIn = 0; signIn < 64; ++signIn)
+        flood.emplace_back(port()).send("GET /public/vorn_login?m_name=a%40b.c&m_pass=x HTTP/1.1\r\nHost: t\r\n\r\n");
+    size_t busy = 0;
+    for (RawConnection& client : flood) {
+        const std::string reply = client.answer(servers);
+        EXPECT_THAT(reply, testing::AnyOf(StartsWith("HTTP/1.1 200 "), StartsWith("HTTP/1.1 503 ")));
+        busy += reply.starts_with("HTTP/1.1 503 ");
+    }
+    EXPECT_GT(busy, 0u) << "every sign-in waited its turn, however many came before it";
+
+    RawConnection honest(port());
+    honest.send("GET /public/vorn_login?m_name=a%40b.c&m_pass=x HTTP/1.1\r\nHost: t\r\n\r\n");
+    EXPECT_THAT(honest.answer(servers), StartsWith("HTTP/1.1 200 ")) << "once the flood has passed";
+}
+
 TEST_F(HttpIntakeTest, APasswordSignInIsAnsweredRightAfterItsHashIsDone)
 {
     const auto ask = [&](const std::string& pathAndQuery) {
