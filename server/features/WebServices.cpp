@@ -67,6 +67,23 @@ std::vector<KeptReport> keptReports(const std::filesystem::path& folder)
     return {reports.begin(), reports.end()};
 }
 
+/// Reports kept by an earlier version could be read by anyone on the machine.
+void makeReportsPrivate(const std::filesystem::path& folder)
+{
+    for (const KeptReport& report : keptReports(folder)) {
+        std::error_code ignored;
+        for (const std::string_view extension : kReportExtensions)
+            std::filesystem::permissions(folder / (report.stem() + std::string(extension)),
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                         ignored);
+    }
+}
+
+std::filesystem::path reportFolder(const World& world)
+{
+    return world.options().dataDir / "crashes";
+}
+
 }  // namespace
 
 WebServices::WebServices(World& world) : Feature(world), m_settings(world.rules().read<Settings>("webServices"))
@@ -81,6 +98,7 @@ WebServices::WebServices(World& world) : Feature(world), m_settings(world.rules(
     // The client takes whatever is below the resource root for a patch, so pictures have addresses outside it.
     for (const char* folder : {"/android/*", "/photos/*", "/posters/*"})
         route(folder, &WebServices::file);
+    makeReportsPrivate(reportFolder(world));
 }
 
 HttpResponse WebServices::serverList(const HttpRequest&)
@@ -147,7 +165,7 @@ HttpResponse WebServices::crashReport(const HttpRequest& request)
     if (!dump)
         return HttpResponse::badRequest();
 
-    const std::filesystem::path folder = world().options().dataDir / "crashes";
+    const std::filesystem::path folder = reportFolder(world());
     if (!FileUtil::makeDirectories(folder))
         return {500, "The report could not be kept"};
     std::vector<KeptReport> reports = keptReports(folder);

@@ -164,10 +164,13 @@ TEST_F(HttpServicesTest, OnlyTheNewestCrashReportsAreKept)
 
 TEST_F(HttpServicesTest, EveryFileThatTheServerKeepsIsForItsOwnerAlone)
 {
-    // The database of an earlier version, which let anyone read it.
-    const std::filesystem::path database = servers.options.dataDir / "players.sqlite";
-    close(open(database.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
-    std::filesystem::permissions(database, std::filesystem::perms(0644));
+    // The database and a crash report of an earlier version, which let anyone read them.
+    const std::filesystem::path folder = servers.options.dataDir / "crashes";
+    std::filesystem::create_directories(folder);
+    for (const std::filesystem::path& file : {servers.options.dataDir / "players.sqlite", folder / "1-1.json"}) {
+        close(open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+        std::filesystem::permissions(file, std::filesystem::perms(0644));
+    }
 
     WireClient& client = logIn();
     client.player().pay(server::Reward::coins(1));
