@@ -86,8 +86,9 @@ bool Accounts::holdsKey(const Player& player, const std::string& accessKey)
 
 Player* Accounts::findByKey(const std::string& accessKey) const
 {
+    const std::string digest = secrets::digest(accessKey);  // once, rather than once for every account
     for (Player* player : world().players()) {
-        if (holdsKey(*player, accessKey))
+        if (std::ranges::count(player->state<Credentials>().keyDigests, digest) > 0)
             return player;
     }
     return nullptr;
