@@ -267,6 +267,7 @@ void PanelBottomTabBar::updateClientUnLockState()
         tab.button->setEnable(open);
         tab.title->setEnable(open);
         tab.label->setEnable(open);
+        // The selected tab keeps the white of its selection: the lobby refreshes this on every entry.
         tab.label->setColorStyle(open && &tab != m_selected ? TextColor::TEXT_COLOR_YELLOW
                                                             : TextColor::TEXT_COLOR_WHITE);
     }

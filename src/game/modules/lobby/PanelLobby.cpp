@@ -218,6 +218,7 @@ void PanelLobby::onExitScreen()
 {
     stopTimer(m_playerNumTimerId);
     stopTimer(m_hintTimerId);
+    // The entry dialogs belong to the lobby: left before they are due, they wait for the next entry.
     UiSystem::getInstance().unscheduleUpdate(this, &PanelLobby::showDialog);
     m_hasLeft = true;
     m_PanelBottomBar->onExitScreen();

@@ -1,5 +1,6 @@
 #include "game/modules/lobby/head_image/HeadImageMgr.h"
 
+#include "base/LogUtil.h"
 #include "game/loader/LoaderMgr.h"
 #include "game/modules/lobby/head_image/HeadPieceInfo.h"
 #include "game/modules/role/HandlerRole.h"
@@ -8,6 +9,12 @@
 #include "ui/resources/UiResMgr.h"
 
 #include <utility>
+
+namespace {
+
+constexpr size_t kPiecesBeforePruning = 11;
+
+}  // namespace
 
 HeadImageMgr& HeadImageMgr::getInstance()
 {
@@ -31,6 +38,9 @@ PieceInfo* HeadImageMgr::getHeadImagePieceInfo(const std::string& pieceId, const
     ++entry.uses;
     if (!entry.piece) {
         entry.piece = std::make_unique<HeadPieceInfo>(pieceId);
+        // A piece goes as soon as its last use does, so a full cache has nothing to prune; it still tells its size.
+        if (m_pieces.size() > kPiecesBeforePruning)
+            LogUtil::debug("current head piece info num is %d", m_pieces.size());
         addLoadPieceRequest(*entry.piece, url);
     }
     return entry.piece.get();
