@@ -84,6 +84,30 @@ std::filesystem::path reportFolder(const World& world)
     return world.options().dataDir / "crashes";
 }
 
+HttpResponse notKept()
+{
+    return {500, "The report could not be kept"};
+}
+
+/// Writes the report, and removes those that it makes one too many. May run on any thread.
+bool keepReport(const std::filesystem::path& folder, const KeptReport& report, std::string_view dump,
+                std::string_view record)
+{
+    const std::string stem = folder / report.stem();
+    // Device ids and log lines: for the owner of the server alone.
+    if (!FileUtil::makeDirectories(folder) || !AtomicFile::write(stem + ".dmp.z", dump, AtomicFile::kOwnerOnlyMode) ||
+        !AtomicFile::write(stem + ".json", record, AtomicFile::kOwnerOnlyMode))
+        return false;
+    for (const KeptReport& kept : keptReports(folder)) {
+        if (kept.number + static_cast<int64_t>(WebServices::kKeptCrashReports) > report.number)
+            break;
+        std::error_code ignored;
+        for (const std::string_view extension : kReportExtensions)
+            std::filesystem::remove(folder / (kept.stem() + std::string(extension)), ignored);
+    }
+    return true;
+}
+
 }  // namespace
 
 WebServices::WebServices(World& world) : Feature(world), m_settings(world.rules().read<Settings>("webServices"))
@@ -99,6 +123,8 @@ WebServices::WebServices(World& world) : Feature(world), m_settings(world.rules(
     for (const char* folder : {"/android/*", "/photos/*", "/posters/*"})
         route(folder, &WebServices::file);
     makeReportsPrivate(reportFolder(world));
+    const std::vector<KeptReport> reports = keptReports(reportFolder(world));
+    m_lastReport = reports.empty() ? 0 : reports.back().number;
 }
 
 HttpResponse WebServices::serverList(const HttpRequest&)
@@ -158,31 +184,21 @@ HttpResponse WebServices::file(const HttpRequest& request)
     return bytes ? HttpResponse{200, std::move(*bytes), "application/octet-stream"} : HttpResponse::notFound();
 }
 
+// Written off the server's thread: a report of many megabytes takes tens of milliseconds to reach the disk.
 HttpResponse WebServices::crashReport(const HttpRequest& request)
 {
     Texts fields = request.values;
-    const auto dump = fields.extract(kDumpField);
+    auto dump = fields.extract(kDumpField);
     if (!dump)
         return HttpResponse::badRequest();
 
-    const std::filesystem::path folder = reportFolder(world());
-    if (!FileUtil::makeDirectories(folder))
-        return {500, "The report could not be kept"};
-    std::vector<KeptReport> reports = keptReports(folder);
-    const KeptReport report{reports.empty() ? 1 : reports.back().number + 1, world().unixTime()};
-    const std::string stem = folder / report.stem();
-    // Device ids and log lines: for the owner of the server alone.
-    if (!AtomicFile::write(stem + ".dmp.z", dump.mapped(), AtomicFile::kOwnerOnlyMode) ||
-        !AtomicFile::write(stem + ".json", record::write(fields).toStyledString(), AtomicFile::kOwnerOnlyMode))
-        return {500, "The report could not be kept"};
-
-    reports.push_back(report);
-    for (size_t surplus = reports.size() - std::min(reports.size(), kKeptCrashReports); surplus > 0; --surplus) {
-        std::error_code ignored;
-        for (const std::string_view extension : kReportExtensions)
-            std::filesystem::remove(folder / (reports[surplus - 1].stem() + std::string(extension)), ignored);
-    }
-    return {.body = "ok"};
+    // Numbered here, so that reports written at once on different threads never take the same name.
+    const KeptReport report{++m_lastReport, world().unixTime()};
+    return HttpResponse::later([folder = reportFolder(world()), report, dump = std::move(dump.mapped()),
+                                record = record::write(fields).toStyledString()] {
+        const bool kept = keepReport(folder, report, dump, record);
+        return [kept]() -> HttpResponse { return kept ? HttpResponse{.body = "ok"} : notKept(); };
+    });
 }
 
 Json::Value WebServices::toJson(const Texts& texts) const

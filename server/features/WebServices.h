@@ -2,6 +2,7 @@
 
 #include "server/Feature.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ private:
     Json::Value toJson(const Texts& texts) const;
 
     Settings m_settings;
+    int64_t m_lastReport = 0;  ///< The number of the newest crash report.
 };
 
 }  // namespace server

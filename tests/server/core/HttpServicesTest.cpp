@@ -137,6 +137,25 @@ TEST_F(HttpServicesTest, ACrashReportIsKeptWithItsFields)
     EXPECT_THAT(savedBytes(), testing::AllOf(HasSubstr("the dump"), HasSubstr("ProName")));
 }
 
+TEST_F(HttpServicesTest, CrashReportsAreWrittenOffTheServersThreadEachUnderItsOwnName)
+{
+    std::vector<server::HttpResponse> uploads;
+    for (const char* dump : {"first dump", "second dump"})
+        uploads.push_back(server().world().dispatch({"/game-api/dump_log.php", {{"UpLoadFile", dump}}}));
+    ASSERT_TRUE(uploads[0].slowPart && uploads[1].slowPart) << "the server's thread wrote the report itself";
+
+    auto first = std::async(std::launch::async, uploads[0].slowPart);
+    auto second = std::async(std::launch::async, uploads[1].slowPart);
+    EXPECT_EQ(first.get()().status, 200);
+    EXPECT_EQ(second.get()().status, 200);
+    std::set<std::string> dumps;
+    for (const auto& entry : std::filesystem::directory_iterator(servers.options.dataDir / "crashes")) {
+        if (entry.path().extension() == ".z")
+            dumps.insert(FileUtil::readDiskFile(entry.path()).value_or("unreadable"));
+    }
+    EXPECT_THAT(dumps, testing::ElementsAre("first dump", "second dump"));
+}
+
 TEST_F(HttpServicesTest, OnlyTheNewestCrashReportsAreKept)
 {
     const auto upload = [&](int number) {
