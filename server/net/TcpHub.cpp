@@ -29,6 +29,7 @@ struct Link {
     bool reading = false;
     std::vector<uint8_t> writing{};  ///< Lent to the write in progress.
     std::vector<uint8_t> waiting{};
+    double giveUpAt = 0;  ///< Once closed, in `Clock::monotonicSeconds`.
 };
 
 struct Acceptor {
@@ -107,8 +108,13 @@ public:
     void close(LinkId id)
     {
         const auto closed = m_links.extract(id);
-        if (closed && closed.mapped()->writing.empty())
-            hangUp(*closed.mapped());
+        if (!closed)
+            return;
+        const std::shared_ptr<Link>& link = closed.mapped();
+        if (link->writing.empty())
+            return hangUp(*link);
+        link->giveUpAt = Clock::monotonicSeconds() + kClosingPatienceSeconds;
+        m_closing.push_back(link);
     }
 
     void poll(std::chrono::milliseconds patience)
@@ -136,6 +142,12 @@ private:
             if (!link->reading)
                 read(link);
         }
+        std::erase_if(m_closing, [now](const std::shared_ptr<Link>& link) {
+            if (link->socket.is_open() && now < link->giveUpAt)
+                return false;
+            cutOff(*link);
+            return true;
+        });
     }
 
     void accept(const std::shared_ptr<Acceptor>& acceptor)
@@ -221,11 +233,20 @@ private:
         link.socket.close(ignored);
     }
 
+    /// Closes without sending what waits, so that the system does not keep trying either.
+    static void cutOff(Link& link)
+    {
+        asio::error_code ignored;
+        link.socket.set_option(asio::socket_base::linger(true, 0), ignored);
+        link.socket.close(ignored);
+    }
+
     Listener& m_listener;
     asio::io_context m_io{1};
     asio::executor_work_guard<asio::io_context::executor_type> m_keepRunning{m_io.get_executor()};
     std::vector<std::shared_ptr<Acceptor>> m_acceptors;
     std::map<LinkId, std::shared_ptr<Link>> m_links;
+    std::vector<std::shared_ptr<Link>> m_closing;  ///< Closed, and still sending what was sent before.
     LinkId m_lastId = 0;
 };
 

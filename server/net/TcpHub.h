@@ -38,6 +38,9 @@ public:
     static constexpr size_t kReadBytesPerTurn = 8192;
     /// How long accepting pauses when the system refuses a new connection for want of descriptors or memory.
     static constexpr double kAcceptPauseSeconds = 0.5;
+    /// How long a closed link may take to deliver what was sent before it. A peer that has not read it by then is cut
+    /// off, and what it was sent is dropped.
+    static constexpr double kClosingPatienceSeconds = 10;
 
     explicit TcpHub(Listener& listener);
     ~TcpHub();
@@ -47,7 +50,7 @@ public:
     void stopListening();
 
     void send(LinkId link, std::span<const uint8_t> bytes);
-    /// Ends the link once what was sent has gone out.
+    /// Ends the link once what was sent has gone out, or after `kClosingPatienceSeconds` at the most.
     void close(LinkId link);
 
     /// Takes one turn; when nothing is ready, waits up to `patience` for something or for `wake`.

@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,10 +21,14 @@ namespace {
 /// A bare connection that follows no protocol and never signs in.
 class RawConnection {
 public:
-    explicit RawConnection(uint16_t port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    /// `receiveBuffer`, when given, is what the system may hold of what the server sends.
+    explicit RawConnection(uint16_t port, int receiveBuffer = 0)
+        : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
         const int buffer = 1 << 20;
         setsockopt(m_socket, SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
+        if (receiveBuffer > 0)
+            setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         // The handshake is over when the call returns, before the server accepts.
         if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
@@ -56,6 +61,13 @@ public:
             size = recv(m_socket, skipped.data(), skipped.size(), 0);
         while (size > 0);
         return size == 0 || errno != EAGAIN;
+    }
+
+    /// Whether the server has ended the connection in a way that shows without reading what it sent.
+    bool isReset() const
+    {
+        pollfd state{.fd = m_socket, .events = 0, .revents = 0};
+        return ::poll(&state, 1, 0) == 1 && (state.revents & (POLLERR | POLLHUP)) != 0;
     }
 
 private:
@@ -176,6 +188,29 @@ TEST_F(HostileClientTest, OutOfDescriptorsItServesThoseThatItHasAndClosesIdleOne
     honest.send(MsgPing::of(0, 3, 0));
     EXPECT_EQ(honest.take<MsgPong>().sentSeconds, 3u);
     EXPECT_TRUE(honest.player().isOnline());
+}
+
+TEST_F(HostileClientTest, AConnectionThatReadsNothingIsStillClosedOnTime)
+{
+    // Each request gets a check text. The system holds a few megabytes of them, and the rest waits to be sent.
+    constexpr size_t kAnswerBytes = 5 << 20;
+    const size_t answerSize =
+        encodeFrame(MsgLoginServerValidate::of("127.0.0.1", gamePort(), std::string(32, 'x'), 1, 0)).size();
+    const std::vector<uint8_t> ask = encodeFrame(MsgClientLoginToL::of(1, "", ""));
+
+    RawConnection lurker(server().world().endpoints().loginPort, 4096);
+    while (handled(MsgClientLoginToL::kId) * answerSize < kAnswerBytes) {
+        lurker.flood(ask, 64 << 10);
+        servers.poll();
+    }
+    servers.poll();
+    ASSERT_EQ(server().connectionCount(), 1u);
+    ASSERT_FALSE(lurker.isReset());
+
+    skipTime(61);
+    EXPECT_EQ(server().connectionCount(), 0u);
+    skipTime(server::TcpHub::kClosingPatienceSeconds + 1);
+    EXPECT_TRUE(lurker.isReset()) << "what it was sent keeps it open";
 }
 
 TEST_F(HostileClientTest, ChatterToABrokenSessionEndsItOnceItHasMissedTooMuch)
