@@ -123,8 +123,11 @@ void Gateway::handleFrame(LinkId link, const Frame& frame)
     if (onFrame)
         onFrame(Direction::FromClient, frame);
 
+    // A client speaks for nobody but itself: what only the host or the game's own threads may say is nonsense from it.
     // The codec forgives a body of the wrong size; writing the message again shows one.
-    const DecodedFrame decoded = decodeFrame(frame);
+    const DecodedFrame decoded = decodeFrame(frame, MsgOrigin::Server);
+    if (decoded.status == DecodedFrame::Status::Refused)
+        return drop(link, strformat("message %d is not a client's to send", decoded.id));
     if (!decoded.message || encodeFrame(*decoded.message).size() != frame.size())
         return drop(link, strformat("message %d is unknown or malformed", decoded.id));
 

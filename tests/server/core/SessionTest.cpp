@@ -1,4 +1,6 @@
+#include "protocol/LocalMessages.h"
 #include "protocol/LoginMessages.h"
+#include "protocol/MsgConnectionState.h"
 #include "protocol/NoticeMessages.h"
 #include "protocol/PlayerMessages.h"
 #include "support/ServerTest.h"
@@ -83,6 +85,9 @@ TEST_F(SessionTest, NonsenseDropsItsSenderAndNobodyElse)
         {6, 0, 0x74, 0x04, 1, 0},           // a head of two bytes
         {9, 0, 0x74, 0x04, 1, 0, 0, 0, 0},  // and of five
         encodeFrame(MsgIconUpdateReq::of(9999)),
+        encodeFrame(MsgBillingResponse{}),  // what only the host may say
+        encodeFrame(MsgConnectionState{}),  // and only the game itself
+        encodeFrame(MsgLoadingFile{}),
     };
     WireClient& bystander = logIn("bystander");
     for (const auto& bytes : nonsense) {
