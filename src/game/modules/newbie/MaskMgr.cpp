@@ -91,15 +91,19 @@ void MaskMgr::onShowMaskHint(const HandlerNewbieEvent& event)
         return;
 
     const Point hintOffset{step.HintOffsetX, step.HintOffsetY};
+    const bool masked = step.MaskType != MASK_TYPE::NONE;
     if (step.Locate) {
         const Point point{step.posX, step.posY};
-        showMask(adjustPosByArrowOffset(point, step.hintOrien, step.ArrowOffsetX, step.ArrowOffsetY), kNominalTarget,
-                 step);
+        if (masked)
+            showMask(adjustPosByArrowOffset(point, step.hintOrien, step.ArrowOffsetX, step.ArrowOffsetY),
+                     kNominalTarget, step);
         showTextHint(point + hintOffset, step);
     } else if (const IWindow* target = HandlerNewbie::getInstance().getTargetWindow()) {
-        showMask(target->getScreenPositionCenter(), target->getSize(), step);
+        if (masked)
+            showMask(target->getScreenPositionCenter(), target->getSize(), step);
         showTextHint(target->getScreenPositionCenter() + hintOffset, step);
     } else {
+        // A lost target is tried with whatever mask the step names, so that the log tells of it.
         showMask({}, kNominalTarget, step);
     }
 }
@@ -115,11 +119,11 @@ Point MaskMgr::adjustPosByArrowOffset(Point point, ORIENTATION orientation, floa
 
 void MaskMgr::showMask(Point center, Size targetSize, const _ST_NEWBIE& step)
 {
+    LogUtil::debug("showMask start:[%f, %f][%f, %f][%d]", center.x, center.y, targetSize.width, targetSize.height,
+                   step.Radius);
     clearMask();
     if (!m_panels || (step.MaskType != MASK_TYPE::CIRCLE && step.MaskType != MASK_TYPE::RECTANGLE))
         return;
-    LogUtil::debug("showMask start:[%f, %f][%f, %f][%d]", center.x, center.y, targetSize.width, targetSize.height,
-                   step.Radius);
     m_panels->circle.setRadius(static_cast<float>(step.Radius));
     m_panels->rectangle.setMaskWidth(static_cast<float>(step.MaskWidth));
     m_panels->rectangle.setMaskHeight(static_cast<float>(step.MaskHeight));
