@@ -136,7 +136,7 @@ bool ThemeResMgr::initMiniGameRes(int32_t miniGameId)
         const std::string folder = ThemePackages::miniGame(miniGameId);
         ThemePackages::mount(fileId(ThemePackages::script(miniGameId)), Announce::No);
         ThemePackages::mount(fileId(folder), Announce::ToHost);
-        UiResMgr::getInstance().loadLists(folder);
+        UiResMgr::getInstance().loadEachList(folder);
     }
     return true;
 }

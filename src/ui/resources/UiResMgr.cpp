@@ -75,6 +75,15 @@ bool UiResMgr::loadLists(const std::string& folder)
            loadNineGridStyleFromXml(path("NineGridStyleList.xml")) && loadColorStyleFromXml(path("ColorStyleList.xml"));
 }
 
+void UiResMgr::loadEachList(const std::string& folder)
+{
+    const auto path = [&folder](std::string_view name) { return StringUtil::getFileFullPath(folder, name); };
+    loadImagePieceFromXml(path("ImagePieceList.xml"));
+    loadBitmapStyleFromXml(path("BitmapStyleList.xml"));
+    loadNineGridStyleFromXml(path("NineGridStyleList.xml"));
+    loadColorStyleFromXml(path("ColorStyleList.xml"));
+}
+
 template <class Style>
 bool UiResMgr::readStyles(const TiXmlElement* root, const char* elementName)
 {

@@ -31,6 +31,8 @@ public:
 
     /// Loads the four lists of `folder`, pieces first, and stops with false at the first that fails.
     bool loadLists(const std::string& folder);
+    /// Loads the four lists of `folder`, each on its own: a broken one costs only what it holds.
+    void loadEachList(const std::string& folder);
 
     // False when the list is missing or malformed. A record that lacks something essential is skipped.
     bool loadImagePieceFromXml(const std::string& path);

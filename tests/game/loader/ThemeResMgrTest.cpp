@@ -7,6 +7,7 @@
 #include "game/sound/SoundMgr.h"
 #include "protocol/LocalMessages.h"
 #include "support/Paths.h"
+#include "ui/resources/ColorStyle.h"
 #include "ui/resources/UiResMgr.h"
 
 namespace {
@@ -80,6 +81,18 @@ TEST_F(ThemeResMgrTest, ATamperedScriptIsNeverKept)
     EXPECT_THAT(events, ElementsAre("MINIGAME_RES_DOWNLOAD_FAILED 3 8"));
     EXPECT_THAT(filesOnDevice(), testing::IsEmpty());
     EXPECT_FALSE(themes.checkMiniGameUpToDate(3));
+}
+
+TEST_F(ThemeResMgrTest, AMiniGameListThatCannotBeReadLeavesTheOthersOfItsPackage)
+{
+    FileUtil::setContentReader([](const std::string& path) -> std::string {
+        if (path == "theme03_minigame/ColorStyleList.xml")
+            return R"(<Root><ColorStyle id="cs_probe"><normal value="FF8000"/></ColorStyle></Root>)";
+        return path == "theme03_minigame/ImagePieceList.xml" ? ""
+                                                             : engine::Files::getInstance().read(path).value_or("");
+    });
+    EXPECT_TRUE(themes.initMiniGameRes(3));
+    EXPECT_EQ(UiResMgr::getInstance().findColorStyle("cs_probe")->getId(), "cs_probe");
 }
 
 }  // namespace
