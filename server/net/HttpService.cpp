@@ -2,6 +2,8 @@
 
 #include "server/World.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -9,6 +11,10 @@ namespace {
 constexpr size_t kSlowWorkThreads = 2;
 /// Beyond these, a client that loops sign-ins would make every other sign-in wait behind all of its own.
 constexpr size_t kMaxWaitingSlowWork = 16;
+
+/// Answers made in one round of the server. A file of a megabyte takes a millisecond or two to read and copy, so a
+/// client with many connections would otherwise hold up every player's round for as long as it likes.
+constexpr size_t kAnswersPerRound = 16;
 
 HttpResponse busy()
 {
@@ -18,7 +24,7 @@ HttpResponse busy()
 }  // namespace
 
 HttpService::HttpService(World& world, std::function<void()> onCall)
-    : m_world(world), m_listener(std::move(onCall)), m_slowWork(kSlowWorkThreads, kMaxWaitingSlowWork)
+    : m_world(world), m_wake(onCall), m_listener(std::move(onCall)), m_slowWork(kSlowWorkThreads, kMaxWaitingSlowWork)
 {}
 
 void HttpService::handleInput()
@@ -26,21 +32,33 @@ void HttpService::handleInput()
     for (HttpCall& call : m_listener.takeCalls()) {
         if (onRequest && !call.resume)
             onRequest(call.request);
-        m_waiting.push_back(std::move(call));
+        m_waiting.push_back({std::move(call)});
     }
-    for (auto call = m_waiting.begin(); call != m_waiting.end();) {
-        std::optional<HttpResponse> response = respond(*call);
-        if (!response) {
-            ++call;
+    size_t answers = 0;
+    for (auto waiting = m_waiting.begin(); waiting != m_waiting.end();) {
+        if (answers == kAnswersPerRound) {
+            m_wake();  // The rest are for the next round, which must not wait for anything else to come.
+            break;
+        }
+        std::optional<HttpResponse> response = respond(waiting->call);
+        waiting->stalled = !response;
+        if (waiting->stalled) {
+            ++waiting;
             continue;
         }
         if (response->slowPart)
-            finishElsewhere(std::move(*call), std::move(response->slowPart));
+            finishElsewhere(std::move(waiting->call), std::move(response->slowPart));
         else
-            m_answered.emplace_back(call->id, std::move(*response));
-        call = m_waiting.erase(call);
+            m_answered.emplace_back(waiting->call.id, std::move(*response));
+        waiting = m_waiting.erase(waiting);
+        ++answers;
     }
     m_listener.closeOverdue();
+}
+
+size_t HttpService::stalledCount() const
+{
+    return static_cast<size_t>(std::ranges::count(m_waiting, true, &Waiting::stalled));
 }
 
 void HttpService::flush()

@@ -21,7 +21,7 @@ public:
 
     HttpListener& listener() { return m_listener; }
 
-    /// Works out the answers to the calls that have come; `flush` sends them.
+    /// Works out the answers to the calls that have come, a few in each round; `flush` sends them.
     void handleInput();
     void flush();
 
@@ -29,19 +29,25 @@ public:
     void setOverride(const std::string& pathPart, std::optional<HttpResponse> response);
     void clearOverride(const std::string& pathPart);
     /// The calls that are kept waiting.
-    size_t stalledCount() const { return m_waiting.size(); }
+    size_t stalledCount() const;
 
     /// Told of each request as it comes.
     std::function<void(const HttpRequest&)> onRequest;
 
 private:
+    struct Waiting {
+        HttpCall call;
+        bool stalled = false;  ///< When it was last looked at; a call left for a later round is not.
+    };
+
     std::optional<HttpResponse> respond(const HttpCall& call);
     void finishElsewhere(HttpCall call, HttpSlowPart work);
 
     World& m_world;
+    std::function<void()> m_wake;
     HttpListener m_listener;
     std::map<std::string, std::optional<HttpResponse>> m_overrides;
-    std::list<HttpCall> m_waiting;
+    std::list<Waiting> m_waiting;
     std::vector<std::pair<HttpCallId, HttpResponse>> m_answered;
     WorkerPool m_slowWork;  ///< Last, so that it ends before what its work reaches.
 };

@@ -148,6 +148,26 @@ TEST_F(HttpIntakeTest, AnswersThatAreNotTakenHoldTooMuchTogetherEndOldestFirst)
     EXPECT_THAT(idle.back().answer(servers), testing::EndsWith(answer));
 }
 
+TEST_F(HttpIntakeTest, AFloodOfRequestsIsAnsweredAFewInEachRoundAndAllInTheEnd)
+{
+    constexpr size_t kFlood = 40;
+    server().stallUrl("/event/");
+    std::list<RawConnection> flood;
+    for (size_t request = 0; request < kFlood; ++request)
+        flood.emplace_back(port()).send(kNews);
+    for (int round = 0; round < 300 && server().stalledRequestCount() < kFlood; ++round)
+        servers.poll(std::chrono::milliseconds(10));
+    ASSERT_EQ(server().stalledRequestCount(), kFlood);
+
+    server().restoreUrl("/event/");
+    servers.poll();
+    const size_t answered = kFlood - server().stalledRequestCount();
+    EXPECT_GT(answered, 0u);
+    EXPECT_LT(answered, kFlood) << "one round answered every request that had come, however long that took";
+    for (RawConnection& client : flood)
+        EXPECT_THAT(client.answer(servers), HasSubstr("\"list\""));
+}
+
 TEST_F(HttpIntakeTest, WhatCannotBeTakenIsRefusedWithItsReason)
 {
     const std::string longHead(server::kMaxHttpHeadBytes + 1, 'a');
