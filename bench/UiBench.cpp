@@ -54,7 +54,11 @@ void uiFrame(benchmark::State& state, bool rasterizing, bool changing)
     engine::Graphics& graphics = engine::Graphics::getInstance();
     const std::vector<Label*> labels = fillScreen(*rig.screen, state.range(0));
     graphics.setRasterizing(rasterizing);
-    rig.draw();
+    // A steady frame: what an unchanged screen keeps takes a few frames to settle.
+    for (int frame = 0; frame < 400; ++frame) {
+        rig.step();
+        rig.draw();
+    }
 
     const uint64_t glyphsBefore = engine::TextRenderer::getInstance().rasterizedGlyphCount();
     const int64_t allocationsBefore = allocationCount();

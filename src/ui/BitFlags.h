@@ -20,6 +20,8 @@ public:
     [[nodiscard]] constexpr bool has(uint32_t bits) const { return (m_bits & bits) == bits; }
     [[nodiscard]] constexpr uint32_t value() const { return m_bits; }
 
+    constexpr bool operator==(const BitFlags&) const = default;
+
 private:
     uint32_t m_bits = 0;
 };

@@ -10,14 +10,15 @@
 
 namespace {
 
-void storeMatrix(std::unique_ptr<Matrix>& stored, const std::optional<Matrix>& matrix)
+/// Returns whether the matrix changed.
+bool storeMatrix(std::unique_ptr<Matrix>& stored, const std::optional<Matrix>& matrix)
 {
     if (!matrix)
-        stored.reset();
-    else if (stored)
-        *stored = *matrix;
-    else
-        stored = std::make_unique<Matrix>(*matrix);
+        return std::exchange(stored, nullptr) != nullptr;
+    if (stored)
+        return assignIfChanged(*stored, *matrix);
+    stored = std::make_unique<Matrix>(*matrix);
+    return true;
 }
 
 }  // namespace
@@ -61,6 +62,7 @@ bool IWindow::addChild(IWindow* child, size_t index)
     m_children.insert(m_children.begin() + static_cast<ptrdiff_t>(std::min(index, m_children.size())), child);
     child->m_parent = this;
     child->m_ownedByParent = owned;
+    child->invalidateRender();
     return true;
 }
 
@@ -70,6 +72,7 @@ std::unique_ptr<IWindow> IWindow::takeChild(IWindow* child)
     if (place == m_children.end())
         return nullptr;
     m_children.erase(place);
+    invalidateRender();
     child->m_parent = nullptr;
     std::unique_ptr<IWindow> owned(std::exchange(child->m_ownedByParent, false) ? child : nullptr);
     onChildRemoved(child);
@@ -91,6 +94,7 @@ bool IWindow::removeAllChildren()
 
     // All leave before any dies, so that a dying child's listeners see a consistent tree and may even destroy it.
     const std::vector<IWindow*> children = std::exchange(m_children, {});
+    invalidateRender();
     std::vector<std::unique_ptr<IWindow>> owned;
     for (IWindow* child : children) {
         child->m_parent = nullptr;
@@ -112,6 +116,7 @@ bool IWindow::swapChidren(IWindow* a, IWindow* b)
     if (!findChild(a) || !findChild(b))
         return false;
     std::iter_swap(std::ranges::find(m_children, a), std::ranges::find(m_children, b));
+    invalidateRender();
     return true;
 }
 
@@ -122,6 +127,7 @@ bool IWindow::bringToTop()
     auto& siblings = m_parent->m_children;
     const auto place = std::ranges::find(siblings, this);
     std::rotate(place, place + 1, siblings.end());
+    invalidateRender();
     return true;
 }
 
@@ -179,13 +185,13 @@ void IWindow::fetchXmlData(const LayoutXml& xml)
 
 void IWindow::setSize(Size size)
 {
-    m_size = size;
+    changeRendered(m_size, size);
     onSizeChanged();
 }
 
 void IWindow::setScrollPosition(Point scroll)
 {
-    m_scroll = scroll;
+    changeRendered(m_scroll, scroll);
     dispatchEvent(ScrollEvent(ScrollEvent::SCROLL_CHANGE));
 }
 
@@ -204,12 +210,14 @@ Point IWindow::getScreenPositionCenter() const
 
 void IWindow::setTransformMatrix(const std::optional<Matrix>& matrix)
 {
-    storeMatrix(m_transform, matrix);
+    if (storeMatrix(m_transform, matrix))
+        invalidateRender();
 }
 
 void IWindow::setColorTransform(const std::optional<Matrix>& matrix)
 {
-    storeMatrix(m_colorTransform, matrix);
+    if (storeMatrix(m_colorTransform, matrix))
+        invalidateRender();
 }
 
 IWindow::CLIP_INFO_tag IWindow::getScreenClipInfo() const
@@ -221,5 +229,20 @@ IWindow::CLIP_INFO_tag IWindow::getScreenClipInfo() const
 
 bool IWindow::setBgStyle(std::string_view name)
 {
-    return assignIfChanged(m_bgStyle, UiResMgr::getInstance().findGraphicsStyle(name));
+    return changeRendered(m_bgStyle, UiResMgr::getInstance().findGraphicsStyle(name));
+}
+
+bool IWindow::setWindowState(uint32_t bits, bool on)
+{
+    if (!m_state.set(bits, on))
+        return false;
+    invalidateRender();
+    return true;
+}
+
+void IWindow::invalidateRender()
+{
+    // To the root every time: an ancestor may have made its record while this window was stale and out of sight.
+    for (IWindow* window = this; window; window = window->m_parent)
+        window->m_renderStale = true;
 }

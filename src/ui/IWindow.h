@@ -6,6 +6,7 @@
 #include "ui/Geometry.h"
 #include "ui/UiEvents.h"
 #include "ui/layout/LayoutXml.h"
+#include "ui/render/RenderRecord.h"
 #include "ui/resources/IStyle.h"
 
 #include <concepts>
@@ -16,6 +17,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -156,8 +158,8 @@ public:
 
     // Geometry
 
-    void setPosition(Point position) { m_position = position; }
-    void setPosition(float x, float y) { m_position = {x, y}; }
+    void setPosition(Point position) { changeRendered(m_position, position); }
+    void setPosition(float x, float y) { setPosition(Point{x, y}); }
     [[nodiscard]] Point getPosition() const { return m_position; }
 
     /// To react to a new size, override `onSizeChanged`.
@@ -171,7 +173,7 @@ public:
     [[nodiscard]] Point getScrollPosition() const { return m_scroll; }
 
     /// Shifts the children and nodes where they are drawn, but not where they are hit.
-    void setOffsetPosition(Point offset) { m_offset = offset; }
+    void setOffsetPosition(Point offset) { changeRendered(m_offset, offset); }
     [[nodiscard]] Point getOffsetPosition() const { return m_offset; }
 
     [[nodiscard]] Point getScreenPosition() const;
@@ -179,24 +181,24 @@ public:
 
     // Look. Scale, rotation and the matrix affect drawing only: hit tests and clips ignore them.
 
-    void setScale(Point scale) { m_scale = scale; }
-    void setScale(float x, float y) { m_scale = {x, y}; }
-    void setScale(float scale) { m_scale = {scale, scale}; }
+    void setScale(Point scale) { changeRendered(m_scale, scale); }
+    void setScale(float x, float y) { setScale(Point{x, y}); }
+    void setScale(float scale) { setScale(Point{scale, scale}); }
     [[nodiscard]] Point getScale() const { return m_scale; }
 
     /// Radians, counter-clockwise.
-    void setRotation(float rotation) { m_rotation = rotation; }
+    void setRotation(float rotation) { changeRendered(m_rotation, rotation); }
     [[nodiscard]] float getRotation() const { return m_rotation; }
 
     /// The pivot of scale and rotation, in fractions of the size from the top left.
-    void setAchorPoint(Point anchor) { m_anchor = anchor; }
+    void setAchorPoint(Point anchor) { changeRendered(m_anchor, anchor); }
     [[nodiscard]] Point getAchorPoint() const { return m_anchor; }
 
     /// Tints the window and its children; a child's own tint replaces it. Returns whether it changed.
-    bool setTintColor(Color tint) { return assignIfChanged(m_tint, tint); }
+    bool setTintColor(Color tint) { return changeRendered(m_tint, tint); }
     [[nodiscard]] Color getTintColor() const { return m_tint; }
     /// Sets the tint to white with this alpha. At 0 the window is neither drawn nor given keys, but is still hit.
-    void setAlpha(float alpha) { m_tint = {1, 1, 1, alpha}; }
+    void setAlpha(float alpha) { setTintColor({1, 1, 1, alpha}); }
     [[nodiscard]] float getAlpha() const { return m_tint.a; }
 
     /// Applied about the anchor together with scale and rotation.
@@ -207,7 +209,7 @@ public:
     [[nodiscard]] const Matrix* getColorTransform() const { return m_colorTransform.get(); }
 
     /// Clips the window and its children to a rectangle measured from its top left.
-    void setClipRect(const std::optional<Rect>& rect) { m_clipRect = rect; }
+    void setClipRect(const std::optional<Rect>& rect) { changeRendered(m_clipRect, rect); }
     [[nodiscard]] const std::optional<Rect>& getClipRect() const { return m_clipRect; }
     [[nodiscard]] virtual CLIP_INFO_tag getScreenClipInfo() const;
 
@@ -218,7 +220,7 @@ public:
     // State
 
     /// Sets or clears WINDOW_STATE bits and returns whether any changed.
-    virtual bool setWindowState(uint32_t bits, bool on) { return m_state.set(bits, on); }
+    virtual bool setWindowState(uint32_t bits, bool on);
     [[nodiscard]] bool checkWindowState(uint32_t bits) const { return m_state.has(bits); }
     virtual void setVisible(bool visible) { setWindowState(WINDOW_STATE_VISIBLE, visible); }
     [[nodiscard]] bool isVisible() const { return checkWindowState(WINDOW_STATE_VISIBLE); }
@@ -261,6 +263,29 @@ public:
     void systemRender(Point origin, IStyle::STATE state);
 
 protected:
+    /// What this window draws has changed: it and its ancestors draw afresh in the next frame. Setters of what a window
+    /// draws call it.
+    void invalidateRender();
+    /// Stores `value` and invalidates the drawing when it differs; returns whether it did.
+    template <class Field, class Value>
+    bool changeRendered(Field& field, const Value& value)
+    {
+        if (!assignIfChanged(field, value))
+            return false;
+        invalidateRender();
+        return true;
+    }
+    /// Whether an unchanged window of this class may draw what it drew before instead of drawing afresh: whether all
+    /// that it draws follows from state whose setters call `invalidateRender`. A class answers for itself alone, since
+    /// a derived class may draw otherwise; one that does not answer draws afresh in every frame, and its children may
+    /// still keep what they drew.
+    [[nodiscard]] virtual bool retainsDrawing() const { return isExactly<IWindow>(); }
+    template <class Self>
+    [[nodiscard]] bool isExactly() const
+    {
+        return typeid(*this) == typeid(Self);
+    }
+
     virtual void onSizeChanged() {}
     /// `child` has left the list, by whatever way. It may be in its destructor: use it for comparison only.
     virtual void onChildRemoved(IWindow* /*child*/) {}
@@ -283,6 +308,20 @@ protected:
             if (wanted(*m_children[i]))
                 m_children[i]->systemRender(childOrigin, state);
         }
+    }
+
+    /// `renderChildrenIf` for a window that draws itself afresh, which keeps which children it drew, so that in the
+    /// next frame those out of sight cost nothing and the others draw what they drew. The predicate may only depend on
+    /// what invalidates the drawing. In a window that keeps a whole record, the same as `renderChildrenIf`.
+    template <class Predicate>
+    void renderKeptChildrenIf(Point origin, IStyle::STATE state, Predicate wanted)
+    {
+        const KeptChildren kept = beginKeptChildren(origin, state);
+        if (kept == KeptChildren::REPLAYED)
+            return;
+        renderChildrenIf(origin, state, wanted);
+        if (kept == KeptChildren::RECORDING)
+            endKeptChildren();
     }
 
     /// Whether the window is visible, takes touches, and its own rectangle holds `point`.
@@ -335,6 +374,20 @@ private:
     void receiveTouch(const TouchPhase& phase, Point local);
     void bubbleTouch(const TouchPhase& phase, Point local);
 
+    /// Draws the window and its subtree, or what they drew before when nothing has changed; false when nothing of it
+    /// can be seen.
+    bool renderOrReplay(Point origin, IStyle::STATE given);
+    void renderNow(Point origin, IStyle::STATE given);
+    /// Draws what a record of this window's kept; windows in it that have changed are drawn afresh.
+    void replay(const RenderRecord& record);
+    void replayWindow(const RenderRecord::Op& op);
+    [[nodiscard]] bool keepsWholeRecord();
+    enum class KeptChildren : uint8_t { REPLAYED, RECORDING, IN_WHOLE_RECORD };
+    /// Draws the children from the record, or begins one that `endKeptChildren` ends.
+    KeptChildren beginKeptChildren(Point origin, IStyle::STATE state);
+    static void endKeptChildren();
+    [[nodiscard]] static bool isInSight(const RenderRecord& record);
+
     /// Pushes the window's matrix and returns true, unless it has none.
     bool transform(Point origin) const;
     static void revertTransform();
@@ -365,6 +418,10 @@ private:
     std::vector<IWindow*> m_children;
     std::vector<NODE_INFO_tag> m_nodes;
     std::vector<std::unique_ptr<IWindow>> m_standIns;
+
+    RenderRecord m_record;
+    bool m_renderStale = true;  ///< It, or a window below it, has changed since `m_record` was made.
+    enum class Retention : uint8_t { UNKNOWN, RETAINS, DRAWS_AFRESH } m_retention = Retention::UNKNOWN;
 
     std::string m_id;
     LayoutXml m_xmlData;

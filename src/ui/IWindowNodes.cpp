@@ -13,6 +13,7 @@ bool IWindow::addNode(engine::Node* node, uint32_t flags, uint32_t tag, Point of
     if (!node || findNode(node))
         return false;
     const NODE_INFO_tag& info = m_nodes.emplace_back(NODE_INFO_tag{node, {}, offset, BitFlags(flags), tag});
+    invalidateRender();
     if (!info.flags.has(NODE_LAYER_NO_RESET_POSITION))
         node->setPosition(CoordinateUtil::uiPosition2ScenePosition(getScreenPositionCenter()) + offset);
     if (info.flags.has(NODE_LAYER_LISTEN_UPDATE))
@@ -43,7 +44,8 @@ void IWindow::removeNodesIf(const std::function<bool(const NODE_INFO_tag&)>& mat
     // The records leave before any callback runs, so a callback may change the list or destroy this window.
     std::vector<NODE_INFO_tag> removed;
     std::ranges::copy_if(m_nodes, std::back_inserter(removed), matches);
-    std::erase_if(m_nodes, matches);
+    if (std::erase_if(m_nodes, matches) > 0)
+        invalidateRender();
     for (const NODE_INFO_tag& info : removed) {
         if (info.onRemoved)
             info.onRemoved();

@@ -23,6 +23,7 @@ public:
 
 protected:
     void render(Point origin, IStyle::STATE state) override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ModalScreen>(); }
 
 private:
     Panel m_mask;

@@ -8,4 +8,7 @@ public:
     /// For pages: whoever shows and hides the page calls these.
     virtual void onEnterPanel() {}
     virtual void onExitPanel() {}
+
+protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<Panel>(); }
 };

@@ -7,4 +7,7 @@ class ParticleScreen final : public IScreen {
 public:
     bool initialize() override { return true; }
     void terminate() override {}
+
+protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ParticleScreen>(); }
 };

@@ -4,6 +4,7 @@
 #include "ui/IScreen.h"
 #include "ui/ModalScreen.h"
 #include "ui/ParticleScreen.h"
+#include "ui/render/Coverage.h"
 
 #include <memory>
 #include <optional>
@@ -90,6 +91,13 @@ public:
     [[nodiscard]] Rect getScissorRect() const { return m_scissorRect; }
     /// Cuts `rect` down to its overlap with `other`; without one it keeps its origin and has no size.
     static void intersectClipRect(Rect& rect, const Rect& other);
+    /// The clip in force, if any.
+    [[nodiscard]] std::optional<Rect> getCurrentClip() const
+    {
+        return m_clipStack.empty() ? std::nullopt : std::optional(m_clipStack.back());
+    }
+    /// Whether anything inside `bounds` (scene coordinates, y up) can show on the device, inside the clip in force.
+    [[nodiscard]] bool isInSight(const Bounds& bounds) const;
 
     [[nodiscard]] Size getDesignScreenSize() const { return m_designSize; }
     [[nodiscard]] Size getDeviceScreenSize() const { return m_deviceSize; }
@@ -105,7 +113,7 @@ public:
     /// Has the next frame free every image that it does not draw.
     void recycleTextures() { m_recycleTextures = true; }
     /// Adds to the area drawn in this frame and returns the sum.
-    float addArea(float area) { return m_drawnArea += area; }
+    float addArea(float area);
 
 private:
     UiSystem() = default;
@@ -136,6 +144,7 @@ private:
     CallScheduler m_scheduler;
     std::vector<Rect> m_clipStack;
     Rect m_scissorRect;
+    Bounds m_sight;  ///< What the device shows, in scene coordinates, while drawing.
     float m_drawnArea = 0;
     bool m_recycleTextures = false;
 };

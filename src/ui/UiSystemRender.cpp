@@ -6,13 +6,17 @@
 #include "ui/resources/UiResMgr.h"
 
 #include <algorithm>
+#include <glm/matrix.hpp>
 
 void UiSystem::systemRender()
 {
     const bool recycle = std::exchange(m_recycleTextures, false);
     UiResMgr& resources = UiResMgr::getInstance();
-    if (recycle)
+    if (recycle) {
         resources.enumlateImageInfo([](ImageInfo& image) { image.setUsing(false); });
+        // Only windows that draw afresh ask for their images.
+        UiRenderer::getInstance().invalidateRecords();
+    }
 
     renderScreens();
 
@@ -24,12 +28,56 @@ void UiSystem::systemRender()
     }
 }
 
+namespace {
+
+/// What `toDevice` brings into the view, which reaches from -1 to 1 both ways.
+Bounds sightOf(const Matrix& toDevice)
+{
+    const Matrix fromDevice = glm::inverse(toDevice);
+    Bounds sight;
+    for (const Point corner : {Point{-1, -1}, Point{1, -1}, Point{-1, 1}, Point{1, 1}}) {
+        const glm::vec4 point = fromDevice * glm::vec4(corner.x, corner.y, 0, 1);
+        sight.include(Point{point.x / point.w, point.y / point.w});
+    }
+    return sight;
+}
+
+}  // namespace
+
+float UiSystem::addArea(float area)
+{
+    if (RenderRecord* record = UiRenderer::getInstance().getRecording())
+        record->addArea(area);
+    return m_drawnArea += area;
+}
+
+bool UiSystem::isInSight(const Bounds& bounds) const
+{
+    // A pixel more all round, for what rounding may bring in.
+    constexpr float kMargin = 1;
+    Bounds sight = m_sight;
+    if (!m_clipStack.empty()) {
+        const Rect& clip = m_clipStack.back();
+        const float height = m_designSize.height;
+        sight.min = {std::max(sight.min.x, clip.x), std::max(sight.min.y, height - clip.maxY())};
+        sight.max = {std::min(sight.max.x, clip.maxX()), std::min(sight.max.y, height - clip.y)};
+    }
+    return bounds.min.x < sight.max.x + kMargin && sight.min.x - kMargin < bounds.max.x &&
+           bounds.min.y < sight.max.y + kMargin && sight.min.y - kMargin < bounds.max.y;
+}
+
 void UiSystem::renderScreens()
 {
     engine::MatrixStack& modelView = engine::Graphics::getInstance().modelView();
     const engine::MatrixStack::Scope scope(modelView);
     modelView.translate(0, getDeviceOffsetY());
     modelView.scale(m_scale, m_scale);
+    const Bounds sight = sightOf(engine::Graphics::getInstance().projection() * modelView.top());
+    // When the scene moves, as it does above the soft keyboard, other windows come into sight.
+    if (sight.min != m_sight.min || sight.max != m_sight.max) {
+        m_sight = sight;
+        UiRenderer::getInstance().invalidateRecords();
+    }
 
     m_drawnArea = 0;
     UiRenderer::getInstance().reset();
@@ -45,6 +93,8 @@ bool UiSystem::pushClipInfo(const IWindow::CLIP_INFO_tag& info)
 {
     if (!info.clip)
         return false;
+    if (RenderRecord* record = UiRenderer::getInstance().getRecording())
+        record->addClip(info.rect);
     Rect rect = m_clipStack.empty() ? info.rect : m_clipStack.back();
     intersectClipRect(rect, info.rect);
     m_clipStack.push_back(rect);
@@ -56,6 +106,8 @@ bool UiSystem::popClipInfo(IWindow::CLIP_INFO_tag* popped)
 {
     if (m_clipStack.empty())
         return false;
+    if (RenderRecord* record = UiRenderer::getInstance().getRecording())
+        record->addClipEnd();
     if (popped)
         *popped = {true, m_clipStack.back()};
     m_clipStack.pop_back();
@@ -71,7 +123,7 @@ void UiSystem::resetClipInfo()
 
 void UiSystem::applyClip()
 {
-    UiRenderer::getInstance().flush();
+    UiRenderer::getInstance().flushBatches();
     if (m_clipStack.empty())
         engine::Graphics::getInstance().setScissor(std::nullopt);
     else

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 constexpr float kMatrixTolerance = 1.0f / 64;
+constexpr int kRecordsPerFrame = 64;
 
 /// By COLOR_MATRIX_TYPE, column by column.
 const std::array<Matrix, 4> DEFAULT_COLOR_MATRIX{
@@ -60,6 +61,7 @@ bool UiRenderer::initialize()
     engine::Image white(1, 1);
     white.at(0, 0) = {255, 255, 255, 255};
     m_whiteTexture = engine::makeRef<engine::Texture>(std::move(white));
+    invalidateRecords();
     reset();
     return true;
 }
@@ -70,6 +72,7 @@ void UiRenderer::terminate()
     m_batches = {};
     m_openBatches = 0;
     m_whiteTexture.reset();
+    invalidateRecords();
 }
 
 void UiRenderer::reset()
@@ -80,6 +83,7 @@ void UiRenderer::reset()
     m_tint = DEFAULT_COLOR;
     m_resolvedColorMatrix.reset();
     m_renderBatchCount = 0;
+    m_recordsLeft = kRecordsPerFrame;
 }
 
 bool UiRenderer::setTexture(engine::Texture* texture)
@@ -140,25 +144,98 @@ const Matrix& UiRenderer::resolvedColorMatrix()
     return *m_resolvedColorMatrix;
 }
 
-VertexCache& UiRenderer::batchFor(const Bounds& bounds, size_t vertexCount, size_t indexCount)
+namespace {
+
+/// On a tape: the batch's index, with this bit when it was opened then.
+constexpr uint8_t kOpened = 0x80;
+
+}  // namespace
+
+void UiRenderer::setBatchTape(BatchTape* tape, bool playing)
 {
-    const Matrix& colorMatrix = resolvedColorMatrix();
+    m_tape = tape;
+    m_playingTape = playing && tape;
+    m_tapePosition = 0;
+    if (tape && !playing)
+        tape->choices.clear();
+}
+
+void UiRenderer::endBatchTape()
+{
+    if (m_playingTape && m_tape->endings.size() == m_openBatches) {
+        // What the batches cover is known from the first time.
+        for (size_t i = 0; i < m_openBatches; ++i)
+            std::tie(m_batches[i].coverage(), m_reaches[i]) = m_tape->endings[i];
+    } else if (m_playingTape) {
+        flushBatches();
+    } else if (m_tape) {
+        m_tape->endings.clear();
+        for (size_t i = 0; i < m_openBatches; ++i)
+            m_tape->endings.emplace_back(m_batches[i].coverage(), m_reaches[i]);
+    }
+    m_tape = nullptr;
+    m_playingTape = false;
+}
+
+VertexCache* UiRenderer::takeFromTape(engine::Texture& texture, const Matrix& colorMatrix)
+{
+    if (m_tapePosition >= m_tape->choices.size())
+        return nullptr;
+    const uint8_t choice = m_tape->choices[m_tapePosition++];
+    const size_t index = choice & ~kOpened;
+    if ((choice & kOpened) == 0)
+        return index < m_openBatches ? &m_batches[index] : nullptr;
+    if (m_openBatches == m_batches.size())
+        flushBatches();
+    if (index != m_openBatches)
+        return nullptr;
+    ++m_openBatches;
+    m_batches[index].begin(texture, colorMatrix);
+    m_textures[index] = &texture;
+    m_reaches[index] = {};
+    return &m_batches[index];
+}
+
+VertexCache& UiRenderer::batchFor(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
+                                  size_t vertexCount, size_t indexCount)
+{
+    if (m_playingTape) {
+        if (VertexCache* taped = takeFromTape(texture, colorMatrix))
+            return *taped;
+        // The run did not repeat after all. The coverage of the batches is unknown: those open are drawn.
+        m_playingTape = false;
+        m_tape = nullptr;
+        flushBatches();
+    }
     VertexCache* chosen = nullptr;
     // The earliest batch that will do: the later ones are then free for what comes to lie on top of this.
+    size_t index = 0;
     for (size_t i = m_openBatches; i-- > 0;) {
         VertexCache& batch = m_batches[i];
-        if (batch.paintsWith(*m_texture, colorMatrix) && batch.hasRoomFor(vertexCount, indexCount))
+        if (m_textures[i] == &texture && batch.paintsWith(texture, colorMatrix) &&
+            batch.hasRoomFor(vertexCount, indexCount)) {
             chosen = &batch;
-        if (i == 0 || batch.coverage().mayOverlap(bounds))
+            index = i;
+        }
+        // Most batches lie nowhere near: one box tells.
+        if (i == 0 || (m_reaches[i].overlaps(bounds) && batch.coverage().mayOverlap(bounds)))
             break;
     }
     if (!chosen) {
         if (m_openBatches == m_batches.size())
-            flush();
-        chosen = &m_batches[m_openBatches++];
-        chosen->begin(*m_texture, colorMatrix);
+            flushBatches();
+        index = m_openBatches++;
+        chosen = &m_batches[index];
+        chosen->begin(texture, colorMatrix);
+        m_textures[index] = &texture;
+        m_reaches[index] = {};
+        if (m_tape)
+            m_tape->choices.push_back(static_cast<uint8_t>(index | kOpened));
+    } else if (m_tape) {
+        m_tape->choices.push_back(static_cast<uint8_t>(index));
     }
     chosen->coverage().add(bounds);
+    m_reaches[index].include(bounds);
     return *chosen;
 }
 
@@ -169,8 +246,40 @@ bool UiRenderer::drawTriangleList(std::span<const Vertex> vertices, std::span<co
     Bounds bounds;
     for (const Vertex& vertex : vertices)
         bounds.include(vertex.position);
-    batchFor(bounds, vertices.size(), indices.size()).addVerts(vertices, indices);
+    const Matrix& colorMatrix = resolvedColorMatrix();
+    batchFor(*m_texture, colorMatrix, bounds, vertices.size(), indices.size()).addVerts(vertices, indices);
+    if (m_recording) {
+        m_recording->addTriangles(*m_texture, colorMatrix, bounds);
+        m_recording->addPrimitive(vertices, indices);
+    }
     return true;
+}
+
+void UiRenderer::replayTriangles(const RenderRecord& record, const RenderRecord::Op& op)
+{
+    // As `drawText` does: a new batch is sought for the first primitive, and when the batch is full.
+    VertexCache* batch = nullptr;
+    for (const RenderRecord::Primitive& primitive : record.getPrimitives(op)) {
+        if (!batch || !batch->hasRoomFor(primitive.vertexCount, primitive.indexCount))
+            batch = &batchFor(*op.texture, op.matrix, op.bounds, primitive.vertexCount, primitive.indexCount);
+        batch->addVerts(record.getVertices(primitive), record.getIndices(primitive));
+    }
+}
+
+bool UiRenderer::isContext(const RenderRecord::Context& context, Point origin, IStyle::STATE state) const
+{
+    if (context.origin != origin || context.state != state || context.epoch != m_epoch ||
+        context.transformed != (m_transformDepth > 0) || context.tint != m_tint ||
+        context.colorTransform != m_colorTransform)
+        return false;
+    const std::optional<Rect> clip = UiSystem::getInstance().getCurrentClip();
+    return context.clip == clip;
+}
+
+RenderRecord::Context UiRenderer::getContext(Point origin, IStyle::STATE state) const
+{
+    return {origin, state, m_tint, m_colorTransform, UiSystem::getInstance().getCurrentClip(), m_transformDepth > 0,
+            m_epoch};
 }
 
 void UiRenderer::drawQuad(engine::Texture& texture, const Rect& rect, const Rect& uv, IStyle::RENDER_EFFECT effect)
@@ -202,9 +311,15 @@ void UiRenderer::drawText(const engine::TextLayout& text, Point topLeft, float s
     VertexCache* batch = nullptr;
     for (const engine::GlyphQuad& glyph : text.quads) {
         const auto vertices = quadVertices(place(glyph.rect), glyph.uv, screenHeight);
-        if (setTexture(glyph.texture.get()) || !batch || !batch->hasRoomFor(vertices.size(), kQuadIndices.size()))
-            batch = &batchFor(bounds, vertices.size(), kQuadIndices.size());
+        if (setTexture(glyph.texture.get()) || !batch || !batch->hasRoomFor(vertices.size(), kQuadIndices.size())) {
+            const Matrix& colorMatrix = resolvedColorMatrix();
+            batch = &batchFor(*m_texture, colorMatrix, bounds, vertices.size(), kQuadIndices.size());
+            if (m_recording)
+                m_recording->addTriangles(*m_texture, colorMatrix, bounds);
+        }
         batch->addVerts(vertices, kQuadIndices);
+        if (m_recording)
+            m_recording->addPrimitive(vertices, kQuadIndices);
     }
     setTintColor(outerTint);
 }
@@ -218,6 +333,13 @@ void UiRenderer::fillRect(const Rect& rect, Color color)
 }
 
 void UiRenderer::flush()
+{
+    if (m_recording)
+        m_recording->markUnreplayable();
+    flushBatches();
+}
+
+void UiRenderer::flushBatches()
 {
     for (VertexCache& batch : std::span(m_batches).first(std::exchange(m_openBatches, 0))) {
         const auto name = batch.needsColorMatrix() ? UiResMgr::SHADER_UI_ADVANCE : UiResMgr::SHADER_NORMAL;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/render/RenderRecord.h"
 #include "ui/render/VertexCache.h"
 #include "ui/resources/IStyle.h"
 
@@ -58,8 +59,55 @@ public:
     /// Fills with `color` times the tint.
     void fillRect(const Rect& rect, Color color);
 
-    /// Draws what is queued; it costs nothing when that is nothing.
+    /// Draws what is queued; it costs nothing when that is nothing. Whoever calls it draws through the engine next, so
+    /// the window being recorded draws afresh in every frame.
     void flush();
+    /// The same for a change that a record keeps, such as a clip.
+    void flushBatches();
+
+    // Keeping what windows draw, so that an unchanged window costs next to nothing in the next frame.
+
+    /// While a record is set, whatever is drawn is also kept in it. Returns the one that was set.
+    RenderRecord* setRecording(RenderRecord* record) { return std::exchange(m_recording, record); }
+    [[nodiscard]] RenderRecord* getRecording() const { return m_recording; }
+    /// What a record made now would depend on besides its window, for a window drawn at `origin` in `state`.
+    [[nodiscard]] RenderRecord::Context getContext(Point origin, IStyle::STATE state) const;
+    /// Whether `getContext` would give `context`, without making one.
+    [[nodiscard]] bool isContext(const RenderRecord::Context& context, Point origin, IStyle::STATE state) const;
+    /// Queues a record's triangles as they were queued when it was made.
+    void replayTriangles(const RenderRecord& record, const RenderRecord::Op& op);
+    /// Records made before no longer hold: a piece, style or image has changed.
+    void invalidateRecords() { ++m_epoch; }
+    /// What is being drawn may change without its window knowing: an image still loading, or a piece of a class of its
+    /// own. The window being recorded draws afresh in every frame.
+    void noteMissing() const
+    {
+        if (m_recording)
+            m_recording->markUnreplayable();
+    }
+    /// Where each search for a batch of a run of triangles ended, and what the batches left open covered at its end.
+    struct BatchTape {
+        std::vector<uint8_t> choices;
+        std::vector<std::pair<Coverage, Bounds>> endings;
+    };
+    /// While a tape is set, each search for a batch writes down where the triangles went, or with `playing` reads it
+    /// from the tape instead of searching. A run of triangles that starts from no open batch and repeats exactly goes
+    /// where it went before, so it may skip the search. `endBatchTape` ends the run.
+    void setBatchTape(BatchTape* tape, bool playing);
+    void endBatchTape();
+    [[nodiscard]] bool hasOpenBatches() const { return m_openBatches > 0; }
+    /// Whether one more window may begin to keep its drawing in this frame. A screen that has just been built keeps its
+    /// windows over a few frames, so that no frame pays for all of them.
+    bool mayBeginRecord()
+    {
+        if (m_recordsLeft == 0)
+            return false;
+        --m_recordsLeft;
+        return true;
+    }
+    /// Around what a window's matrix moves.
+    void beginTransform() { ++m_transformDepth; }
+    void endTransform() { --m_transformDepth; }
     /// The draw calls made since `reset`.
     [[nodiscard]] int getRenderBatchCount() const { return m_renderBatchCount; }
 
@@ -67,7 +115,8 @@ private:
     UiRenderer() = default;
 
     const Matrix& resolvedColorMatrix();
-    VertexCache& batchFor(const Bounds& bounds, size_t vertexCount, size_t indexCount);
+    VertexCache& batchFor(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds, size_t vertexCount,
+                          size_t indexCount);
 
     engine::Texture* m_texture = nullptr;
     COLOR_MATRIX_TYPE m_colorMatrixType = COLOR_MATRIX_TYPE::NONE;
@@ -77,7 +126,19 @@ private:
     std::optional<Matrix> m_resolvedColorMatrix;  ///< The four above in one; absent after any of them has changed.
 
     std::array<VertexCache, 24> m_batches;
+    std::array<Bounds, 24> m_reaches;                     ///< All that each batch holds.
+    std::array<const engine::Texture*, 24> m_textures{};  ///< Of each batch, to pass over the others quickly.
     size_t m_openBatches = 0;
     int m_renderBatchCount = 0;
     engine::Ref<engine::Texture> m_whiteTexture;
+
+    VertexCache* takeFromTape(engine::Texture& texture, const Matrix& colorMatrix);
+
+    RenderRecord* m_recording = nullptr;
+    BatchTape* m_tape = nullptr;
+    bool m_playingTape = false;
+    size_t m_tapePosition = 0;
+    uint64_t m_epoch = 1;
+    int m_transformDepth = 0;
+    int m_recordsLeft = 0;
 };

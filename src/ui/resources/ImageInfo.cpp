@@ -5,6 +5,7 @@
 #include "base/StringUtil.h"
 #include "base/Xml.h"
 #include "engine/TextureCache.h"
+#include "ui/render/UiRenderer.h"
 
 bool ImageInfo::fromXml(const TiXmlElement& element, std::string_view folder)
 {
@@ -27,10 +28,14 @@ engine::Texture* ImageInfo::getTexture()
 {
     if (!m_texture && m_loadingType == LOADING_TYPE::ASYNCHRONOUS) {
         startLoading();
+        // What draws without it now must draw again when it has come.
+        UiRenderer::getInstance().noteMissing();
         return nullptr;
     }
     if (!m_texture)
         onLoadingImageComplete(engine::TextureCache::getInstance().load(m_path));
+    if (!m_texture)
+        UiRenderer::getInstance().noteMissing();
     m_inUse = true;
     return m_texture.get();
 }
@@ -62,6 +67,8 @@ void ImageInfo::reset()
     if (!m_texture)
         return;
     m_texture.reset();
+    // Kept drawings may still name the texture.
+    UiRenderer::getInstance().invalidateRecords();
     engine::TextureCache::getInstance().remove(m_path);
     LogUtil::debug("free the texture %s", m_path);
     m_loadingType = LOADING_TYPE::SYNCHRONOUS;

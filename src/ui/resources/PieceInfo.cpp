@@ -4,6 +4,8 @@
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/ImageInfo.h"
 
+#include <typeinfo>
+
 PieceInfo::PieceInfo(std::string id, ImageInfo& image, const Rect& pixels) : m_id(std::move(id)), m_image(&image)
 {
     setRegion(pixels, image.getSize());
@@ -28,6 +30,9 @@ engine::Texture* PieceInfo::getTexture()
 
 void PieceInfo::render(Point topLeft, Size size, IStyle::RENDER_EFFECT effect, bool flipX, bool flipY)
 {
+    // A piece of a class of its own may change its picture, or let it go, without any window knowing.
+    if (typeid(*this) != typeid(PieceInfo))
+        UiRenderer::getInstance().noteMissing();
     engine::Texture* texture = getTexture();
     if (!texture)
         return;

@@ -6,6 +6,7 @@
 #include "base/StringUtil.h"
 #include "base/Xml.h"
 #include "engine/Graphics.h"
+#include "ui/render/UiRenderer.h"
 #include "ui/resources/BitmapStyle.h"
 #include "ui/resources/NineGridStyle.h"
 
@@ -62,6 +63,7 @@ bool UiResMgr::initialize()
 void UiResMgr::terminate()
 {
     enumlateImageInfo(&ImageInfo::reset);
+    UiRenderer::getInstance().invalidateRecords();
     m_programs.clear();
     m_styles.clear();
     m_pieces.clear();
@@ -87,6 +89,8 @@ void UiResMgr::loadEachList(const std::string& folder)
 template <class Style>
 bool UiResMgr::readStyles(const TiXmlElement* root, const char* elementName)
 {
+    // A style defined again changes in place, also where it has been drawn.
+    UiRenderer::getInstance().invalidateRecords();
     for (const TiXmlElement* element : Xml::children(root, elementName)) {
         auto style = std::make_unique<Style>(Xml::getString(element, "id"));
         if (!style->getId().empty() && style->fromXml(*element))
@@ -141,6 +145,7 @@ bool UiResMgr::readImagesAndPieces(const TiXmlElement* root, std::string_view fo
     const TiXmlElement* pieces = Xml::child(root, "PieceList");
     if (!images || !pieces)
         return false;
+    UiRenderer::getInstance().invalidateRecords();
 
     for (const TiXmlElement* element : Xml::children(images, "Image")) {
         auto image = std::make_unique<ImageInfo>();

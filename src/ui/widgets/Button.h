@@ -9,13 +9,14 @@ public:
 
     Button();
 
-    void setPressOffset(float x, float y) { m_pressOffset = {x, y}; }
+    void setPressOffset(float x, float y) { changeRendered(m_pressOffset, Point{x, y}); }
 
     /// Bits that mean nothing to the button; scripts keep their own state in them.
     bool setButtonState(uint32_t bits, bool on) { return m_buttonState.set(bits, on); }
     [[nodiscard]] bool checkButtonState(uint32_t bits) const { return m_buttonState.has(bits); }
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<Button>(); }
     void render(Point origin, IStyle::STATE state) override;
     /// The click handlers may destroy the button: an override that goes on afterwards checks a `WeakRef` first.
     void onTouchEnd(Point point) override;

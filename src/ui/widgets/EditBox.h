@@ -17,6 +17,7 @@ public:
     bool setEditBoxState(uint32_t bits, bool on) override;
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<EditBox>(); }
     void onChar(const std::string& text) override;
     void onTouchEnd(Point point) override;
 

@@ -23,7 +23,8 @@ bool Label::setText(std::string_view text)
 {
     if (!assignIfChanged(m_text, text))
         return false;
-    m_labelState.set(LABEL_STATE_INVALIDATE, true);
+    changeLabelState(LABEL_STATE_INVALIDATE, true);
+    invalidateRender();
     return true;
 }
 
@@ -34,20 +35,28 @@ void Label::setInt64(int64_t value)
 
 void Label::setFontSize(float size)
 {
-    if (assignIfChanged(m_fontSize, size))
-        m_labelState.set(LABEL_STATE_INVALIDATE, true);
+    if (changeRendered(m_fontSize, size))
+        changeLabelState(LABEL_STATE_INVALIDATE, true);
 }
 
 bool Label::setColorStyle(std::string_view name)
 {
-    return assignIfChanged(m_colorStyle, UiResMgr::getInstance().findColorStyle(name));
+    return changeRendered(m_colorStyle, UiResMgr::getInstance().findColorStyle(name));
 }
 
 Size Label::getTextSize()
 {
     // What is drawn next must be what was measured, also after a change of width or style.
-    m_labelState.set(LABEL_STATE_INVALIDATE, true);
+    changeLabelState(LABEL_STATE_INVALIDATE, true);
     return StringUtil::isSpace(m_text) ? Size{} : engine::TextRenderer::getInstance().measure(m_text, getTextStyle());
+}
+
+bool Label::changeLabelState(uint32_t bits, bool on)
+{
+    if (!m_labelState.set(bits, on))
+        return false;
+    invalidateRender();
+    return true;
 }
 
 void Label::render(Point origin, IStyle::STATE state)

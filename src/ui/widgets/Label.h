@@ -43,15 +43,16 @@ public:
     bool setColorStyle(std::string_view name);
     [[nodiscard]] const ColorStyle* getColorStyle() const { return m_colorStyle; }
 
-    virtual bool setLabelState(uint32_t bits, bool on) { return m_labelState.set(bits, on); }
+    virtual bool setLabelState(uint32_t bits, bool on) { return changeLabelState(bits, on); }
     [[nodiscard]] bool checkLabelState(uint32_t bits) const { return m_labelState.has(bits); }
     [[nodiscard]] uint32_t getLabelState() const { return m_labelState.value(); }
-    void resetLabelState(uint32_t bits) { m_labelState = BitFlags(bits); }
+    void resetLabelState(uint32_t bits) { changeRendered(m_labelState, BitFlags(bits)); }
 
     /// The size of the text before any shrinking; a wrapped one is as wide as the label. It rasterises nothing.
     virtual Size getTextSize();
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<Label>(); }
     void render(Point origin, IStyle::STATE state) override;
     virtual void renderBg(Point origin, IStyle::STATE state);
     virtual void renderText(Point origin, IStyle::STATE state);
@@ -67,6 +68,7 @@ protected:
 
 private:
     [[nodiscard]] engine::TextStyle getTextStyle() const;
+    bool changeLabelState(uint32_t bits, bool on);
 
     std::string m_text;
     float m_fontSize = kDefaultFontSize;

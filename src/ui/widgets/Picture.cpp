@@ -33,6 +33,8 @@ bool Picture::setPieceInfo(PieceInfo* piece)
         return false;
     PieceInfo* previous = getPieceInfo();
     m_piece = piece;
+    if (piece != previous)
+        invalidateRender();
     onPieceAssigned(*previous);
     return piece != previous;
 }

@@ -27,10 +27,11 @@ public:
     /// Never null: the empty piece stands in for one that has been destroyed.
     [[nodiscard]] PieceInfo* getPieceInfo() const;
 
-    bool setScaleMode(SCALE_MODE mode) { return assignIfChanged(m_scaleMode, mode); }
+    bool setScaleMode(SCALE_MODE mode) { return changeRendered(m_scaleMode, mode); }
     [[nodiscard]] SCALE_MODE getScaleMode() const { return m_scaleMode; }
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<Picture>(); }
     void render(Point origin, IStyle::STATE state) override;
 
     /// After every `setPieceInfo` that was not refused; `previous` equals the current piece when nothing changed.

@@ -13,12 +13,13 @@ bool ProgressBarH::setProgress(int current, int maximum)
     m_maximum = maximum;
     m_current = std::min(current, maximum);
     m_percent = calculateProgressPercent(static_cast<float>(m_current), static_cast<float>(maximum));
+    invalidateRender();
     return true;
 }
 
 bool ProgressBarH::setInnerStyle(std::string_view name)
 {
-    return assignIfChanged(m_innerStyle, UiResMgr::getInstance().findGraphicsStyle(name));
+    return changeRendered(m_innerStyle, UiResMgr::getInstance().findGraphicsStyle(name));
 }
 
 bool ProgressBarH::setOuterStyle(std::string_view name)

@@ -26,6 +26,7 @@ public:
     [[nodiscard]] static float calculateProgressPercent(float current, float maximum);
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ProgressBarH>(); }
     void render(Point origin, IStyle::STATE state) override;
     /// Draws the inner style `width` wide. Below the style's best width it is cut off rather than squeezed.
     void renderFill(Point origin, IStyle::STATE state, float width) const;

@@ -109,8 +109,8 @@ void ScrollContainer::setupTweenAndEase(TweenUtil::TWEEN_TYPE tween, TweenUtil::
 
 void ScrollContainer::systemRenderChildren(Point origin, IStyle::STATE state)
 {
-    renderChildrenIf(origin, state,
-                     [this](const IWindow& child) { return CoordinateUtil::isInClipRect(&child, this); });
+    renderKeptChildrenIf(origin, state,
+                         [this](const IWindow& child) { return CoordinateUtil::isInClipRect(&child, this); });
 }
 
 bool ScrollContainer::onPreTouchBegin(Point /*point*/)

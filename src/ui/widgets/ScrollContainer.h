@@ -59,9 +59,10 @@ public:
     /// A finger must move further than this to drag; a glide shorter than this is a jump.
     void setActMoveOffset(int distance) { m_dragThreshold = static_cast<float>(distance); }
     /// Extends the clip to the left and upwards.
-    void setClipRectOffset(Size extension) { m_clipExtension = extension; }
+    void setClipRectOffset(Size extension) { changeRendered(m_clipExtension, extension); }
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ScrollContainer>(); }
     void systemRenderChildren(Point origin, IStyle::STATE state) override;
     bool onPreTouchBegin(Point point) override;
     bool onPreTouchMove(Point point) override;

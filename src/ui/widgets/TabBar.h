@@ -56,6 +56,7 @@ public:
     [[nodiscard]] const ColorStyle* getUnCheckTextColorStyle() const;
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<TabBar>(); }
     void onChildRemoved(IWindow* child) override;
 
 private:

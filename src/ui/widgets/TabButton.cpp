@@ -12,38 +12,38 @@ TabButton::TabButton() : m_checkedLook{m_bgStyle, m_colorStyle, m_bgStyle}, m_un
 
 bool TabButton::setCheckState(bool checked)
 {
-    m_checked = checked;
+    changeRendered(m_checked, checked);
     return true;
 }
 
 bool TabButton::setCheckedStyle(std::string_view name)
 {
-    return assignIfChanged(m_checkedLook.background, UiResMgr::getInstance().findGraphicsStyle(name));
+    return changeRendered(m_checkedLook.background, UiResMgr::getInstance().findGraphicsStyle(name));
 }
 
 bool TabButton::setUnCheckStyle(std::string_view name)
 {
-    return assignIfChanged(m_uncheckedLook.background, UiResMgr::getInstance().findGraphicsStyle(name));
+    return changeRendered(m_uncheckedLook.background, UiResMgr::getInstance().findGraphicsStyle(name));
 }
 
 bool TabButton::setCheckTextColorStyle(std::string_view name)
 {
-    return assignIfChanged(m_checkedLook.textColor, UiResMgr::getInstance().findColorStyle(name));
+    return changeRendered(m_checkedLook.textColor, UiResMgr::getInstance().findColorStyle(name));
 }
 
 bool TabButton::setUnCheckTextColorStyle(std::string_view name)
 {
-    return assignIfChanged(m_uncheckedLook.textColor, UiResMgr::getInstance().findColorStyle(name));
+    return changeRendered(m_uncheckedLook.textColor, UiResMgr::getInstance().findColorStyle(name));
 }
 
 bool TabButton::setCheckedMask(std::string_view name)
 {
-    return assignIfChanged(m_checkedLook.mask, UiResMgr::getInstance().findGraphicsStyle(name));
+    return changeRendered(m_checkedLook.mask, UiResMgr::getInstance().findGraphicsStyle(name));
 }
 
 bool TabButton::setUncheckMask(std::string_view name)
 {
-    return assignIfChanged(m_uncheckedLook.mask, UiResMgr::getInstance().findGraphicsStyle(name));
+    return changeRendered(m_uncheckedLook.mask, UiResMgr::getInstance().findGraphicsStyle(name));
 }
 
 void TabButton::render(Point origin, IStyle::STATE state)

@@ -32,6 +32,7 @@ public:
     [[nodiscard]] float getGroupId() const { return m_groupId; }
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<TabButton>(); }
     void render(Point origin, IStyle::STATE state) override;
     void onTouchEnd(Point point) override;
 

@@ -23,7 +23,7 @@ ToggleButton::ToggleButton()
 
 bool ToggleButton::setChecked(bool checked, bool raiseEvent)
 {
-    if (!assignIfChanged(m_checked, checked))
+    if (!changeRendered(m_checked, checked))
         return false;
     if (raiseEvent)
         dispatchEvent(ButtonEvent(ButtonEvent::BUTTON_CHECKED));

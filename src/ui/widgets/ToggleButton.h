@@ -16,19 +16,20 @@ public:
     [[nodiscard]] bool isChecked() const { return m_checked; }
 
     bool setCheckedStyle(std::string_view name);
-    bool setCheckedStyle(const IGraphicsStyle* style) { return style && assignIfChanged(m_checkedStyle, style); }
+    bool setCheckedStyle(const IGraphicsStyle* style) { return style && changeRendered(m_checkedStyle, style); }
     [[nodiscard]] const IGraphicsStyle* getCheckedStyle() const { return m_checkedStyle; }
 
     bool setUnCheckedStyle(std::string_view name);
-    bool setUnCheckedStyle(const IGraphicsStyle* style) { return style && assignIfChanged(m_uncheckedStyle, style); }
+    bool setUnCheckedStyle(const IGraphicsStyle* style) { return style && changeRendered(m_uncheckedStyle, style); }
     [[nodiscard]] const IGraphicsStyle* getUncheckedStyle() const { return m_uncheckedStyle; }
 
     /// Drawn over everything else, checked or not.
     bool setCheckedMaskStyle(std::string_view name);
-    bool setCheckedMaskStyle(const IGraphicsStyle* style) { return style && assignIfChanged(m_maskStyle, style); }
+    bool setCheckedMaskStyle(const IGraphicsStyle* style) { return style && changeRendered(m_maskStyle, style); }
     [[nodiscard]] const IGraphicsStyle* getCheckedMaskStyle() const { return m_maskStyle; }
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ToggleButton>(); }
     void renderBg(Point origin, IStyle::STATE state) override;
     void postRender(Point origin, IStyle::STATE state) override;
     void onTouchEnd(Point point) override;

@@ -1,0 +1,300 @@
+#include "engine/Graphics.h"
+#include "engine/Node.h"
+#include "game/custom_controls/ClipPanel.h"
+#include "support/UiTest.h"
+#include "ui/action/Actions.h"
+#include "ui/resources/UiResMgr.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/Picture.h"
+#include "ui/widgets/ScrollContainer.h"
+
+#include <functional>
+
+namespace {
+
+const auto kBlack = IsColor(0, 0, 0);
+const auto kRed = IsColor(200, 0, 0);
+const auto kGreen = IsColor(0, 200, 0);
+
+/// Square styles and pieces of one colour each, "red" and "green", and "blue" on an image of its own.
+struct KeptDrawing : UiTest {
+    explicit KeptDrawing(int deviceWidth = 1280, int deviceHeight = 720) : UiTest(deviceWidth, deviceHeight)
+    {
+        for (const auto& [name, color] : {std::pair{"red", engine::Rgba8{200, 0, 0, 255}},
+                                          {"green", engine::Rgba8{0, 200, 0, 255}},
+                                          {"blue", engine::Rgba8{0, 0, 200, 255}}})
+            savePng(filledImage(8, 8, color), host.dataDirectory() / (std::string(name) + ".png"));
+        EXPECT_TRUE(resources.parseImagePieceFromXml(host.dataDirectory().string(), R"(<List><ImageList>
+            <Image id="kept_red" file_name="red.png" width="8" height="8"/>
+            <Image id="kept_green" file_name="green.png" width="8" height="8"/>
+            <Image id="kept_blue" file_name="blue.png" width="8" height="8"/></ImageList><PieceList>
+            <Piece id="red" image_id="kept_red" x="0" y="0" width="8" height="8"/>
+            <Piece id="green" image_id="kept_green" x="0" y="0" width="8" height="8"/>
+            <Piece id="blue" image_id="kept_blue" x="0" y="0" width="8" height="8"/></PieceList></List>)"));
+        defineStyle("red", "red");
+        defineStyle("green", "green");
+        defineStyle("blue", "blue");
+    }
+
+    void defineStyle(const std::string& name, const std::string& piece)
+    {
+        EXPECT_TRUE(resources.parseBitmapStyleFromXml(R"(<List><BitmapStyle id=")" + name + R"("><normal piece_id=")" +
+                                                      piece + R"("/></BitmapStyle></List>)"));
+    }
+
+    /// Draws often enough that the last frame is drawn from what the earlier ones kept.
+    void drawKept()
+    {
+        for (int frame = 0; frame < 3; ++frame)
+            draw();
+    }
+
+    static uint32_t drawCalls() { return engine::Graphics::getInstance().drawCallCount(); }
+
+    /// The white pixels in `rect`, as drawn last.
+    static int whiteIn(const Rect& rect)
+    {
+        const engine::Image image = screenshot();
+        int count = 0;
+        for (auto y = static_cast<int>(rect.y); y < static_cast<int>(rect.maxY()); ++y) {
+            for (auto x = static_cast<int>(rect.x); x < static_cast<int>(rect.maxX()); ++x)
+                count += image.at(x, y).g > 128 ? 1 : 0;
+        }
+        return count;
+    }
+
+    UiResMgr& resources = UiResMgr::getInstance();
+};
+
+struct Change {
+    const char* name;
+    const char* layout;
+    std::function<void(IWindow&, KeptDrawing&)> change;
+    Point probe;
+    testing::Matcher<engine::Rgba8> before;
+    testing::Matcher<engine::Rgba8> after;
+};
+
+IWindow& child(IWindow& window, int index = 0)
+{
+    return *window.getChild(index);
+}
+
+TEST_F(KeptDrawing, EachChangeShowsInTheNextFrame)
+{
+    constexpr auto kRedSquare = R"(<Panel width="50" height="50" style="red"/>)";
+    constexpr auto kInPanel =
+        R"(<Panel x="100" width="200" height="50"><Panel width="50" height="50" style="red"/></Panel>)";
+    constexpr auto kPicture =
+        R"(<Picture width="50" height="50"><piece_id>red</piece_id><scale_mode>stretch</scale_mode></Picture>)";
+    const Change changes[] = {
+        {"moved", kRedSquare, [](IWindow& w, auto&) { w.setPosition(100, 0); }, {125, 25}, kBlack, kRed},
+        {"resized", kRedSquare, [](IWindow& w, auto&) { w.setSize(150, 50); }, {125, 25}, kBlack, kRed},
+        {"its parent moved", kInPanel, [](IWindow& w, auto&) { w.setPosition(0, 0); }, {25, 25}, kBlack, kRed},
+        {"scrolled", kInPanel, [](IWindow& w, auto&) { w.setScrollPosition(-100, 0); }, {225, 25}, kBlack, kRed},
+        {"scaled", kRedSquare, [](IWindow& w, auto&) { w.setScale(2); }, {60, 25}, kBlack, kRed},
+        {"turned", kRedSquare, [](IWindow& w, auto&) { w.setRotation(0.5f); }, {2, 2}, kRed, kBlack},
+        {"hidden", kRedSquare, [](IWindow& w, auto&) { w.setVisible(false); }, {25, 25}, kRed, kBlack},
+        {"shown",
+         R"(<Panel width="50" height="50" style="red"><visible>false</visible></Panel>)",
+         [](IWindow& w, auto&) { w.setVisible(true); },
+         {25, 25},
+         kBlack,
+         kRed},
+        {"transparent", kRedSquare, [](IWindow& w, auto&) { w.setAlpha(0); }, {25, 25}, kRed, kBlack},
+        {"tinted in its parent",
+         kInPanel,
+         [](IWindow& w, auto&) { w.setTintColor({0.5f, 1, 1, 1}); },
+         {125, 25},
+         kRed,
+         IsColor(100, 0, 0)},
+        {"recoloured",
+         kRedSquare,
+         [](IWindow& w, auto&) { w.setColorTransform(Matrix({0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1})); },
+         {25, 25},
+         kRed,
+         kGreen},
+        {"given another style", kRedSquare, [](IWindow& w, auto&) { w.setBgStyle("green"); }, {25, 25}, kRed, kGreen},
+        {"given another piece",
+         kPicture,
+         [](IWindow& w, auto&) { dynamic_cast<Picture&>(w).setPieceInfo("green"); },
+         {25, 25},
+         kRed,
+         kGreen},
+        {"disabled", kPicture, [](IWindow& w, auto&) { w.setEnable(false); }, {25, 25}, kRed, IsColor(60, 60, 60)},
+        {"put on top",
+         R"(<Panel><Panel width="50" height="50" style="red"/><Panel width="50" height="50" style="green"/></Panel>)",
+         [](IWindow& w, auto&) { child(w).bringToTop(); },
+         {25, 25},
+         kGreen,
+         kRed},
+        {"clipped", kRedSquare, [](IWindow& w, auto&) { w.setClipRect(Rect{0, 0, 10, 10}); }, {25, 25}, kRed, kBlack},
+        {"removed", kInPanel, [](IWindow& w, auto&) { w.removeAllChildren(); }, {125, 25}, kRed, kBlack},
+        {"added",
+         R"(<Panel x="100" width="200" height="50"/>)",
+         [](IWindow& w, auto&) {
+             w.createChild<Panel>()->setSize(50, 50);
+             child(w).setBgStyle("red");
+         },
+         {125, 25},
+         kBlack,
+         kRed},
+        // Last, as it changes the style for good.
+        {"its style defined again",
+         kRedSquare,
+         [](IWindow&, KeptDrawing& test) { test.defineStyle("red", "green"); },
+         {25, 25},
+         kRed,
+         kGreen},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        screen->removeAllChildren();
+        IWindow* window = load(change.layout);
+        drawKept();
+        EXPECT_THAT(pixel(change.probe), change.before);
+        change.change(*window, *this);
+        draw();
+        EXPECT_THAT(pixel(change.probe), change.after);
+    }
+}
+
+TEST_F(KeptDrawing, AWindowThatChangesInEveryFrameShowsEachChange)
+{
+    IWindow* panel = load(R"(<Panel width="200" height="50"><Panel width="50" height="50" style="red"/>
+        <Panel x="100" width="50" height="50" style="green"/></Panel>)");
+    drawKept();
+    for (int frame = 1; frame <= 3; ++frame) {
+        panel->setBgStyle(frame % 2 == 1 ? "blue" : "null");
+        draw();
+    }
+    panel->removeChild(panel->getChild(0));
+    panel->setBgStyle("null");
+    draw();
+    EXPECT_THAT(pixel({25, 25}), kBlack);
+    EXPECT_THAT(pixel({125, 25}), kGreen);
+}
+
+TEST_F(KeptDrawing, ANewTextShowsAndAPressShowsWhileItLasts)
+{
+    auto* label = load<Label>(R"(<Label width="100" height="50" style="red"><font_size>40</font_size></Label>)");
+    drawKept();
+    EXPECT_EQ(whiteIn({0, 0, 100, 50}), 0);
+    label->setText("88");
+    draw();
+    EXPECT_GT(whiteIn({0, 0, 100, 50}), 20);
+
+    load(R"(<Button x="200" width="50" height="50" style="red"/>)");
+    resources.parseBitmapStyleFromXml(
+        R"(<List><BitmapStyle id="pressed" auto_bitmap=""><normal piece_id="red"/></BitmapStyle></List>)");
+    screen->getChild(1)->setBgStyle("pressed");
+    drawKept();
+    press({225, 25});
+    drawKept();
+    EXPECT_THAT(pixel({227, 27}), IsColor(255, 0, 0));
+    release({225, 25});
+    draw();
+    EXPECT_THAT(pixel({225, 25}), kRed);
+}
+
+TEST_F(KeptDrawing, WhatIsOutOfSightIsNotDrawnUntilItComesBack)
+{
+    // The blue square takes a draw call of its own whenever it is drawn.
+    load(R"(<Panel width="50" height="50" style="red"/>)");
+    IWindow* away = load(R"(<Panel x="1400" width="50" height="50" style="blue"/>)");
+    auto* list = load<ScrollContainer>(R"(<ScrollContainer y="100" width="100" height="100">
+        <Panel y="150" width="50" height="50" style="blue"/></ScrollContainer>)");
+    IWindow* clipped =
+        load(R"(<Panel y="300" width="100" height="100"><Panel x="150" width="50" height="50" style="blue"/></Panel>)");
+    clipped->setClipRect(Rect{0, 0, 100, 100});
+    IWindow* hidden = load(R"(<Panel x="600" width="50" height="50" style="blue"><visible>false</visible></Panel>)");
+    // A clip panel draws afresh in every frame, yet what it holds keeps its drawing.
+    auto* panel = screen->createChild<ClipPanel>();
+    panel->setPosition(200, 300);
+    panel->setSize(100, 100);
+    IWindow* inPanel = panel->createChild<Panel>();
+    inPanel->setSize(50, 50);
+    inPanel->setBgStyle("blue");
+    inPanel->setPosition(0, 150);
+
+    const std::pair<const char*, std::function<void(bool)>> ways[] = {
+        {"beside the screen", [&](bool back) { away->setPosition(back ? 1200 : 1400, 0); }},
+        {"beyond a list's end", [&](bool back) { list->setScrollPosition(0, back ? 100 : 0); }},
+        {"outside a clip", [&](bool back) { child(*clipped).setPosition(back ? 50 : 150, 0); }},
+        {"outside a clip panel", [&](bool back) { inPanel->setPosition(0, back ? 60 : 150); }},
+        {"hidden", [&](bool back) { hidden->setVisible(back); }},
+    };
+    drawKept();
+    EXPECT_EQ(drawCalls(), 1u);
+    for (const auto& [way, bringBack] : ways) {
+        SCOPED_TRACE(way);
+        bringBack(true);
+        drawKept();
+        EXPECT_EQ(drawCalls(), 2u);
+        bringBack(false);
+        drawKept();
+        EXPECT_EQ(drawCalls(), 1u);
+    }
+    // A list row scrolled into sight shows where it should.
+    list->setScrollPosition(0, 100);
+    drawKept();
+    EXPECT_THAT(pixel({25, 175}), IsColor(0, 0, 200));
+}
+
+/// 4:3, with 120 device pixels above and below the design screen.
+struct KeptDrawingOnATallScreen : KeptDrawing {
+    KeptDrawingOnATallScreen() : KeptDrawing(1280, 960) {}
+};
+
+TEST_F(KeptDrawingOnATallScreen, WhatLiesAboveTheDesignScreenIsInSight)
+{
+    load(R"(<Panel y="-100" width="50" height="50" style="red"/>)");
+    IWindow* beyond = load(R"(<Panel y="-200" width="50" height="50" style="blue"/>)");
+    drawKept();
+    EXPECT_THAT(pixel({25, -75}), kRed);
+    EXPECT_EQ(drawCalls(), 1u);
+    beyond->setPosition(100, 760);
+    drawKept();
+    EXPECT_THAT(pixel({125, 785}), IsColor(0, 0, 200));
+}
+
+TEST_F(KeptDrawing, ActionsAndNodesGoOnOutOfSight)
+{
+    IWindow* window = load(R"(<Panel x="1400" width="50" height="50" style="red"/>)");
+    drawKept();
+    runAction(this, act::moveTo(window, {1400, 0}, {0, 0}, 1));
+    runFor(1.1f);
+    draw();
+    EXPECT_THAT(pixel({25, 25}), kRed);
+
+    // A node draws as it is now, though its window has not changed.
+    struct Patch : engine::Node {
+        void draw() override { engine::Graphics::getInstance().fillRect({0, 0, 10, 10}, color); }
+        engine::Color color{0, 1, 0, 1};
+    };
+    const auto patch = engine::makeRef<Patch>();
+    window->addNode(patch.get(), IWindow::NODE_LAYER_FLAG_FRONT, 0, {-25, -25});
+    drawKept();
+    EXPECT_THAT(pixel({5, 45}), IsColor(0, 255, 0));
+    patch->color = {0, 0, 1, 1};
+    draw();
+    EXPECT_THAT(pixel({5, 45}), IsColor(0, 0, 255));
+}
+
+TEST_F(KeptDrawing, AKeptFrameDrawsTheSameInTheSameDrawCalls)
+{
+    for (int cell = 0; cell < 60; ++cell) {
+        auto* label = load<Label>(R"(<Label width="50" height="50" style="red"><font_size>20</font_size></Label>)");
+        label->setPosition(static_cast<float>(cell % 20 * 50), static_cast<float>(cell / 20 * 50));
+        label->setInt(cell);
+        label->setAlpha(cell % 3 == 0 ? 0.5f : 1);
+    }
+    draw();
+    const engine::Image first = screenshot();
+    const uint32_t calls = drawCalls();
+    drawKept();
+    EXPECT_TRUE(screenshot() == first);
+    EXPECT_EQ(drawCalls(), calls);
+}
+
+}  // namespace
