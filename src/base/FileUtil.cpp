@@ -23,6 +23,13 @@ FileUtil::ContentReader& contentReader()
 
 namespace FileUtil {
 
+bool staysInFolder(std::string_view path)
+{
+    using namespace std::string_view_literals;
+    return !path.empty() && !path.starts_with('/') && path.find("..") == std::string_view::npos &&
+           path.find_first_of("\\\0"sv) == std::string_view::npos;
+}
+
 void setContentReader(ContentReader reader)
 {
     contentReader() = std::move(reader);

@@ -14,6 +14,10 @@ namespace FileUtil {
 /// Gives the bytes of the file at a relative or absolute path; empty when there is none.
 using ContentReader = std::function<std::string(const std::string& path)>;
 
+/// Whether a relative path, which may come from outside, cannot lead out of the folder that it is read in: it is not
+/// absolute and holds no "..", backslash or NUL.
+[[nodiscard]] bool staysInFolder(std::string_view path);
+
 /// The engine installs its search paths here. Without a reader, content paths are plain paths on the disk.
 void setContentReader(ContentReader reader);
 

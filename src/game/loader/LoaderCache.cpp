@@ -1,6 +1,7 @@
 #include "game/loader/LoaderCache.h"
 
 #include "base/Deployment.h"
+#include "base/FileUtil.h"
 #include "base/LogUtil.h"
 #include "base/Url.h"
 #include "game/loader/DownloadCheck.h"
@@ -14,14 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-/// Some file ids are built from a server's text.
-bool staysInDownloadFolder(std::string_view fileId)
-{
-    using namespace std::string_view_literals;
-    return !fileId.empty() && !fileId.starts_with('/') && fileId.find("..") == std::string_view::npos &&
-           fileId.find_first_of("\\\0"sv) == std::string_view::npos;
-}
 
 bool isOnDevice(const std::string& fileId, const std::string& url)
 {
@@ -84,7 +77,7 @@ bool LoaderCache::reset()
 bool LoaderCache::loadFileFromCache(const std::string& fileId, const std::string& url, const Subscriber& subscribe)
 {
     LoadFileEvent event(LoadFileEvent::LOAD_FILE_COMPLETE, fileId);
-    if (!staysInDownloadFolder(fileId)) {
+    if (!FileUtil::staysInFolder(fileId)) {
         LogUtil::error("refused to download to %s", fileId);
         event.resultCode = LoadResult::kRefusedFileId;
     } else if (isOnDevice(fileId, url)) {

@@ -202,3 +202,37 @@ TEST_F(ScriptTest, HostileScriptsFreeAndReuseNothing)
     game.takeAssertErrors();
     game.takeMissingContent();
 }
+
+// A downloaded script names files by path. Each of these reads a layout that lies outside the game's content.
+TEST_F(ScriptTest, ScriptsReadNoFileOutsideTheGame)
+{
+    const std::filesystem::path outside = game.dataDirectory() / "outside.xml";
+    std::ofstream(outside) << R"(<Panel><Label id="outside"/></Panel>)";
+    std::string climbing = "ui/";
+    for (int i = 0; i < 20; ++i)
+        climbing += "../";
+    const std::string paths =
+        "local paths = {'" + outside.string() + "', '" + climbing + outside.relative_path().string() + "'}";
+    run(paths + R"(
+        local theme = PanelBg(nil)
+        theme:initTheme(1)
+        local root = theme:getBackBgTemplate()
+        UiParser:getInstance():attachFromXml('<Panel><Panel id="host"/></Panel>', root)
+        local host, sound = root:findChildById("host"), SoundMgr:getInstance()
+        for _, path in ipairs(paths) do
+            assert(not UiParser:getInstance():attachFromFile(path, host) and host:getNumChildren() == 0, path)
+            assert(MovieClipParticle:create(path, 1) == nil and sound:playSfxByFile(path, false) == 0, path)
+            sound:playBgmByFile(path, true)
+            MsgBoxBonusGameStart:getInstance():setupUi("", "", path)
+        end
+        print("held"))");
+
+    const std::vector<std::string> lines = game.logLines();
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("held")));
+    const auto refused = [](const std::string& line) {
+        return line.find("not a file of the game") != std::string::npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(lines, refused), 10);
+    game.takeAssertErrors();
+    game.takeMissingContent();
+}

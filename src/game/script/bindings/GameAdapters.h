@@ -81,9 +81,28 @@ inline FlyCoinParticle* newFlyCoins(Point from, Point to, int64_t amount, IWindo
     return ScriptObjects::current().keep(FlyCoinParticle::create(from, to, amount, host));
 }
 
+/// Nil for a file that is not the game's.
 inline MovieClipParticle* newMovieClip(Text file, float lifetime)
 {
-    return ScriptObjects::current().keep(MovieClipParticle::create(file, lifetime));
+    return isContentPath(file) ? ScriptObjects::current().keep(MovieClipParticle::create(file, lifetime)) : nullptr;
+}
+
+/// Without its picture when that is not the game's.
+inline void setupUi(MsgBoxBonusGameStart* self, Text welcome, Text description, Text picture)
+{
+    self->setupUi(welcome, description, isContentPath(picture) ? picture : "");
+}
+
+inline void playBgmByFile(SoundMgr* self, Text file, bool loop)
+{
+    if (isContentPath(file))
+        self->playBgmByFile(file, loop);
+}
+
+/// 0, the id of no effect, for a file that is not the game's.
+inline uint32_t playSfxByFile(SoundMgr* self, Text file, bool loop)
+{
+    return isContentPath(file) ? self->playSfxByFile(file, loop) : 0;
 }
 
 }  // namespace script

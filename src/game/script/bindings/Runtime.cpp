@@ -1,5 +1,7 @@
 #include "game/script/bindings/Runtime.h"
 
+#include "base/FileUtil.h"
+#include "base/LogUtil.h"
 #include "engine/LuaEngine.h"
 #include "game/script/ScriptMgr.h"
 #include "game/script/ScriptObjects.h"
@@ -304,6 +306,15 @@ void* toObject(lua_State* lua, int index, void* fallback)
     const bool dead = object && ScriptObjects::current().hasDied(object) && lua_type(lua, index) == LUA_TUSERDATA &&
                       kindOfHandle(lua, index) != Kind::Other;
     return dead ? nullptr : object;
+}
+
+bool isContentPath(Text path)
+{
+    // An empty path names no file, and is no threat.
+    if (*path == '\0' || FileUtil::staysInFolder(path))
+        return true;
+    LogUtil::error("A script named %s, which is not a file of the game", path);
+    return false;
 }
 
 void fail(lua_State* lua, const char* message)

@@ -53,6 +53,11 @@ void pushObject(lua_State* lua, void* object, const char* type);
 /// Null for nil, and for a window, an action or an event that is no more.
 void* toObject(lua_State* lua, int index, void* fallback);
 
+/// Whether a file that a script names is the game's content: a path that stays in the folder that it is read in, and
+/// so in a package or among the built-in assets. Another is refused with a log line, and the call then does what it
+/// does for a missing file.
+[[nodiscard]] bool isContentPath(Text path);
+
 /// Raises a Lua error that says where the script was.
 [[noreturn]] void fail(lua_State* lua, const char* message);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/script/ScriptObjects.h"
+#include "game/script/bindings/Runtime.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/Panel.h"
 #include "ui/UiSystem.h"
@@ -34,6 +35,11 @@ bool addChild(IWindow* self, IWindow* child, uint32_t index);
 void shiftLayer(IWindow* window, IWindow* newParent);
 /// An old window that is not deleted becomes the script's.
 bool replaceWindow(IWindow* old, IWindow* replacement, bool deleteOld, bool copyPosition, bool copySize);
+
+inline bool attachFromFile(const UiParser* self, Text path, IWindow* window)
+{
+    return isContentPath(path) && self->attachFromFile(path, window);
+}
 
 inline bool bringToTop(IWindow* window)
 {
