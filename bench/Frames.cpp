@@ -2,11 +2,14 @@
 
 #include "Allocations.h"
 #include "Usage.h"
+#include "base/Assert.h"
 #include "engine/Graphics.h"
 #include "support/Pixels.h"
 #include "support/TestHost.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -62,4 +65,9 @@ void measureFrames(benchmark::State& state, TestHost& host, const std::function<
     state.counters["draws_p50"] = percentile(draws, 50);
     state.counters["draws_max"] = percentile(draws, 100);
     state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+    // A broken invariant, here or while the game was being set up, spoils the figures.
+    if (const std::vector<std::string> places = host.takeAssertErrors(); !places.empty()) {
+        const std::string error = std::string(kAssertBoxTitle) + ": " + places.front();
+        state.SkipWithError(error.c_str());
+    }
 }

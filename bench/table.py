@@ -10,6 +10,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -20,17 +21,42 @@ NANOSECONDS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
 RUNS = 3
 
 
+class Failed(Exception):
+    """A benchmark that gave no figures: its row fails, and the others are still measured."""
+
+
+FAILURES = {}
+
+
 @functools.cache
 def run(benchmark, _attempt):
-    """One benchmark's figures. It gets a process of its own, since the game starts once in a process."""
-    result = subprocess.run(
-        [BUILD / "bin/lottaroo-bench", f"--benchmark_filter=^{re.escape(benchmark)}(/|$)", "--benchmark_format=json"],
-        # Tests rasterise on one thread; the game, like this, on all.
-        env={"LP_NUM_THREADS": str(len(os.sched_getaffinity(0))), **os.environ},
-        stdout=subprocess.PIPE, check=True)
-    [figures] = json.loads(result.stdout)["benchmarks"]
-    if figures.get("error_occurred"):
-        sys.exit(f"{benchmark}: {figures['error_message']}")
+    """One benchmark's figures. It gets a process of its own, since the game starts once in a process.
+
+    The figures come in a file of their own, so that nothing the game prints can spoil them; what it printed is shown
+    when the benchmark fails. A benchmark that failed once is not run again for its other rows."""
+    if benchmark in FAILURES:
+        raise FAILURES[benchmark]
+    with tempfile.TemporaryDirectory() as directory:
+        out = Path(directory) / "figures.json"
+        result = subprocess.run(
+            [BUILD / "bin/lottaroo-bench", f"--benchmark_filter=^{re.escape(benchmark)}(/|$)",
+             "--benchmark_format=json", f"--benchmark_out={out}", "--benchmark_out_format=json"],
+            # Tests rasterise on one thread; the game, like this, on all.
+            env={"LP_NUM_THREADS": str(len(os.sched_getaffinity(0))), **os.environ},
+            stdout=subprocess.PIPE, text=True, errors="replace", check=False)
+        try:
+            if result.returncode != 0:
+                raise Failed(f"{benchmark} ended with status {result.returncode}")
+            try:
+                [figures] = json.loads(out.read_text())["benchmarks"]
+            except (OSError, ValueError, KeyError) as error:
+                raise Failed(f"{benchmark} gave no figures: {error}") from None
+            if figures.get("error_occurred"):
+                raise Failed(f"{benchmark}: {figures.get('error_message', 'failed')}")
+        except Failed as failure:
+            sys.stderr.write(result.stdout)
+            FAILURES[benchmark] = failure
+            raise
     return {**figures, "cpu_ns": figures["cpu_time"] * NANOSECONDS[figures["time_unit"]]}
 
 
@@ -125,7 +151,12 @@ def main():
     for title, measure, target in ROWS:
         if word in title:
             comparison, limit, *unit = target.split()
-            value = measure()
+            try:
+                value = measure()
+            except Failed as failure:
+                all_met = False
+                print(line(title, "-", target, f"FAILED: {failure}"), flush=True)
+                continue
             met = COMPARISONS[comparison](value, float(limit))
             all_met &= met
             print(line(title, " ".join([f"{value:.3g}", *unit]), target, "met" if met else "MISSED"), flush=True)
