@@ -156,6 +156,23 @@ const Attack kAttacks[] = {
         assert(mine:getNumChildren() == 0)
         mine:addChild(box)
         print("held"))", "held"},
+    {"a window that the game holds, or one that dies with the script, made a frame's track", R"(
+        local theme = PanelBg(nil)
+        theme:initTheme(1)
+        local root = theme:getBackBgTemplate()
+        UiParser:getInstance():attachFromXml([[<Panel><Panel implement_class="PanelFrontBg" id="frame">
+            <Panel id="m_PanelParticleTrack"/><Picture id="m_PicSpliter1"/><Picture id="m_PicSpliter2"/>
+            <Picture id="m_PicSpliter3"/><Picture id="m_PicSpliter4"/></Panel></Panel>]], root)
+        local frame = tolua.cast(root:findChildById("frame"), "PanelFrontBg")
+        local content = MsgBoxBonusGameStart:getInstance():findChildById("m_PanelContent")
+        assert(not frame:replaceParticleTrack(tolua.cast(content, "Panel")))
+        assert(frame:replaceParticleTrack(PanelBg(nil)))
+        print("held"))", "held"},
+    {"a frame's track kept past the script that gave it", R"(
+        local root = PanelBg(nil):getBackBgTemplate()
+        local frame = tolua.cast(root:findChildById("frame"), "PanelFrontBg")
+        assert(frame:getParticleTrack() == nil)
+        print("held"))", "held"},
     {"actions that hold each other", R"(
         local outer, inner, manager = ActionSequeue(0), ActionSequeue(0), ActionMgr:getInstance()
         outer:addAction(inner, true)

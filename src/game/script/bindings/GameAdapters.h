@@ -20,6 +20,7 @@
 #include "game/script/ScriptObjects.h"
 #include "game/script/bindings/ContainerAdapters.h"
 #include "game/script/bindings/ValueTypes.h"
+#include "game/script/bindings/WindowAdapters.h"
 #include "game/sound/SoundMgr.h"
 
 /// The game's own classes, where scripts know them otherwise than the game does.
@@ -74,6 +75,12 @@ inline Panel* getBackBgTemplate(const PanelBg*)
 inline void setClipRect(ClipPanel* self, bool enabled, const Rectangle& clip)
 {
     self->setClipRect(enabled ? std::optional(clip.rect()) : std::nullopt);
+}
+
+/// Takes no track from an owner that keeps a pointer to it, as `addChild` does not.
+inline bool replaceParticleTrack(PanelFrontBg* self, Panel* track)
+{
+    return track && mayTake(*track) && self->replaceParticleTrack(track);
 }
 
 inline FlyCoinParticle* newFlyCoins(Point from, Point to, int64_t amount, IWindow* host)

@@ -15,7 +15,7 @@ bool PanelFrontBg::postAttachedFromXml()
 
 bool PanelFrontBg::replaceParticleTrack(Panel* track)
 {
-    if (!CoordinateUtil::replaceWindow(m_PanelParticleTrack, track, true, true))
+    if (!CoordinateUtil::replaceWindow(m_PanelParticleTrack.get(), track, true, true))
         return false;
     m_PanelParticleTrack = track;
     return true;
