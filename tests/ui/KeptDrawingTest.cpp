@@ -241,6 +241,49 @@ TEST_F(KeptDrawing, WhatIsOutOfSightIsNotDrawnUntilItComesBack)
     EXPECT_THAT(pixel({25, 175}), IsColor(0, 0, 200));
 }
 
+TEST_F(KeptDrawing, WhatChangesOutOfSightShowsTheChangeWhenItComesBack)
+{
+    auto* list = load<ScrollContainer>(R"(<ScrollContainer width="100" height="100">
+        <Panel y="150" width="50" height="50" style="red"/></ScrollContainer>)");
+    IWindow* away = load(R"(<Panel x="1400" y="200" width="50" height="50" style="red"/>)");
+    IWindow* clipped =
+        load(R"(<Panel y="300" width="100" height="100"><Panel x="150" width="50" height="50" style="red"/></Panel>)");
+    clipped->setClipRect(Rect{0, 0, 100, 100});
+    auto* panel = screen->createChild<ClipPanel>();
+    panel->setPosition(200, 0);
+    panel->setSize(100, 100);
+    IWindow* inPanel = panel->createChild<Panel>();
+    inPanel->setSize(50, 50);
+    inPanel->setBgStyle("red");
+    inPanel->setPosition(0, 150);
+    IWindow* grown = load(R"(<Panel x="400" width="100" height="100"><Panel x="1400" width="50" height="50"
+        style="red"/></Panel>)");
+    grown->setScale(0.5f);
+
+    struct Way {
+        const char* name;
+        IWindow& window;
+        std::function<void()> bringBack;
+        Point probe;
+    };
+    const Way ways[] = {
+        {"in a list", child(*list), [&] { list->setScrollPosition(0, 150); }, {25, 25}},
+        {"beside the screen", *away, [&] { away->setPosition(1200, 200); }, {1225, 225}},
+        {"outside a clip", child(*clipped), [&] { child(*clipped).setPosition(0, 0); }, {25, 325}},
+        {"outside a clip panel", *inPanel, [&] { inPanel->setPosition(0, 0); }, {225, 25}},
+        {"in a scaled window", child(*grown), [&] { child(*grown).setPosition(0, 0); }, {437, 37}},
+    };
+    drawKept();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.window.setBgStyle("green");
+        drawKept();
+        way.bringBack();
+        drawKept();
+        EXPECT_THAT(pixel(way.probe), kGreen);
+    }
+}
+
 /// 4:3, with 120 device pixels above and below the design screen.
 struct KeptDrawingOnATallScreen : KeptDrawing {
     KeptDrawingOnATallScreen() : KeptDrawing(1280, 960) {}
