@@ -171,11 +171,12 @@ void World::announceLogout(Player& player, LogoutReason reason)
         listener->onLogout(player, reason);
 }
 
-// A message that nobody handles, such as an analytics record, needs no answer.
-void World::dispatch(Player& player, const IMsg& message)
+bool World::dispatch(Player& player, const IMsg& message)
 {
-    for (auto [handler, end] = m_handlers.equal_range(message.getMsgId()); handler != end; ++handler)
+    const auto [first, end] = m_handlers.equal_range(message.getMsgId());
+    for (auto handler = first; handler != end; ++handler)
         handler->second(player, message);
+    return first != end;
 }
 
 HttpResponse World::dispatch(const HttpRequest& request)

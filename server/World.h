@@ -109,7 +109,8 @@ public:
 
     void announceLogin(Player& player);
     void announceLogout(Player& player, LogoutReason reason);
-    void dispatch(Player& player, const IMsg& message);
+    /// False when no feature handles messages of that id.
+    bool dispatch(Player& player, const IMsg& message);
     HttpResponse dispatch(const HttpRequest& request);
     /// Ticks the features when that is due.
     void tick();

@@ -2,9 +2,13 @@
 
 #include "base/LogUtil.h"
 #include "base/StringUtil.h"
+#include "protocol/EarnCoinMessages.h"
+#include "protocol/EventCenterMessages.h"
+#include "protocol/LobbyMessages.h"
 #include "protocol/LoginMessages.h"
 #include "protocol/MsgFrame.h"
 #include "protocol/NoticeMessages.h"
+#include "protocol/RoundMessages.h"
 #include "server/Secrets.h"
 #include "server/World.h"
 #include "server/features/Accounts.h"
@@ -24,6 +28,27 @@ enum class LoginResult : uint32_t { LoggedIn = 0, WrongGame = 1, SignInAgain = 6
 MsgGameServerLoginResp loginAnswer(LoginResult result)
 {
     return MsgGameServerLoginResp::of(static_cast<uint32_t>(result), 0);
+}
+
+/// What an honest client sends and no feature needs an answer to: records for the log, notes of where the player is,
+/// and the login's messages, which a client's timers may send again. Any other message that no feature handles is
+/// one that only the server sends, or nobody.
+bool needsNoAnswer(uint16_t id)
+{
+    switch (id) {
+    case MsgGMCmd::kId:
+    case MsgLog::kId:
+    case MsgActivityPopupReq::kId:
+    case MsgUiSwitch::kId:
+    case MsgEnterGameReq::kId:
+    case MsgGoonBingoReq::kId:
+    case MsgLevelAwardGetReq::kId:
+    case MsgSlotGiveTaskReq::kId:
+    case MsgClientLoginToL::kId:
+    case MsgClientLoginToG::kId:
+    case MsgClientReConnect::kId: return true;
+    default: return false;
+    }
 }
 
 template <class Msg>
@@ -150,8 +175,8 @@ void Gateway::handleMessage(LinkId link, const IMsg& message)
     if (connection.player) {
         if (as<MsgDownline>(message))
             logOut(*connection.player, LogoutReason::Quit);
-        else
-            m_world.dispatch(*connection.player, message);
+        else if (!m_world.dispatch(*connection.player, message) && !needsNoAnswer(message.getMsgId()))
+            drop(link, strformat("message %d is not a client's to send", message.getMsgId()));
     } else if (const auto* toLogin = as<MsgClientLoginToL>(message); toLogin && !connection.toGameServer) {
         referToGameServer(link, *toLogin);
     } else if (const auto* toGame = as<MsgClientLoginToG>(message); toGame && connection.toGameServer) {

@@ -3,6 +3,7 @@
 #include "protocol/MsgConnectionState.h"
 #include "protocol/NoticeMessages.h"
 #include "protocol/PlayerMessages.h"
+#include "protocol/RoomMessages.h"
 #include "support/ServerTest.h"
 
 using server::Reward;
@@ -85,6 +86,7 @@ TEST_F(SessionTest, NonsenseDropsItsSenderAndNobodyElse)
         {6, 0, 0x74, 0x04, 1, 0},           // a head of two bytes
         {9, 0, 0x74, 0x04, 1, 0, 0, 0, 0},  // and of five
         encodeFrame(MsgIconUpdateReq::of(9999)),
+        encodeFrame(MsgEnterRoomAck{}),     // what only the server says
         encodeFrame(MsgBillingResponse{}),  // what only the host may say
         encodeFrame(MsgConnectionState{}),  // and only the game itself
         encodeFrame(MsgLoadingFile{}),
