@@ -44,6 +44,7 @@ void HandlerEaster::onMsgEasterEggConfig(const MsgEasterEggConfig& message)
 
 void HandlerEaster::onMsgEasterRewardAck(const MsgEasterEggRewardAck& message)
 {
+    // A refused claim paid nothing, whatever its list says: opening the eggs on it would show the refusal as a win.
     if (message.result != 0) {
         m_rewards.clear();
         dispatchEvent(HandlerEasterEvent(HandlerEasterEvent::EVENT_EASTER_REWARD_FAILED));

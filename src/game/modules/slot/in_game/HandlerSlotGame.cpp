@@ -108,6 +108,8 @@ void HandlerSlotGame::onBigWin(const MsgSlotBigWin& message)
 
 void HandlerSlotGame::onMsgSpeciThemeIconInfo(const MsgSlotSpecithemeIcon& message)
 {
+    // A grid that is not whole would stop the reels on icons that the server never named. Without it the reels stop
+    // on the spin's own grid and no special wild plays.
     if (message.gridBeforeWilds.size() == SlotGrid::kCellCount)
         m_spin.gridBeforeWilds = message.gridBeforeWilds;
 }
