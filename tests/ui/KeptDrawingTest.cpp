@@ -92,6 +92,7 @@ TEST_F(KeptDrawing, EachChangeShowsInTheNextFrame)
         {"resized", kRedSquare, [](IWindow& w, auto&) { w.setSize(150, 50); }, {125, 25}, kBlack, kRed},
         {"its parent moved", kInPanel, [](IWindow& w, auto&) { w.setPosition(0, 0); }, {25, 25}, kBlack, kRed},
         {"scrolled", kInPanel, [](IWindow& w, auto&) { w.setScrollPosition(-100, 0); }, {225, 25}, kBlack, kRed},
+        {"shifted", kInPanel, [](IWindow& w, auto&) { w.setOffsetPosition({-100, 0}); }, {25, 25}, kBlack, kRed},
         {"scaled", kRedSquare, [](IWindow& w, auto&) { w.setScale(2); }, {60, 25}, kBlack, kRed},
         {"turned", kRedSquare, [](IWindow& w, auto&) { w.setRotation(0.5f); }, {2, 2}, kRed, kBlack},
         {"hidden", kRedSquare, [](IWindow& w, auto&) { w.setVisible(false); }, {25, 25}, kRed, kBlack},

@@ -13,5 +13,7 @@ bool ColorStyle::fromXml(const TiXmlElement& element)
 
 void ColorStyle::render(Point topLeft, Size size, STATE state) const
 {
+    // Through the renderer, not past it: the fill takes the window's tint, alpha and colour transform like everything
+    // else the window draws, so a window that fades or flashes does so whole.
     UiRenderer::getInstance().fillRect(makeRect(topLeft, size), getColor(state));
 }
