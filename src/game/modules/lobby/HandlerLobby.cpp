@@ -47,15 +47,16 @@ ROOM_TYPE badgeOf(const HandlerLobby::RoomInfo& room)
     return tournament ? ROOM_TYPE::TOURNAMENT : ROOM_TYPE::SPECIAL;
 }
 
-/// Counts down the rest of a day. False, with the timer cleared, when no day is running.
+/// Counts down what is left of a day that began `elapsedSeconds` ago; 0 means that none is running. A day that begins
+/// later, with a negative figure, lasts that much longer. False, with the timer cleared, when nothing is left.
 bool waitOutTheDay(CustomTimer& timer, int32_t elapsedSeconds)
 {
-    const bool running = elapsedSeconds > 0 && elapsedSeconds < kSecondsPerDay;
-    if (running)
-        timer.startup(kSecondsPerDay - elapsedSeconds);
+    const int64_t left = elapsedSeconds != 0 ? kSecondsPerDay - int64_t{elapsedSeconds} : 0;
+    if (left > 0)
+        timer.startup(static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX)));
     else
         timer.clear();
-    return running;
+    return left > 0;
 }
 
 }  // namespace
@@ -396,7 +397,8 @@ void HandlerLobby::onMsg7DaysRewardSpinAck(const Msg7DayRewardSpinAck& message)
 
 void HandlerLobby::restartWheelTimer(int32_t elapsedSeconds)
 {
-    const bool waiting = waitOutTheDay(m_wheel.timer, m_wheel.spinsLeft > 0 ? 0 : elapsedSeconds);
+    // Unlike the login reward's, a wheel's day has not begun while the figure is not positive.
+    const bool waiting = waitOutTheDay(m_wheel.timer, m_wheel.spinsLeft > 0 ? 0 : std::max(elapsedSeconds, 0));
     raise(waiting ? HandlerLobbyEvent::SEVEN_DAYS_TIMER : HandlerLobbyEvent::SEVEN_DAYS_TIME_OVER);
 }
 

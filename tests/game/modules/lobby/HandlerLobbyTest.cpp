@@ -85,19 +85,31 @@ TEST_F(HandlerLobbyTest, ADailyRewardWaitsForTheRestOfItsDay)
 {
     EventLog events(lobby, {HandlerLobbyEvent::LOGIN_REWARD_TIMER, HandlerLobbyEvent::LOGIN_REWARD_TIME_OVER,
                             HandlerLobbyEvent::SEVEN_DAYS_TIMER, HandlerLobbyEvent::SEVEN_DAYS_TIME_OVER});
-    for (const int32_t elapsed : {0, 86400, 3600})
+    const struct {
+        int32_t elapsed;
+        const char* event;
+        int32_t hoursLeft;
+    } logins[] = {
+        {0, "LOGIN_REWARD_TIME_OVER", 0},
+        {86400, "LOGIN_REWARD_TIME_OVER", 0},
+        {3600, "LOGIN_REWARD_TIMER", 23},
+        {-3600, "LOGIN_REWARD_TIMER", 25},  // The day begins in an hour.
+    };
+    for (const auto& [elapsed, event, hoursLeft] : logins) {
         lobby.onMsgLoginRewardInfo(MsgLoginRewardInfo::of(0, 0, 0, elapsed + 5, elapsed));
-    EXPECT_THAT(events.take(), ElementsAre("LOGIN_REWARD_TIME_OVER", "LOGIN_REWARD_TIME_OVER", "LOGIN_REWARD_TIMER"));
-    EXPECT_EQ(lobby.getLoginRewardHour(), 23);
+        EXPECT_THAT(events.take(), ElementsAre(event)) << elapsed;
+        EXPECT_EQ(lobby.getLoginRewardHour(), hoursLeft) << elapsed;
+    }
     EXPECT_EQ(lobby.getLoginReward().firstCollection, 5);
 
+    // A wheel's day has not begun while its figure is not positive, and spins left end the wait.
     Msg7DayRewardInit wheel;
-    wheel.elapsedSeconds = 60;
-    for (const uint8_t spins : {1, 0}) {
-        wheel.spinsLeft = spins;
+    for (const auto& [spins, elapsed] : {std::pair(1, 60), std::pair(0, 60), std::pair(0, -60)}) {
+        wheel.spinsLeft = static_cast<uint8_t>(spins);
+        wheel.elapsedSeconds = elapsed;
         lobby.onMsg7DaysRewardInit(wheel);
     }
-    EXPECT_THAT(events.take(), ElementsAre("SEVEN_DAYS_TIME_OVER", "SEVEN_DAYS_TIMER"));
+    EXPECT_THAT(events.take(), ElementsAre("SEVEN_DAYS_TIME_OVER", "SEVEN_DAYS_TIMER", "SEVEN_DAYS_TIME_OVER"));
 }
 
 }  // namespace
