@@ -206,8 +206,10 @@ TEST_F(SignInScenario, TheFormChecksItsInputAndThePasswordReachesOnlyTheService)
     EXPECT_EQ(player.reads("m_EdtAccount"), "ann@example.com");
     runFor(0.5);
     screenshot("account-form");
-    submit("abc", kPassword);
-    expectComplaint("Invalidate account format must greater then 4");
+    for (const char* shortName : {"abc", "\u00e9t\u00e9"}) {
+        submit(shortName, kPassword);
+        expectComplaint("Invalidate account format must greater then 4");
+    }
     player.pressBack();
     player.tapText("Retry");
     submit("ann@example.com", kPassword);

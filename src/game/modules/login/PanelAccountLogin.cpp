@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kMaxInputLength = 20;
+/// Characters as the player counts them, not bytes.
 constexpr size_t kMinAccountLength = 4;
 
 constexpr float kStartScale = 0.2f;
@@ -133,7 +134,7 @@ bool PanelAccountLogin::checkAccount() const
                                         : "You have entered an invalid address.",
                         "Invalid Email Format");
     }
-    return account.size() >= kMinAccountLength ||
+    return StringUtil::utf8to32(account).size() >= kMinAccountLength ||
            complain(account.empty() ? "Please enter your Account name."
                                     : "Invalidate account format must greater then 4",
                     "Invalid Account Format");
