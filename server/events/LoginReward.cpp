@@ -49,7 +49,7 @@ void LoginReward::onCollect(Player& player, const MsgLoginRewardReq&)
         player.send(reward);
         return;
     }
-    // The client adds the amount that it was last told, which a membership may have changed since.
+    // Told again before the answer: a membership may have changed the parts that the page shows.
     player.send(reward);
     player.send(MsgLoginRewardAck::of(0));
     player.pay(Reward::cash(reward.unused));

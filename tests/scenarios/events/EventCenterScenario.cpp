@@ -12,7 +12,19 @@ using namespace testing;
 
 namespace {
 
-using EventCenterScenario = EventScenario;
+class EventCenterScenario : public EventScenario {
+protected:
+    /// On its page: the cash shown more than before, while the login reward flies and once it has landed.
+    std::pair<int64_t, int64_t> collectLoginReward()
+    {
+        const int64_t before = shownCash();
+        player.tap("m_BtnCollect1");
+        letMessagesArrive();
+        const int64_t inFlight = shownCash() - before;
+        waitForCashToSettle();
+        return {inFlight, shownCash() - before};
+    }
+};
 
 TEST_F(EventCenterScenario, TabsCloseUpCountWhatWaitsAndAreRemembered)
 {
@@ -56,13 +68,10 @@ TEST_F(EventCenterScenario, TheLoginRewardFliesToTheTopBarAndThenCountsDown)
     startInLobby();
     openPage(EventMode::LOGIN_REWARD);
     screenshot("events-login-reward");
-    const int64_t before = shownCash();
 
-    player.tap("m_BtnCollect1");
-    letMessagesArrive();
-    EXPECT_LT(shownCash(), before + 20);
-    waitForCashToSettle();
-    EXPECT_EQ(shownCash(), before + 20);
+    const auto [inFlight, landed] = collectLoginReward();
+    EXPECT_LT(inFlight, 20);
+    EXPECT_EQ(landed, 20);
     player.waitToSee("23:59:5");
     player.waitToSee("Become a star to Collect more gems");
     EXPECT_FALSE(player.waitForWindow("m_BtnCollect1").isEnable());
@@ -77,6 +86,15 @@ TEST_F(EventCenterScenario, TheLoginRewardFliesToTheTopBarAndThenCountsDown)
         runFor(1.5);
         EXPECT_EQ(player.reads("m_LblCollectionReward"), "5");
     }
+}
+
+TEST_F(EventCenterScenario, AStarMembersLoginRewardFliesItsNormalPartAndShowsTheRestAtOnce)
+{
+    setRules(R"({"loginReward": {"cash": 20, "starCash": 7}})");
+    startInLobby();
+    server().feature<server::Membership>().extend(server().player(), 24);
+    openPage(EventMode::LOGIN_REWARD);
+    EXPECT_EQ(collectLoginReward(), (std::pair<int64_t, int64_t>{7, 27}));
 }
 
 TEST_F(EventCenterScenario, TheWheelPaysOnceAndOnlyWhenItHasStopped)

@@ -352,7 +352,6 @@ void HandlerLobby::announceUnlock(const RoomInfo& room)
 
 void HandlerLobby::onMsgLoginRewardInfo(const MsgLoginRewardInfo& message)
 {
-    m_loginReward.total = message.unused;
     m_loginReward.normal = message.normalReward;
     m_loginReward.star = message.starReward;
     m_loginReward.collection = message.collectionReward;

@@ -23,8 +23,7 @@ public:
 
     /// The gems that can be collected once a day.
     struct LoginReward {
-        int32_t total = 0;
-        int32_t normal = 0;
+        int32_t normal = 0;  ///< What collecting flies to the top bar.
         int32_t star = 0;
         int32_t collection = 0;
         int32_t firstCollection = 0;  ///< `collection` as it was first received in this run of the game.

@@ -100,7 +100,7 @@ void PanelLoginReward::onCollectClicked()
 
 void PanelLoginReward::onPlayCollectSuccAnimation()
 {
-    const int32_t gems = HandlerLobby::getInstance().getLoginReward().total;
+    const int32_t gems = HandlerLobby::getInstance().getLoginReward().normal;
     HandlerRole::getInstance().setAddCashsForDisplay(gems, true);
     const Point from = m_BtnCollect1->getScreenPosition() + Point{50, m_BtnCollect1->getSize().height / 2};
     EventPageUtil::flyGemsToTopBar(from, gems, SceneMgr::getInstance().getScene(SCENE_IDS::EVENT_CENTER));
