@@ -194,6 +194,12 @@ TEST_F(LobbyScenario, ARefusedEntryEndsInTheLobbyWhetherTheAnswerIsQuickOrLate)
         if (late)
             player.waitForScene(SCENE_IDS::ROOM);
         push(refusal);
+        if (late) {
+            // The lobby plays the way back itself, and its bar takes a tap while it slides in.
+            player.waitForScene(SCENE_IDS::LOBBY);
+            ASSERT_TRUE(SceneSwitchAct::getInstance().isSwitchActionRunning());
+            EXPECT_FALSE(PanelLobby::getInstance().getPanelBottomBar().checkWindowState(IWindow::WINDOW_STATE_VIRTUAL));
+        }
         runFor(2);
         expectTheLobbyAtRest();
     }

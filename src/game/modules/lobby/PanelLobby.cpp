@@ -199,6 +199,7 @@ void PanelLobby::onEnterScreen()
     if (!lobby.isShowDialog())
         scheduleEntryDialogs();
 
+    SceneSwitchAct::getInstance().resetState();
     IWindow* background = PanelThemeBg::getInstance().getThemeBg();
     addChild(background, 0);
     background->setVisible(true);
@@ -206,7 +207,6 @@ void PanelLobby::onEnterScreen()
         list->updateCurrThemeBgRes();
     m_PanelBottomBar->onEnterScreen();
     m_quickBar.onEnterScreen();
-    SceneSwitchAct::getInstance().resetState();
 
     if (HandlerVornPromotion::getInstance().isVornPromotion() && !MsgBoxVornPromotion::getInstance().isAlreadyShowed())
         HandlerVornPromotion::getInstance().reqestTargetAppInfo();
