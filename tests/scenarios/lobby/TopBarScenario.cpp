@@ -8,9 +8,11 @@
 #include "game/utils/PieceInfoID.h"
 #include "protocol/LobbyMessages.h"
 #include "protocol/LocalMessages.h"
+#include "protocol/PlayerMessages.h"
 #include "support/Scenario.h"
 #include "ui/resources/UiResMgr.h"
 #include "ui/timeline/TimeLines.h"
+#include "ui/widgets/ProgressBarH.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -117,6 +119,20 @@ TEST_F(TopBarScenario, MoneyInFlightIsLeftOutAndTheLoginRewardCountsDownThroughA
     player.waitToSee("00:00:0", 2);
     waitFor("the reward", [&] { return !player.seesWindow("m_PanelCashHint"); }, 4);
     EXPECT_EQ(std::stoi(player.reads("m_PicCountTipDailyRewards/m_LblCount")), waiting);
+}
+
+TEST_F(TopBarScenario, TheExperienceBarShowsTheFractionAlsoOfValuesBeyondThirtyTwoBits)
+{
+    startInLobby();
+    const int32_t level = HandlerRole::getInstance().getLevel();
+    const auto& bar = dynamic_cast<const ProgressBarH&>(player.waitForWindow("m_PanelRoleInfo/m_ExpProgressBar"));
+    const std::tuple<int64_t, int64_t, float> rows[] = {
+        {30, 100, 0.3f}, {3'000'000'000, 4'000'000'000, 0.75f}, {1'500'000'000, 6'000'000'000, 0.25f}};
+    for (const auto& [exp, maxExp, fraction] : rows) {
+        push(MsgNotifyPlayerLevelup::of(level, exp, maxExp, 0));
+        EXPECT_NEAR(bar.getProgressPercent(), fraction, 1e-3) << exp;
+    }
+    EXPECT_EQ(player.reads("m_LblExp"), "1500000000 / 6000000000");
 }
 
 TEST_F(TopBarScenario, WaitingRewardsTakeTurnsUnlessAFlightHoldsOne)
