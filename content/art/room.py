@@ -118,7 +118,8 @@ ROW, COLUMN, DIAGONAL, CORNERS = range(5, 10), range(3, 25, 5), range(0, 25, 6),
 NINE_ROWS = [pattern(range(first, first + 3), 3) for first in (0, 3, 6)]
 FIVE_BALLS = [ball(104, color, str(15 * i + 8), letter) for i, (letter, color) in enumerate(COLUMN_COLORS.items())]
 
-piece("room_rule_frame", box(200, 200, VIOLET, 20, GOLD, 5))
+# The table's rule clip plays in it at its own size.
+piece("room_rule_frame", box(120, 120, VIOLET, 16, GOLD, 4))
 piece("room_rule_nine", NINE_ROWS[1].scaled(1.25))
 piece("rule_classic", row(*map(pattern, (ROW, COLUMN, DIAGONAL, CORNERS)), gap=36))
 piece("rule_nine", row(*NINE_ROWS, gap=48))

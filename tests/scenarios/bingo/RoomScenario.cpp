@@ -2,6 +2,7 @@
 #include "protocol/RoomMessages.h"
 #include "protocol/RoundMessages.h"
 #include "support/BingoScenario.h"
+#include "support/Pixels.h"
 
 using namespace testing;
 
@@ -21,6 +22,13 @@ TEST_F(RoomScenario, CardsAreBoughtAndTheCountDownLeadsToTheTable)
     player.waitToSee("100 - 500");
     runFor(0.3);
     screenshot("room-pay-out");
+    // The rule clip is the table's, at its own size, and stays within its frame.
+    const IWindow& frame = player.waitForWindow("m_PanelRule/m_PicRule");
+    const Point centre = frame.getScreenPositionCenter();
+    host().draw();
+    const auto beside = [&](float dx) { return pixelAt(int(centre.x + dx), int(720 - centre.y)); };
+    const engine::Rgba8 well = beside(frame.getSize().width / 2 + 40);
+    EXPECT_THAT(beside(frame.getSize().width / 2 + 10), IsColor(well.r, well.g, well.b));
     player.tap("m_BtnCloseHelp");
 
     const int32_t cash = server().player().cash();

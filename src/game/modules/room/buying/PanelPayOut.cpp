@@ -19,9 +19,7 @@ bool PanelPayOut::postAttachedFromXml()
 
 void PanelPayOut::onEnterPanel()
 {
-    // The clip is made for the small frame on the table.
-    constexpr float kClipScale = 2;
-    m_ruleClip.play("movie_clips/bingo_ingame_3.xml", m_PicRule, MovieClipParticle::kEndless, kClipScale);
+    m_ruleClip.play("movie_clips/bingo_ingame_3.xml", m_PicRule, MovieClipParticle::kEndless);
 }
 
 void PanelPayOut::updatePayOut()
