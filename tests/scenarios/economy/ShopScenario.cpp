@@ -175,15 +175,27 @@ TEST_F(ShopScenario, EveryOfferShowsThePictureOfItsPlace)
 {
     startInLobby();
     std::string offers = "[{}";
-    for (int i = 1; i < 12; ++i)
+    for (int i = 1; i < 101; ++i)
         offers += ", {}";
     server().answerUrl(kSaleList, 200, offers + "]");
     openShop();
-    waitFor("twelve offers", [&] { return player.windows<PanelRechargeItem>().size() == 12; });
+    // Most of them lie beyond the end of the list's view.
+    const auto allRows = [&] {
+        std::vector<const PanelRechargeItem*> rows;
+        if (const auto inSight = player.windows<PanelRechargeItem>(); !inSight.empty()) {
+            for (const IWindow* child : inSight.front()->getParent()->getChildren()) {
+                if (const auto* row = dynamic_cast<const PanelRechargeItem*>(child))
+                    rows.push_back(row);
+            }
+        }
+        return rows;
+    };
+    waitFor("a hundred and one offers", [&] { return allRows().size() == 101; });
 
-    const auto items = player.windows<PanelRechargeItem>();
-    const std::pair<size_t, const char*> pictures[] = {
-        {0, "formal_icon_b02"}, {1, "formal_icon_cash_02"}, {8, "formal_icon_cash_09"}, {11, "formal_icon_cash_12"}};
+    const auto items = allRows();
+    const std::pair<size_t, const char*> pictures[] = {{0, "formal_icon_b02"},      {1, "formal_icon_cash_02"},
+                                                       {8, "formal_icon_cash_09"},  {11, "formal_icon_cash_12"},
+                                                       {98, "formal_icon_cash_99"}, {100, "formal_icon_cash_99"}};
     for (const auto& [index, piece] : pictures)
         EXPECT_EQ(items[index]->findChildAs<Picture>("m_PicCash")->getPieceInfo()->getId(), piece) << index;
 }

@@ -48,8 +48,10 @@ bool PanelRechargeItem::postAttachedFromXml()
 
 void PanelRechargeItem::setIndex(int32_t index)
 {
+    // The pictures are named with two digits, so there are 99 of them; the places past the last share it.
+    constexpr int32_t kLastPicture = 99;
     m_PicCash->setPieceInfo(index == 0 ? PieceInfoID::ICON_CASH
-                                       : strformat(PieceInfoID::ICON_CASH_RECHARGE, index + 1));
+                                       : strformat(PieceInfoID::ICON_CASH_RECHARGE, std::min(index + 1, kLastPicture)));
     CoordinateUtil::alignCenterPoint(m_PicCash, m_PanelAlign);
 }
 
