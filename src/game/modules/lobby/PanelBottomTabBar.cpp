@@ -296,6 +296,8 @@ void PanelBottomTabBar::onLockedTabPressed(const Gate& gate)
         return;
     m_pressedLockedTab = tab.button;
     UiSystem::getInstance().captureMouseEvent(tab.button);
+    // Also while an unlock that the server has made waits to be played: a flag left as it was would show another
+    // tab's level where that tab stands, or an empty flag.
     m_UnlockFlag->setUnlockLevel(HandlerMise::getInstance().getUnlockLevel(gate.type));
     m_UnlockFlag->setPosition(tab.origin + m_unlockFlagOffset);
     m_UnlockFlag->setVisible(true);

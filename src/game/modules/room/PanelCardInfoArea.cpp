@@ -141,7 +141,8 @@ void PanelCardInfoArea::setupUi(MODE mode)
 {
     if (mode == MODE::BUY_CARD)
         mode = prepareBuyingPage();
-    // Not even for the guide: the page of cards bought, filled again, would take the guide's step twice.
+    // Not even while the guide runs: a purchase asks for the page of cards bought when it is sent and again when it is
+    // answered, and a second fill would take the guide's step again and log that step to the server twice.
     if (mode == m_mode)
         return;
     showPage(mode);

@@ -54,6 +54,8 @@ void PanelLineInfo::updateMaxBetLine()
         diagram->setSize(grid.diagram);
         diagram->setPosition(corner);
         number->setFontSize(grid.fontSize);
+        // As wide as the offset and as high as the diagram, so that the number, middled as a label's text is, starts
+        // the offset before the diagram and centres on its middle line. A label of no size would draw nothing.
         number->setSize(numberOffset, grid.diagram.height);
         number->setPosition(corner.x - numberOffset, corner.y);
     }
