@@ -17,16 +17,25 @@ backdrop("loading_bg", scenery(landscape="fair", seed=7))
 backdrop("loading_bg_plain", scenery(seed=3))
 
 
+# The game keeps the resting logo picture hidden and shows the logo through this clip alone. It rests for longer than a
+# start-up takes, then fades, and the twinkle follows once.
+LOGO_REST = 60
+LOGO_FADE = 0.4
+
+
+def resting(*keys):
+    return [*keys, key(LOGO_REST), key(LOGO_REST + LOGO_FADE, alpha=0)]
+
+
 def dropping_ball(art, x, y, start):
-    return bone(art, key(start, x=x, y=y - 520, angle=-60), key(start + 0.55, bounce, y=y, angle=0))
+    return bone(art, resting(key(start, x=x, y=y - 520, angle=-60), key(start + 0.55, bounce, y=y, angle=0)))
 
 
-# The light bursts out behind the logo two thirds of a second in: that is when the words land. The last frame is
-# "loading_logo", which takes over from it.
+# The light bursts out behind the logo two thirds of a second in: that is when the words land.
 clip(
     "movie_clips/loading",
     [dropping_ball(art, *place, 0.07 * index) for index, (art, place) in enumerate(zip(balls, ball_places))],
-    bone(words, key(0.4, y=WORDS_Y, scale=0, alpha=0), key(0.8, overshoot, scale=1, alpha=1), key(1.6)),
+    bone(words, resting(key(0.4, y=WORDS_Y, scale=0, alpha=0), key(0.8, overshoot, scale=1, alpha=1), key(1.6))),
     delayed(0.66, ripple(700, GOLD), y=WORDS_Y),
     delayed(1.0, shine(words, steps=6), y=WORDS_Y),
 )

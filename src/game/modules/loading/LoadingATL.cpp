@@ -67,11 +67,10 @@ void LoadingATL::INFO_tag::hideAll() const
 LoadingATL::LoadingATL(const INFO_tag& info) : TimeLine("LoadingATL"), m_info(info)
 {
     addSubTimeLine(createLightBlast(), nullptr, TIME_LIGHT_DELAY, true);
-    TimeLine* logo = addSubTimeLine(createClip("movie_clips/loading.plist", 1), nullptr, TIME_LIGHT_DELAY);
-    logo->registerEvent(TimeLineEvent::TIME_LINE_STOP, this, [this] { m_info.picture->setVisible(true); });
+    TimeLine* logo = addSubTimeLine(createClip("movie_clips/loading.plist"), nullptr, TIME_LIGHT_DELAY);
     addSubTimeLine(createFountains(info.fountains[2], info.fountains[3]), nullptr, kFirstFountainDelay);
     addSubTimeLine(createFountains(info.fountains[0], info.fountains[1]), nullptr, kSecondFountainDelay);
-    addSubTimeLine(createClip("movie_clips/xingxing.plist", MovieClipParticle::kEndless), logo, kTwinkleDelay);
+    addSubTimeLine(createClip("movie_clips/xingxing.plist"), logo, kTwinkleDelay);
 }
 
 engine::Ref<TimeLine> LoadingATL::createLightBlast()
@@ -102,7 +101,7 @@ engine::Ref<TimeLine> LoadingATL::createFountains(IWindow* left, IWindow* right)
     return step;
 }
 
-engine::Ref<TimeLine> LoadingATL::createClip(const char* file, int32_t loops) const
+engine::Ref<TimeLine> LoadingATL::createClip(const char* file) const
 {
-    return MovieClipATL::createATL({.file = file, .host = m_info.stage, .loops = loops});
+    return MovieClipATL::createATL({.file = file, .host = m_info.stage});
 }

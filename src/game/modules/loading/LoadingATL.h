@@ -6,14 +6,14 @@
 
 class IWindow;
 
-/// The logo's entrance: it drops in, light bursts out behind it, fountains of stars go up on both sides, and then it
-/// twinkles until the timeline is removed.
+/// The logo's entrance: its clip drops it in, light bursts out behind it and turns until the timeline is removed,
+/// fountains of stars go up on both sides, and a twinkle follows once the logo's clip has ended.
 class LoadingATL : public TimeLine {
 public:
     /// The windows that it plays on. They must outlive it.
     struct INFO_tag {
         IWindow* stage = nullptr;    ///< Carries the clips.
-        IWindow* picture = nullptr;  ///< The logo at rest, which takes over from its clip.
+        IWindow* picture = nullptr;  ///< Stays hidden: the logo is its clip's.
         std::array<IWindow*, 2> shines{};
         std::array<IWindow*, 4> fountains{};  ///< Two pairs, each left and right.
 
@@ -25,7 +25,8 @@ public:
 private:
     engine::Ref<TimeLine> createLightBlast();
     engine::Ref<TimeLine> createFountains(IWindow* left, IWindow* right);
-    engine::Ref<TimeLine> createClip(const char* file, int32_t loops) const;
+    /// One pass, taken off the stage when it ends.
+    engine::Ref<TimeLine> createClip(const char* file) const;
     void onEnd() override { m_info.hideAll(); }
 
     INFO_tag m_info;

@@ -8,6 +8,7 @@
 #include "support/OfflineGame.h"
 #include "ui/resources/PieceInfo.h"
 #include "ui/resources/UiResMgr.h"
+#include "ui/timeline/RootTimeLine.h"
 #include "ui/widgets/Picture.h"
 
 #include <gmock/gmock.h>
@@ -61,20 +62,36 @@ TEST_F(SceneLoadingTest, APanelThatARestartReplacedNeverCompletes)
     EXPECT_EQ(startup.getShownPercent(), 1.0f);
 }
 
-TEST_F(SceneLoadingTest, TheLogoStaysUntilTheLoadingEnds)
+TEST_F(SceneLoadingTest, TheLogoIsItsClipOnlyAndTheTwinkleFollowsOnceAndTheEndOfLoadingRemovesThem)
 {
     const IWindow* logo = startup.requireChild("m_PanelParticle/m_PicLogo");
     const int timeLinesBefore = TimeLine::m_nTotalTimeLines;
+    const auto clipsOnStage = [] {
+        int playing = 0;
+        for (const TimeLine* logoAnim : RootTimeLine::getInstance().getSubTimeLinesByName("LoadingATL"))
+            for (const TimeLine* clip : logoAnim->getSubTimeLinesByName("MovieClipATL"))
+                playing += clip->isRunning() ? 1 : 0;
+        return playing;
+    };
     loading.setLoadingPercent(0.5f, "login to platform...");
     startup.playLogoAnim();
     game.runFor(1.6);
     game.saveScreenshot("loading");
-    game.runFor(30);
-    EXPECT_TRUE(logo->isVisible());
+    EXPECT_EQ(clipsOnStage(), 1);
 
+    ASSERT_TRUE(game.runUntil([&] { return clipsOnStage() == 0; }, 120)) << "the logo's clip ends";
+    EXPECT_FALSE(logo->isVisible());
+    ASSERT_TRUE(game.runUntil([&] { return clipsOnStage() == 1; }, 1)) << "the twinkle follows";
+    ASSERT_TRUE(game.runUntil([&] { return clipsOnStage() == 0; }, 10)) << "and plays once";
+    game.runFor(5);
+    EXPECT_EQ(clipsOnStage(), 0);
+    EXPECT_FALSE(logo->isVisible());
+
+    startup.playLogoAnim();
+    game.runFor(1);
     loading.endLoading(SCENE_IDS::LOADING, STARTUP);
     game.runFor(1);
-    EXPECT_FALSE(logo->isVisible());
+    EXPECT_EQ(clipsOnStage(), 0);
     EXPECT_EQ(TimeLine::m_nTotalTimeLines, timeLinesBefore);
 }
 
