@@ -1,6 +1,7 @@
 #include "ui/layout/UiParser.h"
 
 #include "base/Localization.h"
+#include "support/MsgCatalogue.h"
 #include "support/UiTest.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/Picture.h"
@@ -21,16 +22,9 @@ struct Row : Button {
     Label* m_LblName = nullptr;
 };
 
-std::string catalogueOf(const std::string& source, const std::string& translation)
-{
-    const auto length = [](const std::string& text) { return static_cast<uint32_t>(text.size()); };
-    const uint32_t header[] = {0x950412de, 0, 1, 20, 28, length(source), 36, length(translation), 37 + length(source)};
-    return std::string(reinterpret_cast<const char*>(header), sizeof header) + source + '\0' + translation + '\0';
-}
-
 TEST_F(Layouts, AttributesAndPropertiesReachTheWindow)
 {
-    ASSERT_TRUE(Localization::getInstance().parseMsgCatalog(catalogueOf("One\nTwo", "Eins\nZwei")));
+    ASSERT_TRUE(Localization::getInstance().parseMsgCatalog(msgCatalogue({{"One\nTwo", "Eins\nZwei"}})));
     auto* label = load<Label>(R"(
         <Label id="l" x="1.5" y="-2" width="30" height="40" style="cs_gray">
           <text>One&#13;Two</text><font_size>22.5</font_size><text_align>right</text_align><word_wrap>true</word_wrap>

@@ -1,10 +1,15 @@
 #include "base/Format.h"
+#include "base/Localization.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/mise/HandlerMise.h"
 #include "game/sound/SoundMgr.h"
 #include "game/startup/LoadServerListATL.h"
 #include "protocol/LocalMessages.h"
+#include "support/MsgCatalogue.h"
 #include "support/Scenario.h"
+
+#include <set>
 
 namespace {
 
@@ -46,6 +51,36 @@ TEST(LoadServerListATL, VersionsCompareByTheirFirstThreeNumbers)
                                                              {"1.10", true},   {"2", true}};
     for (const auto& [other, newer] : againstInstalled)
         EXPECT_EQ(LoadServerListATL::isNewerVersion("1.2.10", other), newer) << other;
+}
+
+TEST_F(StartupScenario, TheSignInStepsShowTheirTextsTranslatedAndTheConnectionsAndThePatchListAsTheyStand)
+{
+    struct Text {
+        std::string_view source;
+        std::string_view translation;
+        bool translated;
+    };
+    const Text texts[] = {{"get patch file list ...", "Checking the files", false},
+                          {"login to platform...", "Signing in", true},
+                          {"success login to platform", "Signed in", true},
+                          {"connected to game server, receiving role info...", "Connected", false},
+                          {"receiving role info...", "Fetching your profile", true},
+                          {"receiving theme list...", "Fetching the rooms", true}};
+    std::vector<std::pair<std::string_view, std::string_view>> entries;
+    for (const Text& text : texts)
+        entries.emplace_back(text.source, text.translation);
+    ASSERT_TRUE(Localization::getInstance().parseMsgCatalog(msgCatalogue(entries)));
+
+    std::set<std::string, std::less<>> shown;
+    launch();
+    waitFor("the lobby", [&] {
+        shown.insert(LoadingMgr::getInstance().getLoadingState());
+        return player.scene() == SCENE_IDS::LOBBY;
+    });
+    for (const Text& text : texts) {
+        EXPECT_TRUE(shown.contains(text.translated ? text.translation : text.source)) << text.source;
+        EXPECT_FALSE(shown.contains(text.translated ? text.source : text.translation)) << text.source;
+    }
 }
 
 TEST_F(StartupScenario, ThePercentWaitsAtTwentyForTheServerListAndThenRunsToTheLobby)

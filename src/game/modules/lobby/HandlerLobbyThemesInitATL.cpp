@@ -1,5 +1,6 @@
 #include "game/modules/lobby/HandlerLobbyThemesInitATL.h"
 
+#include "base/Localization.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/mise/HandlerMise.h"
@@ -13,7 +14,7 @@ HandlerLobbyThemesInitATL::HandlerLobbyThemesInitATL(std::string name) : ServerW
 void HandlerLobbyThemesInitATL::startLoading()
 {
     LoadingMgr::getInstance().setLoadingPercent(LoadingMgr::LOADING_PERCENT_RECEIVING_THEME_INFO,
-                                                "receiving theme list...");
+                                                locateGetTranslation("receiving theme list..."));
     if (m_arrived)
         finishLoading();
 }

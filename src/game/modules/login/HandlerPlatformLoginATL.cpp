@@ -62,7 +62,7 @@ void HandlerPlatformLoginATL::onSignedIn()
 {
     HandlerMise::getInstance().platformLog(HandlerMise::LOGIN_LOG_ID::PLATFORM_LOGIN_SUCCEEDED);
     LoadingMgr::getInstance().setLoadingPercent(LoadingMgr::LOADING_PERCENT_END_PLATFORM_LOGIN,
-                                                "success login to platform");
+                                                locateGetTranslation("success login to platform"));
     m_working = false;
     if (m_stepFlags & RESTART_ON_SUCCESS)
         Lottaroo::restartGame();  // Destroys this step.

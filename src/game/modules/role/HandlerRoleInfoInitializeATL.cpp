@@ -1,5 +1,6 @@
 #include "game/modules/role/HandlerRoleInfoInitializeATL.h"
 
+#include "base/Localization.h"
 #include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/role/HandlerRole.h"
 
@@ -12,7 +13,7 @@ HandlerRoleInfoInitializeATL::HandlerRoleInfoInitializeATL(std::string name) : S
 void HandlerRoleInfoInitializeATL::startLoading()
 {
     LoadingMgr::getInstance().setLoadingPercent(LoadingMgr::LOADING_PERCENT_RECEIVING_USER_INFO,
-                                                "receiving role info...");
+                                                locateGetTranslation("receiving role info..."));
     if (m_arrived)
         finishLoading();
 }
