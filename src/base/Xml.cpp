@@ -1,7 +1,6 @@
 #include "base/Xml.h"
 
 #include "base/FileUtil.h"
-#include "base/LogUtil.h"
 #include "base/StringUtil.h"
 
 namespace {
@@ -29,10 +28,7 @@ std::unique_ptr<TiXmlDocument> parse(const std::string& text)
 std::unique_ptr<TiXmlDocument> load(const std::string& path)
 {
     const auto content = FileUtil::readFileIntoString(path);
-    auto document = content ? parse(*content) : nullptr;
-    if (!document)
-        LogUtil::error("%s is %s", path, content ? "not well-formed XML" : "missing or empty");
-    return document;
+    return content ? parse(*content) : nullptr;
 }
 
 const TiXmlElement* root(const std::unique_ptr<TiXmlDocument>& document)

@@ -13,7 +13,8 @@ namespace Xml {
 
 /// Null when the text is not well formed or has no root element.
 std::unique_ptr<TiXmlDocument> parse(const std::string& text);
-/// Parses a content file. Null, with one log line that names the file, when it is missing or malformed.
+/// Parses a content file. Null when it is missing, empty or malformed; it logs nothing, so that each reader says
+/// what its own file's absence means.
 std::unique_ptr<TiXmlDocument> load(const std::string& path);
 /// The root element of a document that may be null.
 const TiXmlElement* root(const std::unique_ptr<TiXmlDocument>& document);

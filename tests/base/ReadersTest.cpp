@@ -100,6 +100,17 @@ TEST(Xml, WalksChildrenAndToleratesWhatIsMissing)
     EXPECT_EQ(Xml::getString(Xml::child(Xml::root(broken), "a"), "n", "none"), "none");
 }
 
+// Each reader says what its own file's absence means, if anything.
+TEST(Xml, AFileThatIsMissingOrBrokenLoadsAsNothingAndIsNotLogged)
+{
+    FileUtil::setContentReader([](const std::string& path) { return path == "broken.xml" ? "<r><a" : std::string(); });
+    LogUtil::getInstance().getLogs();
+    EXPECT_EQ(Xml::load("missing.xml"), nullptr);
+    EXPECT_EQ(Xml::load("broken.xml"), nullptr);
+    EXPECT_EQ(LogUtil::getInstance().getLogs(), "");
+    FileUtil::setContentReader(nullptr);
+}
+
 TEST(Deployment, JoinsServicesAndPaths)
 {
     std::string error;

@@ -3,6 +3,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "support/Pixels.h"
 #include "support/RecordingHost.h"
+#include "ui/skeleton/SkeletonLibrary.h"
 
 #include <gmock/gmock.h>
 
@@ -10,6 +11,8 @@
 
 using engine::makeRef;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -111,10 +114,31 @@ TEST_F(SkeletonTest, TheFramesGoWithTheirLastUser)
     EXPECT_FALSE(engine::SpriteFrameCache::getInstance().find("open.png"));
 }
 
-TEST_F(SkeletonTest, BadFilesAreRefused)
+TEST_F(SkeletonTest, BadFilesAreRefusedAndOnlyAnUnreadableOneIsLoggedAsSuch)
 {
-    for (const std::string_view xml : {"", "<clip><armatures>", "<clip/>", "<c><armatures><armature/></armatures></c>"})
-        EXPECT_FALSE(makeRef<Skeleton>()->initialize(write("bad" + std::to_string(xml.size()), xml))) << xml;
+    struct Bad {
+        std::string_view xml;
+        bool read;
+        std::string_view logged;
+    };
+    const Bad files[] = {
+        {"", false, "load xml file failed"},
+        {"<clip><armatures>", true, ""},
+        {"<clip/>", true, ""},
+        {"<c><armatures><armature/></armatures></c>", true, "SkeletonLibrary::decodeSkeletons failed"}};
+    for (size_t i = 0; i < std::size(files); ++i) {
+        const auto& [xml, read, logged] = files[i];
+        const std::string path = write("bad" + std::to_string(i), xml);
+        const size_t linesBefore = m_host.logLines().size();
+        EXPECT_EQ(SkeletonLibrary::getInstance().parseAnimationFile(path), read) << xml;
+        const std::vector<std::string> all = m_host.logLines();
+        const std::vector<std::string> lines(all.begin() + static_cast<std::ptrdiff_t>(linesBefore), all.end());
+        const testing::Matcher<std::vector<std::string>> expected =
+            logged.empty() ? testing::Matcher<std::vector<std::string>>(IsEmpty())
+                           : ElementsAre(HasSubstr(std::string(logged)));
+        EXPECT_THAT(lines, expected) << xml;
+        EXPECT_FALSE(makeRef<Skeleton>()->initialize(path)) << xml;
+    }
     const auto missing = makeRef<Skeleton>();
     EXPECT_FALSE(missing->initialize(m_host.dataDirectory() / "missing.xml"));
     missing->play(0, 1);

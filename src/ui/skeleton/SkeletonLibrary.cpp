@@ -1,5 +1,6 @@
 #include "ui/skeleton/SkeletonLibrary.h"
 
+#include "base/FileUtil.h"
 #include "base/LogUtil.h"
 #include "base/Xml.h"
 
@@ -73,12 +74,14 @@ bool SkeletonLibrary::parseAnimationFile(const std::string& path)
 {
     if (m_parsedFiles.contains(path))
         return true;
-    const auto document = Xml::load(path);
-    const TiXmlElement* root = Xml::root(document);
-    if (!root) {
+    const auto text = FileUtil::readFileIntoString(path);
+    if (!text) {
         LogUtil::error("load xml file failed %s", path);
         return false;
     }
+    // A file that does not parse has no sections and adds nothing; the skeleton then finds no armature.
+    const auto document = Xml::parse(*text);
+    const TiXmlElement* root = Xml::root(document);
     decodeTextures(Xml::child(root, "TextureAtlas"));
     decodeSkeletons(Xml::child(root, "armatures"));
     decodeAnimations(Xml::child(root, "animations"));

@@ -12,7 +12,8 @@ class SkeletonLibrary {
 public:
     static SkeletonLibrary& getInstance();
 
-    /// False when the file is missing or malformed. Records without a name are logged and skipped.
+    /// False, with a log line, only when the file is missing or empty; a file that does not parse adds nothing and
+    /// counts as read. Records without a name are logged and skipped.
     [[nodiscard]] bool parseAnimationFile(const std::string& path);
 
     /// These give null for an unknown name.
