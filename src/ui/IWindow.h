@@ -382,7 +382,7 @@ private:
     void replay(const RenderRecord& record);
     void replayWindow(const RenderRecord::Op& op);
     [[nodiscard]] bool keepsWholeRecord();
-    enum class KeptChildren : uint8_t { REPLAYED, RECORDING, IN_WHOLE_RECORD };
+    enum class KeptChildren : uint8_t { REPLAYED, RECORDING, IN_WHOLE_RECORD, NOT_KEPT };
     /// Draws the children from the record, or begins one that `endKeptChildren` ends.
     KeptChildren beginKeptChildren(Point origin, IStyle::STATE state);
     static void endKeptChildren();

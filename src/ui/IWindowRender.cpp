@@ -81,14 +81,14 @@ bool IWindow::isInSight(const RenderRecord& record)
 
 bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
 {
-    if (!keepsWholeRecord()) {
+    UiRenderer& renderer = UiRenderer::getInstance();
+    if (!keepsWholeRecord() || !renderer.isKeeping()) {
         // It may still keep which children it drew.
         if (m_record.isWhole())
             m_record.forgetWhole();
         renderNow(origin, given);
         return true;
     }
-    UiRenderer& renderer = UiRenderer::getInstance();
     if (!m_renderStale && m_record.isWhole() && m_record.isReplayable() &&
         renderer.isContext(m_record.getContext(), origin, given)) {
         if (!isInSight(m_record))
@@ -340,6 +340,8 @@ IWindow::KeptChildren IWindow::beginKeptChildren(Point origin, IStyle::STATE sta
     UiRenderer& renderer = UiRenderer::getInstance();
     if (renderer.getRecording())
         return KeptChildren::IN_WHOLE_RECORD;
+    if (!renderer.isKeeping())
+        return KeptChildren::NOT_KEPT;
     const Point childOrigin = getChildOrigin(origin);
     if (!m_renderStale && !m_record.isWhole() && m_record.isReplayable() &&
         renderer.isContext(m_record.getContext(), childOrigin, state)) {

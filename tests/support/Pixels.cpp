@@ -3,6 +3,8 @@
 #include "base/AtomicFile.h"
 #include "base/FileUtil.h"
 #include "engine/Graphics.h"
+#include "support/Environment.h"
+#include "ui/render/UiRenderer.h"
 
 #include <GLES2/gl2.h>
 #include <stb_image_write.h>
@@ -62,6 +64,11 @@ std::string encodePng(const Image& image)
 bool savePng(const Image& image, const std::filesystem::path& path)
 {
     return FileUtil::makeDirectories(path.parent_path()) && AtomicFile::write(path, encodePng(image));
+}
+
+void setKeepingFromEnvironment()
+{
+    UiRenderer::getInstance().setKeeping(fromEnvironment("LOTTAROO_DRAW_AFRESH", 0) == 0);
 }
 
 void engine::PrintTo(const Rgba8& pixel, std::ostream* out)

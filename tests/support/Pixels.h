@@ -25,6 +25,10 @@ std::string encodePng(const engine::Image& image);
 /// Writes a PNG file, and the folders that lead to it.
 bool savePng(const engine::Image& image, const std::filesystem::path& path);
 
+/// Has the UI keep what windows drew, as the game does, unless LOTTAROO_DRAW_AFRESH is set: then every window draws
+/// afresh in every frame, seen or not, which gives the pictures that kept ones are compared with.
+void setKeepingFromEnvironment();
+
 namespace engine {
 void PrintTo(const Rgba8& pixel, std::ostream* out);
 }

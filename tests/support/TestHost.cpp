@@ -33,6 +33,7 @@ TestHost::TestHost(Options options)
     if (!Clock::isFrozen())
         Clock::freeze(kStartOfTime);
     engine::Graphics::getInstance().setRasterizing(false);
+    setKeepingFromEnvironment();
     MissingContent::setListener([this](std::string_view kind, std::string_view name) {
         const std::lock_guard lock(m_missingMutex);
         m_missingContent.insert(strformat("%s %s", kind, name));

@@ -29,6 +29,7 @@ class EmptyScreen final : public IScreen {
 UiRig::UiRig(int deviceWidth, int deviceHeight) : gl(deviceWidth, deviceHeight)
 {
     Clock::freeze(kStartTime);
+    setKeepingFromEnvironment();
     MissingContent::setListener([this](std::string_view kind, std::string_view name) {
         m_missingContent.push_back(std::string(kind) + " " + std::string(name));
     });

@@ -3,6 +3,7 @@
 #include "game/custom_controls/ClipPanel.h"
 #include "support/UiTest.h"
 #include "ui/action/Actions.h"
+#include "ui/render/UiRenderer.h"
 #include "ui/resources/UiResMgr.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Picture.h"
@@ -283,6 +284,67 @@ TEST_F(KeptDrawing, WhatChangesOutOfSightShowsTheChangeWhenItComesBack)
         drawKept();
         EXPECT_THAT(pixel(way.probe), kGreen);
     }
+}
+
+/// A panel that keeps its drawing like the library's own, and counts how often it is asked to draw.
+struct CountedPanel : Panel {
+    [[nodiscard]] bool retainsDrawing() const override { return true; }
+    void render(Point origin, IStyle::STATE state) override
+    {
+        ++renders;
+        Panel::render(origin, state);
+    }
+    int renders = 0;
+};
+
+/// Draws its children while `chosen`, which, against the rule, invalidates nothing: kept, it goes by its last choice.
+struct ChoosingPanel : Panel {
+    void systemRenderChildren(Point origin, IStyle::STATE state) override
+    {
+        renderKeptChildrenIf(origin, state, [this](const IWindow&) { return chosen; });
+    }
+    bool chosen = true;
+};
+
+TEST_F(KeptDrawing, WithKeepingOffEveryWindowDrawsInEveryFrame)
+{
+    auto* clipPanel = screen->createChild<ClipPanel>();
+    clipPanel->setSize(100, 100);
+    auto* chooser = screen->createChild<ChoosingPanel>();
+    chooser->setPosition(200, 0);
+    const std::pair<IWindow*, Point> places[] = {
+        {screen.get(), {0, 0}}, {screen.get(), {1400, 0}}, {clipPanel, {0, 150}}, {chooser, {0, 0}}};
+    std::vector<CountedPanel*> panels;
+    for (const auto& [parent, position] : places) {
+        panels.push_back(parent->createChild<CountedPanel>());
+        panels.back()->setSize(50, 50);
+        panels.back()->setPosition(position);
+        panels.back()->setBgStyle("blue");
+    }
+    const auto rendersOver = [&](int frames) {
+        for (CountedPanel* panel : panels)
+            panel->renders = 0;
+        for (int frame = 0; frame < frames; ++frame)
+            draw();
+        std::vector<int> renders;
+        for (const CountedPanel* panel : panels)
+            renders.push_back(panel->renders);
+        return renders;
+    };
+    drawKept();
+    EXPECT_THAT(rendersOver(3), testing::ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(drawCalls(), 1u);
+
+    UiRenderer::getInstance().setKeeping(false);
+    draw();
+    chooser->chosen = false;
+    EXPECT_THAT(rendersOver(3), testing::ElementsAre(3, 3, 3, 0));
+    EXPECT_EQ(drawCalls(), 2u) << "what lies out of sight is drawn too";
+    EXPECT_THAT(pixel({25, 25}), IsColor(0, 0, 200));
+
+    UiRenderer::getInstance().setKeeping(true);
+    rendersOver(3);
+    EXPECT_THAT(rendersOver(3), testing::ElementsAre(0, 0, 0, 0));
 }
 
 /// 4:3, with 120 device pixels above and below the design screen.

@@ -78,6 +78,14 @@ public:
     void replayTriangles(const RenderRecord& record, const RenderRecord::Op& op);
     /// Records made before no longer hold: a piece, style or image has changed.
     void invalidateRecords() { ++m_epoch; }
+    /// Switched off, no window keeps what it drew and none is left out for lying out of sight: each draws afresh in
+    /// every frame, as a reference for what keeping draws.
+    void setKeeping(bool keeping)
+    {
+        m_keeping = keeping;
+        invalidateRecords();
+    }
+    [[nodiscard]] bool isKeeping() const { return m_keeping; }
     /// What is being drawn may change without its window knowing: an image still loading, or a piece of a class of its
     /// own. The window being recorded draws afresh in every frame.
     void noteMissing() const
@@ -141,4 +149,5 @@ private:
     uint64_t m_epoch = 1;
     int m_transformDepth = 0;
     int m_recordsLeft = 0;
+    bool m_keeping = true;
 };
