@@ -182,13 +182,16 @@ TEST_F(Rendering, NestedClipsLeaveTheirOverlap)
     EXPECT_EQ(inked(), (Rect{140, 140, 10, 10}));
 }
 
+// The grid's art is 24 x 24: a fill narrower than that is drawn 24 wide, and cut to its width and the art's height.
 TEST_F(Rendering, ANearlyEmptyBarIsCutOffAndNotSqueezed)
 {
     auto* bar =
         load<ProgressBarH>(R"(<ProgressBarH width="100" height="40"><inner_style>grid</inner_style></ProgressBarH>)");
-    bar->setProgress(10, 100);
-    EXPECT_EQ(inked(), (Rect{0, 0, 10, 40}));
-    EXPECT_THAT(pixel({9, 20}), kBrown);
+    for (const auto& [progress, drawn] : {std::pair{10, Rect{0, 0, 10, 24}}, {60, Rect{0, 0, 60, 40}}}) {
+        bar->setProgress(progress, 100);
+        EXPECT_EQ(inked(), drawn) << progress;
+        EXPECT_THAT(pixel({9, 20}), kBrown) << progress;
+    }
 }
 
 TEST_F(Rendering, ALongTextShrinksOrWrapsAndABlankOneDrawsNothing)

@@ -9,7 +9,8 @@ for name, color in COLORS.items():
         width = 2 * border + 12
         down = button(width, height, darker(color, 0.16))
         nine_grid(f"ngs_btn_{name}{suffix}", button(width, height, color), border, 0, down=down, auto=True)
-    nine_grid(f"ngs_bar_{name}", bar(40, 24, color), 12, 0)
+    # As high as the highest bar: a nearly empty fill is cut at its art's height.
+    nine_grid(f"ngs_bar_{name}", bar(40, 30, color), 15, 0)
     bitmap_style(f"bs_btn_round_{name}", round_button(80, color))
 
 nine_grid("bs_btn_default", "btn_blue", 26, 0, down="btn_blue_down", auto=True)

@@ -44,11 +44,12 @@ void ProgressBarH::renderFill(Point origin, IStyle::STATE state, float width) co
         return;
     const Point topLeft = origin + getPosition();
     const float height = getSize().height;
-    const float bestWidth = m_innerStyle->getBestSize().width;
+    const Size best = m_innerStyle->getBestSize();
 
+    // The cut is as high as the style's art; art lower than the bar loses its bottom there.
     UiSystem& ui = UiSystem::getInstance();
-    const bool clipped = ui.pushClipInfo({width < bestWidth, makeRect(topLeft, {width, height})});
-    m_innerStyle->render(topLeft, {std::max(width, bestWidth), height}, state);
+    const bool clipped = ui.pushClipInfo({width < best.width, makeRect(topLeft, {width, best.height})});
+    m_innerStyle->render(topLeft, {std::max(width, best.width), height}, state);
     if (clipped)
         ui.popClipInfo();
 }

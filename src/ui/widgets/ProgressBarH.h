@@ -28,7 +28,8 @@ public:
 protected:
     [[nodiscard]] bool retainsDrawing() const override { return isExactly<ProgressBarH>(); }
     void render(Point origin, IStyle::STATE state) override;
-    /// Draws the inner style `width` wide. Below the style's best width it is cut off rather than squeezed.
+    /// Draws the inner style `width` wide. Below the style's best width it is drawn at that width, and cut to
+    /// `width` and the best height, rather than squeezed.
     void renderFill(Point origin, IStyle::STATE state, float width) const;
 
     int m_maximum = 100;

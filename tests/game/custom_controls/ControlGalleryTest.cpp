@@ -200,7 +200,7 @@ const Board kListsAndBars = {
               <Picture id="m_PicHighLight" width="24" height="24"><piece_id>sparkle</piece_id>
               <scale_mode>stretch</scale_mode></Picture></Panel>)"),
      tile(3, 1, "ProgressBarH nearly empty",
-          R"(<ProgressBarH id="m_Control" x="20" y="78" width="260" height="24" style="ngs_bar_track">
+          R"(<ProgressBarH id="m_Control" x="20" y="75" width="260" height="30" style="ngs_bar_track">
               <inner_style>ngs_bar_green</inner_style></ProgressBarH>)"),
      tile(0, 2, "BgScrollContainer opening",
           R"(<ScrollContainer implement_class="BgScrollContainer" id="m_Control" x="30" y="6" width="240"
