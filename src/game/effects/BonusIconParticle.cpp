@@ -56,6 +56,8 @@ void BonusIconParticle::shine()
 {
     const auto light = EffectParts::glow(kLightFile);
     const auto sparks = EffectParts::emitter("particles/bonus.plist", 0.5f);
+    // At the light's centre, as the scatter burst and the timed particles sit on their effect's origin. The light's
+    // own coordinates start at its corner: sparks there would burst beside the symbol, off its cell.
     sparks->setPosition(halfOf(light->size()));
     light->addChild(sparks);
     addChild(light);
