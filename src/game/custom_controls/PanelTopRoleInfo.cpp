@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "base/LogUtil.h"
-#include "base/Saturating.h"
 #include "game/custom_controls/PictureCoin.h"
 #include "game/custom_controls/PictureCountTip.h"
 #include "game/custom_controls/ProgressBarExp.h"
@@ -35,7 +34,6 @@
 #include "ui/IScreen.h"
 #include "ui/widgets/Button.h"
 
-#include <limits>
 #include <utility>
 
 namespace {
@@ -47,16 +45,6 @@ constexpr Point kEventClipOffset{0, -6};
 constexpr Point kCoinShift{150, -15};
 constexpr Point kCashShift{175, -15};
 constexpr Point kReturnFromCashEnd{200, -25};
-
-/// The bar counts in `int`, experience in 64 bits: past the range of `int` both are divided alike, so that the bar
-/// keeps the fraction that a plain cast would scramble.
-std::pair<int, int> barRange(int64_t exp, int64_t maxExp)
-{
-    constexpr int64_t kMost = std::numeric_limits<int>::max();
-    const int64_t divisor = maxExp > kMost ? maxExp / kMost + 1 : 1;
-    const auto fit = [divisor](int64_t value) { return saturating::cast<int>(value / divisor); };
-    return {fit(exp), fit(maxExp)};
-}
 
 const CustomTimer& loginRewardTimer()
 {
@@ -280,7 +268,7 @@ void PanelTopRoleInfo::updateLevelInfo()
     m_shownExp = role.getExp();
     m_shownMaxExp = role.getMaxExp();
     m_LblLevel->setText(StringFormater::strFormatLevelNoDot(role.getLevel()));
-    const auto [current, total] = barRange(m_shownExp, m_shownMaxExp);
+    const auto [current, total] = ProgressBarH::fitRange(m_shownExp, m_shownMaxExp);
     m_ExpProgressBar->setProgress(current, total);
     m_LblExp->setText(strformat("%lld / %lld", m_shownExp, m_shownMaxExp));
 }

@@ -16,11 +16,14 @@ constexpr float kPixelsPerSecond = 80;
 
 bool ProgressBarSummary::setProgress(int current, int total)
 {
-    if (m_hasValue && m_maximum != 0 && m_maximum < total)
+    return setProgress(int64_t{current}, int64_t{total});
+}
+
+bool ProgressBarSummary::setProgress(int64_t current, int64_t total)
+{
+    if (m_hasValue && m_wholeTotal != 0 && m_wholeTotal < total)
         m_levelUpPending = true;
-    ProgressBarH::setProgress(current, total);
-    m_target = getSize().width * m_percent;
-    m_hasValue = true;
+    takeValue(current, total);
     m_mayWrap = total != 0;
     m_nodeId = countNodesPassed();
     onInternalUpdateExp(m_shown);
@@ -29,12 +32,19 @@ bool ProgressBarSummary::setProgress(int current, int total)
     return true;
 }
 
-void ProgressBarSummary::setSpecificProgress(int current, int total)
+void ProgressBarSummary::setSpecificProgress(int64_t current, int64_t total)
 {
-    ProgressBarH::setProgress(current, total);
+    takeValue(current, total);
+    onInternalUpdateExp(m_target);
+}
+
+void ProgressBarSummary::takeValue(int64_t current, int64_t total)
+{
+    const auto [shownCurrent, shownTotal] = fitRange(current, total);
+    ProgressBarH::setProgress(shownCurrent, shownTotal);
+    m_wholeTotal = total;
     m_target = getSize().width * m_percent;
     m_hasValue = true;
-    onInternalUpdateExp(m_target);
 }
 
 void ProgressBarSummary::setNodeCount(int count)

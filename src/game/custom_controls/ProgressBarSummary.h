@@ -12,8 +12,10 @@ class ProgressBarSummary : public ProgressBarH {
 public:
     /// A total larger than the last one is a new level: the bar fills up and starts again.
     bool setProgress(int current, int total) override;
+    /// The same for counts in 64 bits, such as experience; the whole totals tell a new level.
+    bool setProgress(int64_t current, int64_t total);
     /// Shows a value at once.
-    void setSpecificProgress(int current, int total);
+    void setSpecificProgress(int64_t current, int64_t total);
 
     [[nodiscard]] int getCurrProgress() const { return m_current; }
     [[nodiscard]] int getTotalProgress() const { return m_maximum; }
@@ -28,12 +30,15 @@ protected:
 
 private:
     /// Where a node ends; the last one exactly at the bar's end.
+    /// Takes the value without moving the fill.
+    void takeValue(int64_t current, int64_t total);
     [[nodiscard]] float nodeEnd(int node) const;
     [[nodiscard]] int countNodesPassed() const;
     void updateNextNode();
     void glideTo(float width);
     void onStepEnd();
 
+    int64_t m_wholeTotal = 0;  ///< The bar's own maximum may be a fraction of it.
     int m_nodeCount = 1;
     int m_nodeId = 0;
     float m_shown = 0;

@@ -1,10 +1,12 @@
 #include "ui/widgets/ProgressBarH.h"
 
+#include "base/Saturating.h"
 #include "ui/UiSystem.h"
 #include "ui/resources/UiResMgr.h"
 #include "ui/widgets/Button.h"
 
 #include <algorithm>
+#include <limits>
 
 ProgressBarH::ProgressBarH() : m_innerStyle(UiResMgr::getInstance().findGraphicsStyle(Button::kDefaultStyle)) {}
 
@@ -25,6 +27,14 @@ bool ProgressBarH::setInnerStyle(std::string_view name)
 bool ProgressBarH::setOuterStyle(std::string_view name)
 {
     return assignIfChanged(m_outerStyle, UiResMgr::getInstance().findGraphicsStyle(name));
+}
+
+std::pair<int, int> ProgressBarH::fitRange(int64_t current, int64_t maximum)
+{
+    constexpr int64_t kMost = std::numeric_limits<int>::max();
+    const int64_t divisor = maximum > kMost ? maximum / kMost + 1 : 1;
+    const auto fit = [divisor](int64_t value) { return saturating::cast<int>(value / divisor); };
+    return {fit(current), fit(maximum)};
 }
 
 float ProgressBarH::calculateProgressPercent(float current, float maximum)

@@ -2,6 +2,9 @@
 
 #include "ui/IWindow.h"
 
+#include <cstdint>
+#include <utility>
+
 class ProgressBarHParser;
 
 /// A bar that its inner style fills from the left; the background style is the track.
@@ -22,6 +25,9 @@ public:
     bool setOuterStyle(std::string_view name);
     [[nodiscard]] const IGraphicsStyle* getOuterStyle() const { return m_outerStyle; }
 
+    /// What `setProgress` takes for counts in 64 bits, such as experience: past the range of `int` both are divided
+    /// alike, which keeps the fraction that a plain cast would scramble.
+    [[nodiscard]] static std::pair<int, int> fitRange(int64_t current, int64_t maximum);
     /// 0 for a `current` of 0 or less.
     [[nodiscard]] static float calculateProgressPercent(float current, float maximum);
 

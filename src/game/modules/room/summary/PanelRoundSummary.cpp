@@ -107,8 +107,7 @@ void PanelRoundSummary::stop()
 void PanelRoundSummary::reset()
 {
     const HandlerGame& game = HandlerGame::getInstance();
-    m_PanelExp->getProgressBar().setSpecificProgress(static_cast<int>(game.getLastExpInGame()),
-                                                     static_cast<int>(game.getLastMaxExpInGame()));
+    m_PanelExp->getProgressBar().setSpecificProgress(game.getLastExpInGame(), game.getLastMaxExpInGame());
 }
 
 void PanelRoundSummary::fillBar()
@@ -118,7 +117,7 @@ void PanelRoundSummary::fillBar()
     LogUtil::debug("playSummary [%d/%d - %d/%d]", game.getLastExpInGame(), game.getLastMaxExpInGame(), role.getExp(),
                    role.getMaxExp());
     m_barFilling = true;
-    m_PanelExp->getProgressBar().setProgress(static_cast<int>(role.getExp()), static_cast<int>(role.getMaxExp()));
+    m_PanelExp->getProgressBar().setProgress(role.getExp(), role.getMaxExp());
 }
 
 void PanelRoundSummary::onLevelUp()
