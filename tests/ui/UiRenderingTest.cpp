@@ -9,6 +9,7 @@
 #include "ui/widgets/Picture.h"
 #include "ui/widgets/ProgressBarH.h"
 
+#include <functional>
 #include <random>
 
 using testing::ElementsAre;
@@ -78,13 +79,44 @@ TEST_F(Rendering, HalfAlphaIsAHalfBlendAndATintEndsWithItsWindow)
 {
     load(R"(<Panel width="300" height="100" style="blue"/>)");
     IWindow* parent = load(R"(<Panel><Panel width="50" height="50" style="auto"/>
-        <Panel x="100" width="50" height="50" style="auto"/><Panel x="200" width="50" height="50" style="green"/></Panel>)");
+        <Panel x="100" width="50" height="50" style="auto"/></Panel>)");
     parent->setAlpha(0.5f);
     parent->getChild(0)->setTintColor({2, 3, 0, 1});
     draw();
     EXPECT_THAT(pixel({25, 25}), IsColor(200, 180, 0));
     EXPECT_THAT(pixel({125, 25}), IsColor(50, 30, 138));
-    EXPECT_THAT(pixel({225, 25}), IsColor(0, 128, 128));
+}
+
+TEST_F(Rendering, AColourFillTakesNoTintYetKeepsItsPlaceAndClip)
+{
+    load(R"(<Panel width="400" height="100" style="blue"/>)");
+    Matrix noGreen(1);
+    noGreen[1][1] = 0;
+    const std::pair<const char*, std::function<void(IWindow&)>> looks[] = {
+        {"half alpha", [](IWindow& w) { w.setAlpha(0.5f); }},
+        {"a tint", [](IWindow& w) { w.setTintColor({1, 0, 1, 1}); }},
+        {"a colour transform", [&](IWindow& w) { w.setColorTransform(noGreen); }},
+    };
+    for (int i = 0; i < 3; ++i) {
+        IWindow* parent = load(R"(<Panel><Panel width="50" height="50" style="green"/></Panel>)");
+        parent->setPosition(i * 100.0f, 0);
+        looks[i].second(*parent);
+    }
+    // Brown, a fill on it, brown on the fill, and the lower half clipped away.
+    load(R"(<Panel x="300" width="60" height="50" style="auto"><Panel x="10" width="40" height="50" style="green"/>
+        <Panel x="20" width="10" height="50" style="auto"/></Panel>)")
+        ->setClipRect(Rect{0, 0, 60, 25});
+
+    // The last frame is drawn from what the earlier ones kept.
+    for (int frame = 0; frame < 3; ++frame) {
+        draw();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_THAT(pixel({i * 100.0f + 25, 25}), kGreen) << looks[i].first << ", frame " << frame;
+        EXPECT_THAT(pixel({305, 10}), kBrown) << frame;
+        EXPECT_THAT(pixel({315, 10}), kGreen) << frame;
+        EXPECT_THAT(pixel({325, 10}), kBrown) << frame;
+        EXPECT_THAT(pixel({315, 40}), kBlue) << frame;
+    }
 }
 
 TEST_F(Rendering, FullWhitenessIsASilhouette)

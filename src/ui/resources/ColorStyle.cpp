@@ -1,6 +1,8 @@
 #include "ui/resources/ColorStyle.h"
 
 #include "base/Xml.h"
+#include "engine/Graphics.h"
+#include "ui/CoordinateUtil.h"
 #include "ui/render/UiRenderer.h"
 
 bool ColorStyle::fromXml(const TiXmlElement& element)
@@ -13,7 +15,9 @@ bool ColorStyle::fromXml(const TiXmlElement& element)
 
 void ColorStyle::render(Point topLeft, Size size, STATE state) const
 {
-    // Through the renderer, not past it: the fill takes the window's tint, alpha and colour transform like everything
-    // else the window draws, so a window that fades or flashes does so whole.
-    UiRenderer::getInstance().fillRect(makeRect(topLeft, size), getColor(state));
+    // Filled by the engine, past the renderer: like an attached node, the colour shows as listed whatever the window's
+    // tint, alpha or colour transform. The matrix and the clip in force still apply.
+    UiRenderer::getInstance().flush();
+    const Point bottomLeft = CoordinateUtil::uiPosition2ScenePosition({topLeft.x, topLeft.y + size.height});
+    engine::Graphics::getInstance().fillRect(makeRect(bottomLeft, size), getColor(state));
 }

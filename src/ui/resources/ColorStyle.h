@@ -2,7 +2,8 @@
 
 #include "ui/resources/IGraphicsStyle.h"
 
-/// An opaque colour for each state, white unless a list says otherwise: the colour of a text, or a flat background.
+/// An opaque colour for each state, white unless a list says otherwise: the colour of a text, or a flat background that
+/// no tint or colour transform changes.
 class ColorStyle final : public IGraphicsStyle {
 public:
     using IGraphicsStyle::IGraphicsStyle;
