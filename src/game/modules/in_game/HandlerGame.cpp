@@ -240,6 +240,7 @@ bool HandlerGame::requestMarkNumber(int32_t card, int32_t row, int32_t col)
 
 void HandlerGame::onMsgMarkNumberReturn(const MsgMarkNumberAck& message)
 {
+    // A cell off the card has the key of a cell on another row or card, which it would mark instead.
     if (message.result != 0 || getCardDataByPos(message.card, message.row, message.column) < 0)
         return LogUtil::debug("HandlerGame::onMsgMarNumberReturn failed");
 

@@ -22,7 +22,7 @@ struct HandlerGameEvent : IEvent {
     EVENT_ID(EVENT_CARD_REWARD_ACK);     ///< card (the slot picked), reward, picksLeft
     EVENT_ID(EVENT_TREASURE_EVENT);      ///< treasureKind; for one that was placed also card, row, column, treasure
     EVENT_ID(EVENT_BOX_REWARD_ACK);
-    EVENT_ID(EVENT_BOX_REWARD_FAILED);
+    EVENT_ID(EVENT_BOX_REWARD_FAILED);  ///< The server refused: whoever waits for the chests stops waiting.
     EVENT_ID(INIT_PUZZLE_INFO);
     EVENT_ID(MARK_PUZZLE_LETTER);  ///< card, row, column, letter
 

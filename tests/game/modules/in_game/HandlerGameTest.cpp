@@ -2,6 +2,7 @@
 
 #include "game/modules/lobby/HandlerLobby.h"
 #include "game/modules/room/HandlerRoom.h"
+#include "support/EventLog.h"
 #include "support/OfflineGame.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +50,23 @@ TEST_F(HandlerGameTest, EachRoomJudgesAClaimByItsOwnPatterns)
         EXPECT_EQ(round.CheckBingo(card), bingo) << static_cast<int>(type) << " " << PrintToString(cells);
         EXPECT_FALSE(round.CheckBingo(1 - card));
     }
+}
+
+TEST_F(HandlerGameTest, ADaubAnswerForACellOffTheCardMarksNothingElse)
+{
+    startRound(RoomType::Normal);
+    EventLog events(round, {HandlerGameEvent::EVENT_MARK_NUMBER});
+    const struct {
+        int32_t row;
+        int32_t column;
+        int32_t card;  // Whose cell has the same key.
+        int32_t cell;
+    } offTheCard[] = {{5, 0, 1, 0}, {0, 5, 0, 5}, {1, -1, 0, 4}};
+    for (const auto& [row, column, card, cell] : offTheCard) {
+        round.onMsgMarkNumberReturn(MsgMarkNumberAck::of(0, 0, row, column, 0, 0));
+        EXPECT_FALSE(round.isMarked(card, cell)) << row << " " << column;
+    }
+    EXPECT_THAT(events.take(), IsEmpty());
 }
 
 TEST_F(HandlerGameTest, ABallKnowsItsColumnAndWhetherItHasASeven)
