@@ -81,13 +81,16 @@ void HandlerTheme::onEnterThemeReturn(const MsgSlotEnterThemeAck& message)
 
 void HandlerTheme::onEntryRefused(const MsgSlotEnterThemeAck& message)
 {
+    // The lobby waits for the answer to its request on the loading scene, and nothing else would take the player
+    // back from there. A refusal that answers nothing leaves whatever is loading alone.
+    const bool awaited = isEnteringGame() && LoadingMgr::getInstance().isLoading();
     m_session.state = State::None;
     LogUtil::debug("HandlerTheme::onEnterThemeReturn failed theme id = %d enterRet = %d", message.themeId,
                    message.result);
     const bool reentering = m_session.reentering;
     if (reentering)
         reset();
-    if (reentering || LoadingMgr::getInstance().isLoading())
+    if (reentering || awaited)
         endLoadingInLobby();
     raise(HandlerThemeEvent::ENTER_THE_THEME_FAILED);
 }

@@ -1,3 +1,4 @@
+#include "game/modules/loading/LoadingMgr.h"
 #include "game/modules/slot/HandlerTheme.h"
 #include "game/modules/slot/in_game/HandlerSlotGame.h"
 #include "game/modules/slot/lobby/HandlerSlotLobby.h"
@@ -95,6 +96,24 @@ TEST_F(SlotHandlersTest, TheSessionCanBeLeftOnlyWhenNothingIsOwedAndSurvivesARef
     theme.onLeaveThemeReturn(MsgSlotLeaveThemeAck());
     EXPECT_EQ(theme.getCurrThemeId(), 0);
     EXPECT_FALSE(theme.isFreeSpinState());
+}
+
+TEST_F(SlotHandlersTest, ARefusedEntryEndsOnlyTheLoadingThatWaitsForIt)
+{
+    LoadingMgr& loading = LoadingMgr::getInstance();
+    MsgSlotEnterThemeAck refusal;
+    refusal.themeId = 1001;
+    refusal.result = 1;
+    // Unasked, the refusal finds the game starting up; asked, the lobby waiting for it.
+    for (const bool asked : {false, true}) {
+        loading.startLoading(SCENE_IDS::LOADING, asked ? LOADING_PANEL_TYPE::THEME : LOADING_PANEL_TYPE::STARTUP);
+        if (asked)
+            ASSERT_TRUE(theme.requestEnterTheme(1001));
+        theme.onEnterThemeReturn(refusal);
+        EXPECT_EQ(loading.getDestination(), asked ? SCENE_IDS::LOBBY : SCENE_IDS::LOADING) << asked;
+        EXPECT_TRUE(theme.requestEnterTheme(1001)) << "the player may try again";
+        theme.reset();
+    }
 }
 
 TEST_F(SlotHandlersTest, TheLastPlainIconOfAWinDecidesWhetherItIsHigh)
