@@ -48,8 +48,9 @@ public:
     [[nodiscard]] PieceInfo* findPieceInfo(std::string_view name);
     [[nodiscard]] const IGraphicsStyle* findGraphicsStyle(std::string_view name) const;
     [[nodiscard]] const ColorStyle* findColorStyle(std::string_view name) const;
-    /// For a piece that may rightly be absent.
+    // For content that may rightly be absent.
     [[nodiscard]] bool hasPieceInfo(std::string_view name) const { return m_pieces.contains(name); }
+    [[nodiscard]] bool hasGraphicsStyle(std::string_view name) const { return m_styles.contains(name); }
 
     // Null for an unknown name.
     [[nodiscard]] ImageInfo* findImageInfo(std::string_view name) const;

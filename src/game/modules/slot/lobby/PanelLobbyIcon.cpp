@@ -70,8 +70,8 @@ void PanelLobbyIcon::setThemeIconInfo(int32_t lobbyThemeId)
 
 void PanelLobbyIcon::showPicture(int32_t resId)
 {
-    const std::string piece = strformat("slots_lobby_icon%02d", resId);
-    m_BtnIcon->setBgStyle(UiResMgr::getInstance().hasPieceInfo(piece) ? "bs_" + piece : kComingSoonStyle);
+    const std::string style = strformat("bs_slots_lobby_icon%02d", resId);
+    m_BtnIcon->setBgStyle(UiResMgr::getInstance().hasGraphicsStyle(style) ? style : kComingSoonStyle);
 }
 
 void PanelLobbyIcon::showLock(const HandlerSlotLobby::THEME_INFO_SYNTHESIZE_tag& record)
