@@ -127,7 +127,7 @@ bool IWindow::bringToTop()
     auto& siblings = m_parent->m_children;
     const auto place = std::ranges::find(siblings, this);
     std::rotate(place, place + 1, siblings.end());
-    invalidateRender();
+    m_parent->invalidateRender();
     return true;
 }
 
@@ -242,7 +242,19 @@ bool IWindow::setWindowState(uint32_t bits, bool on)
 
 void IWindow::invalidateRender()
 {
+    m_renderStale = true;
+    invalidateAbove();
+}
+
+void IWindow::invalidateAbove()
+{
     // To the root every time: an ancestor may have made its record while this window was stale and out of sight.
-    for (IWindow* window = this; window; window = window->m_parent)
-        window->m_renderStale = true;
+    IWindow* child = this;
+    for (IWindow* window = m_parent; window; child = window, window = window->m_parent) {
+        // A window that draws its changed children again in its record knows only those it keeps a range for.
+        if (window->m_record.isRanged() &&
+            !window->m_record.markRangeChanged(*child, child->m_rangeIn, child->m_rangeIndex))
+            window->m_renderStale = true;
+        window->m_belowChanged = true;
+    }
 }

@@ -263,8 +263,8 @@ public:
     void systemRender(Point origin, IStyle::STATE state);
 
 protected:
-    /// What this window draws has changed: it and its ancestors draw afresh in the next frame. Setters of what a window
-    /// draws call it.
+    /// What this window draws has changed: it draws afresh in the next frame, and its ancestors take in what it draws
+    /// then. Setters of what a window draws call it.
     void invalidateRender();
     /// Stores `value` and invalidates the drawing when it differs; returns whether it did.
     template <class Field, class Value>
@@ -379,8 +379,20 @@ private:
     bool renderOrReplay(Point origin, IStyle::STATE given);
     void renderNow(Point origin, IStyle::STATE given);
     /// Draws what a record of this window's kept; windows in it that have changed are drawn afresh.
-    void replay(const RenderRecord& record);
+    void replay(RenderRecord& record);
+    void replayOps(const RenderRecord& record, size_t from, size_t to);
     void replayWindow(const RenderRecord::Op& op);
+    /// A record that a frame begins with: the ranges of the children that have changed are drawn again and take the
+    /// place of what they drew before, and where its triangles went among the batches is kept.
+    void replayTop(RenderRecord& record, bool patching);
+    void redrawRange(RenderRecord& record, size_t range);
+    [[nodiscard]] bool isPatchedInPlace() const;
+    /// Copies ops `[begin, end)` of `from` into `into`, with the records of the unchanged windows among them.
+    static void flattenInto(const RenderRecord& from, size_t begin, size_t end, RenderRecord& into);
+    static void flattenInPlace(RenderRecord& record);
+    void renderInto(RenderRecord* outer, Point origin, IStyle::STATE state);
+    /// The ancestors take in what this window draws now.
+    void invalidateAbove();
     [[nodiscard]] bool keepsWholeRecord();
     enum class KeptChildren : uint8_t { REPLAYED, RECORDING, IN_WHOLE_RECORD, NOT_KEPT };
     /// Draws the children from the record, or begins one that `endKeptChildren` ends.
@@ -420,7 +432,11 @@ private:
     std::vector<std::unique_ptr<IWindow>> m_standIns;
 
     RenderRecord m_record;
-    bool m_renderStale = true;  ///< It, or a window below it, has changed since `m_record` was made.
+    bool m_renderStale = true;    ///< What it draws itself, or which children, has changed since `m_record` was made.
+    bool m_belowChanged = false;  ///< A window below it has changed since then.
+    /// Which range of which generation of its parent's record is its own, if that record keeps ranges.
+    uint32_t m_rangeIndex = 0;
+    uint64_t m_rangeIn = 0;
     enum class Retention : uint8_t { UNKNOWN, RETAINS, DRAWS_AFRESH } m_retention = Retention::UNKNOWN;
 
     std::string m_id;

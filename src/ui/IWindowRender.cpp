@@ -42,17 +42,32 @@ bool isCopiedWhole(const RenderRecord& record)
 
 void IWindow::systemRender(Point origin, IStyle::STATE state)
 {
-    if (!isShown())
-        return;
     UiRenderer& renderer = UiRenderer::getInstance();
     // What this window draws goes into its own record, if into any.
-    RenderRecord* const outer = renderer.setRecording(nullptr);
+    RenderRecord* const outer = renderer.getRecording();
+    // A ranged record keeps a place also for a child that draws nothing now, for when it changes.
+    const bool ranged = outer && outer->isRanged();
+    if (ranged) {
+        m_rangeIndex = static_cast<uint32_t>(outer->getRanges().size());
+        m_rangeIn = outer->getGeneration();
+        outer->beginRange(*this, origin, state);
+    }
+    if (isShown())
+        renderInto(outer, origin, state);
+    if (ranged)
+        outer->endRange();
+}
+
+void IWindow::renderInto(RenderRecord* outer, Point origin, IStyle::STATE state)
+{
+    UiRenderer& renderer = UiRenderer::getInstance();
+    renderer.setRecording(nullptr);
     const uint64_t generation = m_record.getGeneration();
     const bool seen = renderOrReplay(origin, state);
     renderer.setRecording(outer);
     // A record made while the parent's was drawn again is news to the parent: it takes it in in the next frame.
     if (!outer && m_parent && m_record.isWhole() && m_record.getGeneration() != generation)
-        m_parent->invalidateRender();
+        invalidateAbove();
     if (!outer || !seen)
         return;
     if (outer->isWhole() && isCopiedWhole(m_record)) {
@@ -89,16 +104,19 @@ bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
         renderNow(origin, given);
         return true;
     }
-    if (!m_renderStale && m_record.isWhole() && m_record.isReplayable() &&
+    const bool patched = isPatchedInPlace();
+    if (!m_renderStale && (!m_belowChanged || patched) && m_record.isWhole() && m_record.isReplayable() &&
         renderer.isContext(m_record.getContext(), origin, given)) {
-        if (!isInSight(m_record))
+        // What has changed may have come into sight.
+        if (!patched && !isInSight(m_record))
             return false;
         replay(m_record);
         return true;
     }
-    if (m_renderStale) {
+    if (m_renderStale && !m_children.empty()) {
         // What has just changed may well change again: it is kept once it has stood still for a frame, so that a new
-        // or moving window costs no more than drawing it. Drawing its children afresh leaves it no longer stale.
+        // or moving window costs no more than drawing it. Drawing its children afresh leaves it no longer stale. A
+        // window with no children costs little to keep at once.
         if (m_record.isWhole())
             m_record.forgetWhole();
         renderNow(origin, given);
@@ -108,7 +126,9 @@ bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
         renderNow(origin, given);
         return true;
     }
-    m_record.begin(renderer.getContext(origin, given), true);
+    m_renderStale = false;
+    m_belowChanged = false;
+    m_record.begin(renderer.getContext(origin, given), true, !m_parent);
     renderer.setRecording(&m_record);
     renderNow(origin, given);
     renderer.setRecording(nullptr);
@@ -139,100 +159,222 @@ void IWindow::renderNow(Point origin, IStyle::STATE state)
 
 namespace {
 
-/// A kept drawing with those of its unchanged windows copied in, so that drawing it again reads one run of memory.
-struct FlatRecord {
+/// A record that a frame begins with, and where its triangles went among the batches.
+struct TopRecord {
     const RenderRecord* source = nullptr;
     uint64_t generation = 0;
     uint64_t lastUse = 0;
-    bool built = false;
-    RenderRecord record;
-    /// Where its triangles went when it was drawn with no batch open, if it holds no window that draws afresh.
+    int replays = 0;
     UiRenderer::BatchTape tape;
     bool taped = false;
+    bool flattened = false;
 };
 
-/// Records with fewer ops gain little from flattening.
+/// Records with fewer ops gain little from flattening and keeping batch choices.
 constexpr size_t kFlattenFrom = 16;
 
-/// Only the records that frames begin with are flattened, and only once they have come twice unchanged, so that a
-/// screen that changes in every frame copies nothing.
-std::array<FlatRecord, 8>& flatRecords()
+std::array<TopRecord, 8>& topRecords()
 {
-    static std::array<FlatRecord, 8> records;
+    static std::array<TopRecord, 8> records;
     return records;
 }
 
+TopRecord& topRecordFor(const RenderRecord& record)
+{
+    static uint64_t uses = 0;
+    std::array<TopRecord, 8>& tops = topRecords();
+    auto found = std::ranges::find_if(tops, [&record](const TopRecord& top) {
+        return top.source == &record && top.generation == record.getGeneration();
+    });
+    if (found == tops.end()) {
+        found = std::ranges::min_element(tops, {}, &TopRecord::lastUse);
+        found->source = &record;
+        found->generation = record.getGeneration();
+        found->replays = 0;
+        found->taped = false;
+        found->flattened = false;
+    }
+    found->lastUse = ++uses;
+    return *found;
+}
+
 int g_replayDepth = 0;
-uint64_t g_flatUses = 0;
 
 }  // namespace
 
-void IWindow::replay(const RenderRecord& record)
+bool IWindow::isPatchedInPlace() const
 {
-    const auto replayOps = [this](const RenderRecord& ops) {
-        ++g_replayDepth;
-        UiRenderer& renderer = UiRenderer::getInstance();
-        UiSystem& ui = UiSystem::getInstance();
-        for (const RenderRecord::Op& op : ops.getOps()) {
-            switch (op.kind) {
-            case RenderRecord::Kind::TRIANGLES: renderer.replayTriangles(ops, op); break;
-            case RenderRecord::Kind::WINDOW: replayWindow(op); break;
-            case RenderRecord::Kind::PUSH_CLIP: ui.pushClipInfo({true, op.clip}); break;
-            case RenderRecord::Kind::POP_CLIP: ui.popClipInfo(); break;
-            case RenderRecord::Kind::TINT: renderer.setTintColor(op.tint); break;
-            case RenderRecord::Kind::COLOR_TRANSFORM:
-                renderer.setColorTransform(op.hasMatrix ? std::optional(op.matrix) : std::nullopt);
-                break;
-            }
-        }
-        ui.addArea(ops.getArea());
-        --g_replayDepth;
-    };
-    // With a window that draws afresh in it, a copy would save little and cost as much as the frame.
-    if (g_replayDepth > 0 || record.getOps().size() < kFlattenFrom || !record.isSealed()) {
-        replayOps(record);
-        return;
-    }
+    return m_belowChanged && !m_parent && m_record.isRanged();
+}
 
-    std::array<FlatRecord, 8>& flats = flatRecords();
-    const auto found = std::ranges::find_if(flats, [&record](const FlatRecord& flat) {
-        return flat.source == &record && flat.generation == record.getGeneration();
-    });
-    if (found != flats.end() && found->built) {
-        found->lastUse = ++g_flatUses;
-        UiRenderer& renderer = UiRenderer::getInstance();
-        const bool repeats = found->record.isSealed() && !renderer.hasOpenBatches();
-        renderer.setBatchTape(repeats ? &found->tape : nullptr, found->taped);
-        replayOps(found->record);
-        renderer.endBatchTape();
-        found->taped = found->taped || repeats;
-        return;
-    }
-    replayOps(record);
-    FlatRecord& flat = found != flats.end() ? *found : *std::ranges::min_element(flats, {}, &FlatRecord::lastUse);
-    flat.lastUse = ++g_flatUses;
-    flat.built = found != flats.end();
-    flat.taped = false;
-    flat.source = &record;
-    flat.generation = record.getGeneration();
-    if (!flat.built)
-        return;
-
+void IWindow::flattenInto(const RenderRecord& from, size_t begin, size_t end, RenderRecord& into)
+{
     // What `replayWindow` would draw from a window's own record goes in; the rest stays a window.
-    const auto flatten = [](const auto& self, const RenderRecord& from, RenderRecord& into) -> void {
-        for (const RenderRecord::Op& op : from.getOps()) {
-            if (op.kind != RenderRecord::Kind::WINDOW)
-                copyOp(from, op, into);
-            else if (const IWindow* window = op.window; !window->m_renderStale && window->m_record.isWhole() &&
-                                                        window->m_record.getGeneration() == op.generation)
-                self(self, window->m_record, into);
-            else
-                into.addWindow(*op.window, op.origin, op.state, nullptr);
+    for (const RenderRecord::Op& op : from.getOps().subspan(begin, end - begin)) {
+        if (op.kind != RenderRecord::Kind::WINDOW) {
+            copyOp(from, op, into);
+        } else if (const IWindow* window = op.window; !window->m_renderStale && !window->m_belowChanged &&
+                                                      window->m_record.isWhole() &&
+                                                      window->m_record.getGeneration() == op.generation) {
+            flattenInto(window->m_record, 0, window->m_record.getOps().size(), into);
+            into.addArea(window->m_record.getArea());
+        } else {
+            into.addWindow(*op.window, op.origin, op.state, nullptr);
         }
-        into.addArea(from.getArea());
-    };
-    flat.record.begin(record.getContext(), record.isWhole());
-    flatten(flatten, record, flat.record);
+    }
+}
+
+namespace {
+
+/// Where what windows draw is put together before it goes into a record that a frame begins with.
+RenderRecord& scratchRecord(size_t which)
+{
+    static std::array<RenderRecord, 2> records;
+    return records[which];
+}
+
+}  // namespace
+
+void IWindow::flattenInPlace(RenderRecord& record)
+{
+    RenderRecord& flat = scratchRecord(0);
+    flat.begin(record.getContext(), record.isWhole(), true);
+    flat.addArea(record.getArea());
+    size_t op = 0;
+    for (const RenderRecord::Range& range : record.getRanges()) {
+        flattenInto(record, op, range.firstOp, flat);
+        flat.beginRange(*range.window, range.origin, range.state);
+        flattenInto(record, range.firstOp, range.endOp, flat);
+        flat.endRange();
+        op = range.endOp;
+    }
+    flattenInto(record, op, record.getOps().size(), flat);
+    record.swapContent(flat);
+}
+
+void IWindow::replay(RenderRecord& record)
+{
+    if (g_replayDepth > 0 || !record.isRanged()) {
+        replayOps(record, 0, record.getOps().size());
+        UiSystem::getInstance().addArea(record.getArea());
+        return;
+    }
+    const bool patching = std::exchange(m_belowChanged, false);
+    ++g_replayDepth;
+    replayTop(record, patching);
+    --g_replayDepth;
+}
+
+void IWindow::replayOps(const RenderRecord& record, size_t from, size_t to)
+{
+    UiRenderer& renderer = UiRenderer::getInstance();
+    UiSystem& ui = UiSystem::getInstance();
+    ++g_replayDepth;
+    for (const RenderRecord::Op& op : record.getOps().subspan(from, to - from)) {
+        switch (op.kind) {
+        case RenderRecord::Kind::TRIANGLES: renderer.replayTriangles(record, op); break;
+        case RenderRecord::Kind::WINDOW: replayWindow(op); break;
+        case RenderRecord::Kind::PUSH_CLIP: ui.pushClipInfo({true, op.clip}); break;
+        case RenderRecord::Kind::POP_CLIP: ui.popClipInfo(); break;
+        case RenderRecord::Kind::TINT: renderer.setTintColor(op.tint); break;
+        case RenderRecord::Kind::COLOR_TRANSFORM:
+            renderer.setColorTransform(op.hasMatrix ? std::optional(op.matrix) : std::nullopt);
+            break;
+        }
+    }
+    --g_replayDepth;
+}
+
+void IWindow::replayTop(RenderRecord& record, bool patching)
+{
+    UiRenderer& renderer = UiRenderer::getInstance();
+    // A window that draws afresh in it would draw otherwise than the tape says.
+    TopRecord* const top = record.getOps().size() >= kFlattenFrom ? &topRecordFor(record) : nullptr;
+    const bool taping = top && record.isSealed() && !renderer.hasOpenBatches();
+    if (taping) {
+        using enum UiRenderer::TapeMode;
+        renderer.setBatchTape(&top->tape, !top->taped ? RECORD : patching ? PATCH : PLAY);
+    }
+
+    float area = record.getArea();
+    // While the tape is written, where each range lies on it is written down too.
+    const bool everyRange = taping && !top->taped;
+    if (!patching && !everyRange) {
+        replayOps(record, 0, record.getOps().size());
+    } else {
+        // The ranges in between are drawn as they stand, and move along the tape by what the changed ones took more.
+        int64_t shift = 0;
+        size_t op = 0;
+        size_t lastChanged = record.getRanges().size();
+        for (size_t i = 0; patching && i < record.getRanges().size(); ++i) {
+            if (record.getRanges()[i].changed)
+                lastChanged = i;
+        }
+        for (size_t i = 0; i < record.getRanges().size(); ++i) {
+            RenderRecord::Range& range = record.getRanges()[i];
+            const bool changed = patching && range.changed;
+            if (!changed && !everyRange) {
+                range.tapeBegin = static_cast<uint32_t>(range.tapeBegin + shift);
+                range.tapeEnd = static_cast<uint32_t>(range.tapeEnd + shift);
+                continue;
+            }
+            replayOps(record, op, range.firstOp);
+            if (changed) {
+                area -= range.area;
+                const int64_t oldLength = static_cast<int64_t>(range.tapeEnd) - range.tapeBegin;
+                redrawRange(record, i);
+                const RenderRecord::Range& redrawn = record.getRanges()[i];
+                shift += static_cast<int64_t>(redrawn.tapeEnd) - redrawn.tapeBegin - oldLength;
+                if (i == lastChanged && taping)
+                    renderer.playRest(record, redrawn.endOp);
+            } else {
+                range.tapeBegin = renderer.getTapePosition();
+                replayOps(record, range.firstOp, range.endOp);
+                range.tapeEnd = renderer.getTapePosition();
+            }
+            op = record.getRanges()[i].endOp;
+        }
+        replayOps(record, op, record.getOps().size());
+    }
+    UiSystem::getInstance().addArea(area);
+
+    if (!top)
+        return;
+    top->taped = taping && renderer.endBatchTape();
+    // Flattened once it has come twice, so that a screen that changes in every frame copies nothing.
+    if (++top->replays >= 2 && !top->flattened && record.isSealed()) {
+        flattenInPlace(record);
+        top->flattened = true;
+        top->taped = false;
+    }
+}
+
+void IWindow::redrawRange(RenderRecord& record, size_t index)
+{
+    UiRenderer& renderer = UiRenderer::getInstance();
+    const RenderRecord::Range range = record.getRanges()[index];
+    const uint32_t tapeBegin = renderer.getTapePosition();
+
+    RenderRecord& drawn = scratchRecord(0);
+    drawn.begin(record.getContext(), record.isWhole(), true);
+    renderer.beginRedraw();
+    RenderRecord* const outer = renderer.setRecording(&drawn);
+    range.window->systemRender(range.origin, range.state);
+    renderer.setRecording(outer);
+    renderer.endRedraw(range.tapeEnd - range.tapeBegin);
+
+    RenderRecord& flat = scratchRecord(1);
+    flat.begin(record.getContext(), record.isWhole(), true);
+    flat.beginRange(*range.window, range.origin, range.state);
+    flattenInto(drawn, 0, drawn.getOps().size(), flat);
+    flat.endRange();
+    record.splice(index, flat);
+
+    RenderRecord::Range& spliced = record.getRanges()[index];
+    spliced.tapeBegin = tapeBegin;
+    spliced.tapeEnd = renderer.getTapePosition();
+    range.window->m_rangeIn = record.getGeneration();
+    range.window->m_rangeIndex = static_cast<uint32_t>(index);
 }
 
 void IWindow::replayWindow(const RenderRecord::Op& op)
@@ -242,7 +384,8 @@ void IWindow::replayWindow(const RenderRecord::Op& op)
     if (m_renderStale && !findChild(window))
         return;
     // Unchanged since `op` was kept, it would make the same record again.
-    if (!window->m_renderStale && window->m_record.isWhole() && window->m_record.getGeneration() == op.generation)
+    if (!window->m_renderStale && !window->m_belowChanged && window->m_record.isWhole() &&
+        window->m_record.getGeneration() == op.generation)
         window->replay(window->m_record);
     else
         window->systemRender(op.origin, op.state);
@@ -343,13 +486,14 @@ IWindow::KeptChildren IWindow::beginKeptChildren(Point origin, IStyle::STATE sta
     if (!renderer.isKeeping())
         return KeptChildren::NOT_KEPT;
     const Point childOrigin = getChildOrigin(origin);
-    if (!m_renderStale && !m_record.isWhole() && m_record.isReplayable() &&
+    if (!m_renderStale && (!m_belowChanged || isPatchedInPlace()) && !m_record.isWhole() && m_record.isReplayable() &&
         renderer.isContext(m_record.getContext(), childOrigin, state)) {
         replay(m_record);
         return KeptChildren::REPLAYED;
     }
     m_renderStale = false;
-    m_record.begin(renderer.getContext(childOrigin, state), false);
+    m_belowChanged = false;
+    m_record.begin(renderer.getContext(childOrigin, state), false, !m_parent);
     renderer.setRecording(&m_record);
     return KeptChildren::RECORDING;
 }

@@ -44,10 +44,22 @@ struct KeptDrawing : UiTest {
     }
 
     /// Draws often enough that the last frame is drawn from what the earlier ones kept.
-    void drawKept()
+    void drawKept(int frames = 3)
     {
-        for (int frame = 0; frame < 3; ++frame)
+        for (int frame = 0; frame < frames; ++frame)
             draw();
+    }
+
+    /// The last frame is what drawing every window afresh gives, pixel for pixel, in no more draw calls.
+    void expectAsDrawnAfresh()
+    {
+        const engine::Image kept = screenshot();
+        const uint32_t keptCalls = drawCalls();
+        UiRenderer::getInstance().setKeeping(false);
+        draw();
+        UiRenderer::getInstance().setKeeping(true);
+        EXPECT_TRUE(screenshot() == kept);
+        EXPECT_LE(keptCalls, drawCalls());
     }
 
     static uint32_t drawCalls() { return engine::Graphics::getInstance().drawCallCount(); }
@@ -345,6 +357,115 @@ TEST_F(KeptDrawing, WithKeepingOffEveryWindowDrawsInEveryFrame)
     UiRenderer::getInstance().setKeeping(true);
     rendersOver(3);
     EXPECT_THAT(rendersOver(3), testing::ElementsAre(0, 0, 0, 0));
+}
+
+/// A screen of numbered squares in rows, as long lists and boards are, with a list of numbers below them.
+struct KeptBoard : KeptDrawing {
+    static constexpr int kCells = 40;
+
+    KeptBoard()
+    {
+        for (int cell = 0; cell < kCells; ++cell) {
+            IWindow* square = load(R"(<Panel width="50" height="50" style="red"><Label width="50" height="50">
+                <font_size>24</font_size><text_align>center</text_align></Label></Panel>)");
+            square->setPosition(static_cast<float>(cell % 20 * 50), static_cast<float>(cell / 20 * 50));
+            if (cell % 3 == 0)
+                square->setBgStyle("green");
+            labels.push_back(&dynamic_cast<Label&>(child(*square)));
+            labels.back()->setInt(cell);
+        }
+        list = load<ScrollContainer>(R"(<ScrollContainer y="200" width="200" height="50"/>)");
+        fillRow(*list);
+        list->updateContainer();
+    }
+
+    static void fillRow(IWindow& holder)
+    {
+        for (int cell = 0; cell < 6; ++cell) {
+            auto* label = holder.createChild<Label>();
+            label->setPosition(static_cast<float>(cell * 50), 0);
+            label->setSize(50, 50);
+            label->setFontSize(24);
+            label->setBgStyle("red");
+            label->setInt(cell);
+        }
+    }
+
+    IWindow* square(int cell) const { return labels[static_cast<size_t>(cell)]->getParent(); }
+
+    /// Applies each change in turn to a screen that is drawn from what it kept, and compares the next frame with one
+    /// drawn afresh.
+    void expectEachAsDrawnAfresh(std::span<const std::pair<const char*, std::function<void()>>> changes)
+    {
+        drawKept(10);
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(name);
+            change();
+            draw();
+            expectAsDrawnAfresh();
+            drawKept(10);
+        }
+    }
+
+    std::vector<Label*> labels;
+    ScrollContainer* list = nullptr;
+};
+
+Label& labelIn(IWindow& holder, int index)
+{
+    return dynamic_cast<Label&>(*holder.getChild(index));
+}
+
+TEST_F(KeptBoard, AChangeBelowAKeptScreenDrawsAsAFreshFrameWould)
+{
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the first square takes another image", [&] { square(0)->setBgStyle("blue"); }},
+        {"a number gains digits", [&] { labels[5]->setText("888"); }},
+        {"it loses them all", [&] { labels[5]->setText(""); }},
+        {"two change at once", [&] { labels[2]->setInt(77), labels[33]->setText("5"); }},
+        {"a square leaves the screen", [&] { square(7)->setPosition(1400, 0); }},
+        {"it comes back elsewhere", [&] { square(7)->setPosition(1000, 100); }},
+        {"a text grows over the squares drawn after it",
+         [&] {
+             labels[25]->setSize(150, 50);
+             labels[25]->setText("8888");
+         }},
+        {"a square moves over its neighbour, which lies on top", [&] { square(10)->setPosition(525, 0); }},
+        {"then it is put on top", [&] { square(10)->bringToTop(); }},
+        {"a square is hidden", [&] { square(12)->setVisible(false); }},
+        {"and shown", [&] { square(12)->setVisible(true); }},
+        {"a square takes a clip", [&] { square(30)->setClipRect(Rect{0, 0, 25, 50}); }},
+        {"a number in a list grows", [&] { labelIn(*list, 1).setText("888"); }},
+        {"the list scrolls", [&] { list->setScrollPosition(75, 0); }},
+    };
+    expectEachAsDrawnAfresh(changes);
+}
+
+TEST_F(KeptBoard, AChangeBesideAWindowThatDrawsAfreshDrawsAsAFreshFrameWould)
+{
+    // A clip panel draws afresh in every frame, yet what it holds keeps its drawing.
+    auto* panel = screen->createChild<ClipPanel>();
+    panel->setPosition(300, 200);
+    panel->setSize(100, 50);
+    fillRow(*panel);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a number in the clip panel grows", [&] { labelIn(*panel, 1).setText("2222"); }},
+        {"one comes into its clip", [&] { labelIn(*panel, 4).setPosition(75, 0); }},
+        {"a number beside it gains digits", [&] { labels[5]->setText("888"); }},
+    };
+    expectEachAsDrawnAfresh(changes);
+}
+
+TEST_F(KeptBoard, ANumberThatChangesInEveryFrameShowsEachChange)
+{
+    drawKept(10);
+    const engine::Image before = screenshot();
+    for (int frame = 0; frame < 6; ++frame) {
+        labels[static_cast<size_t>(frame * 7 % kCells)]->setInt(frame % 3 == 0 ? 1000 + frame : frame);
+        draw();
+    }
+    expectAsDrawnAfresh();
+    EXPECT_FALSE(screenshot() == before);
 }
 
 /// 4:3, with 120 device pixels above and below the design screen.

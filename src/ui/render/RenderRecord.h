@@ -47,7 +47,8 @@ public:
         Kind kind = Kind::TRIANGLES;
         IStyle::STATE state = IStyle::STATE::NORMAL;  ///< WINDOW: the state it was handed.
         bool hasMatrix = false;                       ///< COLOR_TRANSFORM: false to remove it.
-        uint32_t first = 0;                           ///< TRIANGLES: its primitives.
+        bool sealed = true;                           ///< WINDOW: whether its record held all it drew.
+        uint32_t first = 0;                           ///< Its primitives, which follow those of the ops before.
         uint32_t count = 0;
         uint64_t generation = 0;    ///< WINDOW: of its record when this was kept.
         IWindow* window = nullptr;  ///< WINDOW
@@ -60,9 +61,23 @@ public:
         Color tint;        ///< TINT
     };
 
+    /// Where one child's drawing lies among the ops, so that it alone can be drawn again when it changes.
+    struct Range {
+        IWindow* window = nullptr;
+        uint32_t firstOp = 0;
+        uint32_t endOp = 0;
+        Point origin;
+        IStyle::STATE state = IStyle::STATE::NORMAL;
+        float area = 0;
+        /// Where its searches for batches lie on the batch tape of the record, when it has one.
+        uint32_t tapeBegin = 0;
+        uint32_t tapeEnd = 0;
+        bool changed = false;  ///< Its window has changed since.
+    };
+
     /// Empties the record for a window's drawing in `context`. A `whole` record holds all that the window drew; any
-    /// other one only the children that it drew.
-    void begin(const Context& context, bool whole);
+    /// other one only the children that it drew. A `ranged` one also keeps where each child's drawing lies.
+    void begin(const Context& context, bool whole, bool ranged = false);
     /// The window no longer keeps a whole record.
     void forgetWhole()
     {
@@ -82,12 +97,29 @@ public:
     void addTint(Color tint);
     void addColorTransform(const std::optional<Matrix>& transform);
     void addArea(float area) { m_area += area; }
+    /// In a ranged record, what `window` draws from here to `endRange` is its range; it may be nothing.
+    void beginRange(IWindow& window, Point origin, IStyle::STATE state);
+    void endRange();
+    /// Notes that the window of range `index` of this generation has changed; false when that is not its range.
+    bool markRangeChanged(const IWindow& window, uint64_t generation, size_t index)
+    {
+        if (generation != m_generation || index >= m_ranges.size() || m_ranges[index].window != &window)
+            return false;
+        m_ranges[index].changed = true;
+        return true;
+    }
+    /// Puts what `from` holds, the drawing of one window in a range of its own, in place of range `index`. The
+    /// bounds only grow.
+    void splice(size_t index, const RenderRecord& from);
+    /// Takes the ops, ranges and triangles of `other` in exchange for its own: the same drawing, laid out otherwise.
+    void swapContent(RenderRecord& other);
 
     [[nodiscard]] const Context& getContext() const { return m_context; }
     [[nodiscard]] bool isWhole() const { return m_whole; }
     [[nodiscard]] bool isReplayable() const { return m_replayable; }
     /// Whether `getBounds` holds all that drawing the record again can draw: nothing in it draws afresh.
-    [[nodiscard]] bool isSealed() const { return m_replayable && m_sealed; }
+    [[nodiscard]] bool isSealed() const { return m_replayable && m_unsealed == 0; }
+    [[nodiscard]] bool isRanged() const { return m_ranged; }
     /// In scene coordinates.
     [[nodiscard]] const Bounds& getBounds() const { return m_bounds; }
     [[nodiscard]] float getArea() const { return m_area; }
@@ -95,6 +127,13 @@ public:
     [[nodiscard]] uint64_t getGeneration() const { return m_generation; }
 
     [[nodiscard]] std::span<const Op> getOps() const { return m_ops; }
+    /// How many vertices and indices the ops from `op` on hold themselves.
+    [[nodiscard]] std::pair<size_t, size_t> getTrianglesFrom(size_t op) const
+    {
+        const size_t primitive = primitiveAt(op);
+        return {m_vertices.size() - vertexAt(primitive), m_indices.size() - indexAt(primitive)};
+    }
+    [[nodiscard]] std::span<Range> getRanges() { return m_ranges; }
     [[nodiscard]] std::span<const Primitive> getPrimitives(const Op& op) const
     {
         return std::span(m_primitives).subspan(op.first, op.count);
@@ -110,16 +149,22 @@ public:
 
 private:
     Op& addOp(Kind kind);
+    /// The first primitive of op `op`, vertex and index of primitive `primitive`; the ends for one past the last.
+    [[nodiscard]] size_t primitiveAt(size_t op) const;
+    [[nodiscard]] size_t vertexAt(size_t primitive) const;
+    [[nodiscard]] size_t indexAt(size_t primitive) const;
 
     Context m_context;
     uint64_t m_generation = 0;
     bool m_whole = false;
     bool m_replayable = false;
-    bool m_sealed = true;
+    bool m_ranged = false;
+    uint32_t m_unsealed = 0;  ///< Windows in it that drew what their records did not hold.
     Bounds m_bounds;
     float m_area = 0;
     std::vector<Op> m_ops;
     std::vector<Primitive> m_primitives;
     std::vector<Vertex> m_vertices;
     std::vector<uint16_t> m_indices;
+    std::vector<Range> m_ranges;
 };

@@ -4,6 +4,8 @@
 #include "ui/UiSystem.h"
 #include "ui/resources/UiResMgr.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
@@ -146,35 +148,147 @@ const Matrix& UiRenderer::resolvedColorMatrix()
 
 namespace {
 
-/// On a tape: the batch's index, with this bit when it was opened then.
+/// On a tape: the batch's index, with these bits when it was opened then, and when the triangles went on from a full
+/// batch.
 constexpr uint8_t kOpened = 0x80;
+constexpr uint8_t kContinued = 0x40;
+constexpr uint8_t kIndex = 0x3f;
 
 }  // namespace
 
-void UiRenderer::setBatchTape(BatchTape* tape, bool playing)
+void UiRenderer::setBatchTape(BatchTape* tape, TapeMode mode)
 {
     m_tape = tape;
-    m_playingTape = playing && tape;
+    m_tapeMode = mode;
+    m_playingTape = tape && mode == TapeMode::PLAY;
+    m_anyRedrawn = false;
+    m_redrawing = false;
+    m_tapeBroken = false;
+    m_batchesAsTaped = true;
     m_tapePosition = 0;
-    if (tape && !playing)
+    m_deviationCount = 0;
+    if (tape && mode == TapeMode::RECORD)
         tape->choices.clear();
 }
 
-void UiRenderer::endBatchTape()
+bool UiRenderer::endBatchTape()
 {
+    bool described = true;
     if (m_playingTape && m_tape->endings.size() == m_openBatches) {
-        // What the batches cover is known from the first time.
-        for (size_t i = 0; i < m_openBatches; ++i)
+        // What the batches cover is known from the first time, and what was drawn afresh since comes on top.
+        for (size_t i = 0; i < m_openBatches; ++i) {
+            auto& [coverage, reach] = m_tape->endings[i];
+            for (const Deviation& deviation : std::span(m_deviations).first(m_deviationCount)) {
+                if (deviation.batch == i) {
+                    coverage.add(deviation.bounds);
+                    reach.include(deviation.bounds);
+                }
+            }
             std::tie(m_batches[i].coverage(), m_reaches[i]) = m_tape->endings[i];
+        }
     } else if (m_playingTape) {
         flushBatches();
+    } else if (m_tape && m_tapeBroken) {
+        described = false;
     } else if (m_tape) {
         m_tape->endings.clear();
         for (size_t i = 0; i < m_openBatches; ++i)
             m_tape->endings.emplace_back(m_batches[i].coverage(), m_reaches[i]);
     }
     m_tape = nullptr;
+    m_tapeMode = TapeMode::RECORD;
     m_playingTape = false;
+    m_redrawing = false;
+    m_deviationCount = 0;
+    return described;
+}
+
+uint32_t UiRenderer::getTapePosition() const
+{
+    if (m_tape && m_tapeMode == TapeMode::RECORD)
+        return static_cast<uint32_t>(m_tape->choices.size());
+    return static_cast<uint32_t>(m_tapePosition);
+}
+
+void UiRenderer::beginRedraw()
+{
+    m_redrawing = m_tape && m_tapeMode == TapeMode::PATCH;
+    m_redrawn.clear();
+    m_anyRedrawn = m_anyRedrawn || m_redrawing;
+}
+
+uint32_t UiRenderer::endRedraw(uint32_t oldLength)
+{
+    if (!std::exchange(m_redrawing, false))
+        return oldLength;
+    if (m_tapeBroken)
+        return static_cast<uint32_t>(m_redrawn.size());
+    std::vector<uint8_t>& choices = m_tape->choices;
+    const auto at = choices.begin() + static_cast<ptrdiff_t>(m_tapePosition);
+    // The batches are those that the tape speaks of only while what was drawn afresh went where its forerunner went
+    // and opened none.
+    m_batchesAsTaped = m_batchesAsTaped && std::ranges::equal(m_redrawn, std::span(at, at + oldLength)) &&
+                       std::ranges::none_of(m_redrawn, [](uint8_t choice) { return (choice & kOpened) != 0; });
+    const size_t kept = std::min<size_t>(oldLength, m_redrawn.size());
+    if (m_redrawn.size() > oldLength)
+        choices.insert(at + oldLength, m_redrawn.begin() + static_cast<ptrdiff_t>(oldLength), m_redrawn.end());
+    else
+        choices.erase(at + static_cast<ptrdiff_t>(kept), at + oldLength);
+    std::copy_n(m_redrawn.begin(), kept, choices.begin() + static_cast<ptrdiff_t>(m_tapePosition));
+    m_tapePosition += m_redrawn.size();
+    return static_cast<uint32_t>(m_redrawn.size());
+}
+
+bool UiRenderer::playRest(const RenderRecord& record, size_t from)
+{
+    if (!m_tape || m_tapeMode != TapeMode::PATCH || m_tapeBroken || !m_batchesAsTaped)
+        return false;
+    const auto [vertices, indices] = record.getTrianglesFrom(from);
+    // With room for all of it, no batch fills up, as none did then, and each run of triangles takes one choice.
+    for (const VertexCache& batch : std::span(m_batches).first(m_openBatches)) {
+        if (!batch.hasRoomFor(vertices, indices))
+            return false;
+    }
+    size_t position = m_tapePosition;
+    size_t open = m_openBatches;
+    for (const RenderRecord::Op& op : record.getOps().subspan(from)) {
+        if (op.kind == RenderRecord::Kind::WINDOW)
+            return false;
+        if (op.kind == RenderRecord::Kind::PUSH_CLIP || op.kind == RenderRecord::Kind::POP_CLIP)
+            break;  // What was drawn afresh is drawn then.
+        if (op.kind != RenderRecord::Kind::TRIANGLES || op.count == 0)
+            continue;
+        if (position >= m_tape->choices.size())
+            return false;
+        const uint8_t choice = m_tape->choices[position++];
+        if ((choice & kContinued) != 0)
+            return false;
+        const size_t index = (choice & kOpened) != 0 ? open++ : choice & kIndex;
+        if (std::ranges::any_of(std::span(m_deviations).first(m_deviationCount), [&](const Deviation& deviation) {
+                return deviation.batch > index && deviation.bounds.overlaps(op.bounds);
+            }))
+            return false;
+    }
+    if (std::ranges::any_of(std::span(m_tape->choices).subspan(position),
+                            [](uint8_t choice) { return (choice & kContinued) != 0; }))
+        return false;
+    m_playingTape = true;
+    return true;
+}
+
+VertexCache& UiRenderer::openBatch(engine::Texture& texture, const Matrix& colorMatrix)
+{
+    const size_t index = m_openBatches++;
+    m_batches[index].begin(texture, colorMatrix);
+    m_textures[index] = &texture;
+    m_reaches[index] = {};
+    return m_batches[index];
+}
+
+void UiRenderer::useBatch(size_t index, const Bounds& bounds)
+{
+    m_batches[index].coverage().add(bounds);
+    m_reaches[index].include(bounds);
 }
 
 VertexCache* UiRenderer::takeFromTape(engine::Texture& texture, const Matrix& colorMatrix)
@@ -182,30 +296,77 @@ VertexCache* UiRenderer::takeFromTape(engine::Texture& texture, const Matrix& co
     if (m_tapePosition >= m_tape->choices.size())
         return nullptr;
     const uint8_t choice = m_tape->choices[m_tapePosition++];
-    const size_t index = choice & ~kOpened;
+    const size_t index = choice & kIndex;
     if ((choice & kOpened) == 0)
         return index < m_openBatches ? &m_batches[index] : nullptr;
     if (m_openBatches == m_batches.size())
         flushBatches();
     if (index != m_openBatches)
         return nullptr;
-    ++m_openBatches;
-    m_batches[index].begin(texture, colorMatrix);
-    m_textures[index] = &texture;
-    m_reaches[index] = {};
-    return &m_batches[index];
+    return &openBatch(texture, colorMatrix);
+}
+
+VertexCache* UiRenderer::takeCheckedFromTape(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
+                                             size_t vertexCount, size_t indexCount, bool continued)
+{
+    if (m_tapePosition >= m_tape->choices.size())
+        return nullptr;
+    const uint8_t choice = m_tape->choices[m_tapePosition++];
+    // Triangles that went on from a full batch then and not now, or the other way round: the tape is out of step.
+    if (((choice & kContinued) != 0) != continued)
+        return nullptr;
+    const size_t index = choice & kIndex;
+    VertexCache* batch = nullptr;
+    if ((choice & kOpened) != 0) {
+        if (m_openBatches == m_batches.size())
+            flushBatches();
+        if (index != m_openBatches)
+            return nullptr;
+        batch = &openBatch(texture, colorMatrix);
+    } else {
+        if (index >= m_openBatches)
+            return nullptr;
+        batch = &m_batches[index];
+        // Equal bits will do: a tape that no longer holds costs a search, not a wrong picture.
+        if (!m_batchesAsTaped &&
+            (m_textures[index] != &texture || std::memcmp(&batch->getColorMatrix(), &colorMatrix, sizeof(Matrix)) != 0))
+            return nullptr;
+        if (!batch->hasRoomFor(vertexCount, indexCount))
+            return nullptr;
+        // What was drawn afresh into a later batch would now lie under it.
+        for (const Deviation& deviation : std::span(m_deviations).first(m_deviationCount)) {
+            if (deviation.batch > index && deviation.bounds.overlaps(bounds))
+                return nullptr;
+        }
+    }
+    useBatch(index, bounds);
+    return batch;
 }
 
 VertexCache& UiRenderer::batchFor(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
-                                  size_t vertexCount, size_t indexCount)
+                                  size_t vertexCount, size_t indexCount, bool continued)
 {
     if (m_playingTape) {
         if (VertexCache* taped = takeFromTape(texture, colorMatrix))
             return *taped;
-        // The run did not repeat after all. The coverage of the batches is unknown: those open are drawn.
+        // The run did not repeat after all. The coverage of the batches is unknown: those open are drawn, and the tape
+        // is made again in the next run.
         m_playingTape = false;
-        m_tape = nullptr;
+        m_tapeBroken = true;
         flushBatches();
+    }
+    if (m_tape && m_tapeMode == TapeMode::PATCH && !m_tapeBroken && !m_redrawing) {
+        // Up to the first window drawn afresh, the run is what it was.
+        VertexCache* taken = m_anyRedrawn
+                                 ? takeCheckedFromTape(texture, colorMatrix, bounds, vertexCount, indexCount, continued)
+                                 : takeFromTape(texture, colorMatrix);
+        if (taken && !m_anyRedrawn)
+            useBatch(static_cast<size_t>(taken - m_batches.data()), bounds);
+        if (taken)
+            return *taken;
+        // What the batches cover is known, as each choice was searched for or checked: the rest of the run is searched
+        // for, and the tape made again in the next run.
+        m_tapeBroken = true;
     }
     VertexCache* chosen = nullptr;
     // The earliest batch that will do: the later ones are then free for what comes to lie on top of this.
@@ -221,21 +382,27 @@ VertexCache& UiRenderer::batchFor(engine::Texture& texture, const Matrix& colorM
         if (i == 0 || (m_reaches[i].overlaps(bounds) && batch.coverage().mayOverlap(bounds)))
             break;
     }
+    uint8_t choice = continued ? kContinued : 0;
     if (!chosen) {
         if (m_openBatches == m_batches.size())
             flushBatches();
-        index = m_openBatches++;
-        chosen = &m_batches[index];
-        chosen->begin(texture, colorMatrix);
-        m_textures[index] = &texture;
-        m_reaches[index] = {};
-        if (m_tape)
-            m_tape->choices.push_back(static_cast<uint8_t>(index | kOpened));
-    } else if (m_tape) {
-        m_tape->choices.push_back(static_cast<uint8_t>(index));
+        index = m_openBatches;
+        chosen = &openBatch(texture, colorMatrix);
+        choice |= kOpened;
     }
-    chosen->coverage().add(bounds);
-    m_reaches[index].include(bounds);
+    choice |= static_cast<uint8_t>(index);
+    if (m_tape && !m_tapeBroken) {
+        if (m_tapeMode == TapeMode::PATCH) {
+            m_redrawn.push_back(choice);
+            if (m_deviationCount == m_deviations.size())
+                m_tapeBroken = true;
+            else
+                m_deviations[m_deviationCount++] = {bounds, index};
+        } else {
+            m_tape->choices.push_back(choice);
+        }
+    }
+    useBatch(index, bounds);
     return *chosen;
 }
 
@@ -261,7 +428,8 @@ void UiRenderer::replayTriangles(const RenderRecord& record, const RenderRecord:
     VertexCache* batch = nullptr;
     for (const RenderRecord::Primitive& primitive : record.getPrimitives(op)) {
         if (!batch || !batch->hasRoomFor(primitive.vertexCount, primitive.indexCount))
-            batch = &batchFor(*op.texture, op.matrix, op.bounds, primitive.vertexCount, primitive.indexCount);
+            batch = &batchFor(*op.texture, op.matrix, op.bounds, primitive.vertexCount, primitive.indexCount,
+                              batch != nullptr);
         batch->addVerts(record.getVertices(primitive), record.getIndices(primitive));
     }
 }
@@ -311,9 +479,11 @@ void UiRenderer::drawText(const engine::TextLayout& text, Point topLeft, float s
     VertexCache* batch = nullptr;
     for (const engine::GlyphQuad& glyph : text.quads) {
         const auto vertices = quadVertices(place(glyph.rect), glyph.uv, screenHeight);
-        if (setTexture(glyph.texture.get()) || !batch || !batch->hasRoomFor(vertices.size(), kQuadIndices.size())) {
+        const bool newTexture = setTexture(glyph.texture.get());
+        if (newTexture || !batch || !batch->hasRoomFor(vertices.size(), kQuadIndices.size())) {
             const Matrix& colorMatrix = resolvedColorMatrix();
-            batch = &batchFor(*m_texture, colorMatrix, bounds, vertices.size(), kQuadIndices.size());
+            batch = &batchFor(*m_texture, colorMatrix, bounds, vertices.size(), kQuadIndices.size(),
+                              !newTexture && batch != nullptr);
             if (m_recording)
                 m_recording->addTriangles(*m_texture, colorMatrix, bounds);
         }
@@ -341,6 +511,8 @@ void UiRenderer::flush()
 
 void UiRenderer::flushBatches()
 {
+    // What is drawn lies under all that comes.
+    m_deviationCount = 0;
     for (VertexCache& batch : std::span(m_batches).first(std::exchange(m_openBatches, 0))) {
         const auto name = batch.needsColorMatrix() ? UiResMgr::SHADER_UI_ADVANCE : UiResMgr::SHADER_NORMAL;
         if (engine::ShaderProgram* program = UiResMgr::getInstance().findShaderProgram(name)) {

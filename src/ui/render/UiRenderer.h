@@ -98,11 +98,26 @@ public:
         std::vector<uint8_t> choices;
         std::vector<std::pair<Coverage, Bounds>> endings;
     };
-    /// While a tape is set, each search for a batch writes down where the triangles went, or with `playing` reads it
-    /// from the tape instead of searching. A run of triangles that starts from no open batch and repeats exactly goes
-    /// where it went before, so it may skip the search. `endBatchTape` ends the run.
-    void setBatchTape(BatchTape* tape, bool playing);
-    void endBatchTape();
+    /// What a batch tape does in a run of triangles. `RECORD` writes down where each search for a batch ended. A run
+    /// that starts from no open batch and repeats exactly goes where it went before: `PLAY` reads it from the tape and
+    /// searches nothing. `PATCH` does so for a run in which some windows draw something else (between
+    /// `beginRedraw` and `endRedraw`): what they draw is searched for, and each choice read from the tape is checked
+    /// against it, and against the batches, as it is taken; where one does not hold, the rest is searched for. What
+    /// the windows drew is written into the tape in place of what they drew before.
+    enum class TapeMode : uint8_t { RECORD, PLAY, PATCH };
+    void setBatchTape(BatchTape* tape, TapeMode mode);
+    /// Ends the run; false when the tape no longer describes it.
+    bool endBatchTape();
+    /// How far the tape has been written, or read while playing or patching.
+    [[nodiscard]] uint32_t getTapePosition() const;
+    /// In `PATCH`, a window draws afresh, where the tape held `oldLength` choices for what it drew before.
+    void beginRedraw();
+    /// It is done: returns how many choices it took.
+    uint32_t endRedraw(uint32_t oldLength);
+    /// In `PATCH`, after the last window drawn afresh, when the rest of the run is the ops of `record` from `from` on:
+    /// if the batches are as the tape has them, can hold all of it, and the tape puts none of it under what was drawn
+    /// afresh, the rest is played from the tape with no checks. Returns whether it is.
+    bool playRest(const RenderRecord& record, size_t from);
     [[nodiscard]] bool hasOpenBatches() const { return m_openBatches > 0; }
     /// Whether one more window may begin to keep its drawing in this frame. A screen that has just been built keeps its
     /// windows over a few frames, so that no frame pays for all of them.
@@ -123,8 +138,9 @@ private:
     UiRenderer() = default;
 
     const Matrix& resolvedColorMatrix();
+    /// `continued`: for more of triangles whose batch is full.
     VertexCache& batchFor(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds, size_t vertexCount,
-                          size_t indexCount);
+                          size_t indexCount, bool continued = false);
 
     engine::Texture* m_texture = nullptr;
     COLOR_MATRIX_TYPE m_colorMatrixType = COLOR_MATRIX_TYPE::NONE;
@@ -141,11 +157,29 @@ private:
     engine::Ref<engine::Texture> m_whiteTexture;
 
     VertexCache* takeFromTape(engine::Texture& texture, const Matrix& colorMatrix);
+    VertexCache* takeCheckedFromTape(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
+                                     size_t vertexCount, size_t indexCount, bool continued);
+    VertexCache& openBatch(engine::Texture& texture, const Matrix& colorMatrix);
+    void useBatch(size_t index, const Bounds& bounds);
+
+    /// Triangles that went elsewhere than the tape says, in `PATCH`: what the tape puts under them must not overlap.
+    struct Deviation {
+        Bounds bounds;
+        size_t batch = 0;
+    };
 
     RenderRecord* m_recording = nullptr;
     BatchTape* m_tape = nullptr;
+    TapeMode m_tapeMode = TapeMode::RECORD;
+    std::vector<uint8_t> m_redrawn;  ///< The choices of what is being drawn afresh in `PATCH`.
     bool m_playingTape = false;
+    bool m_anyRedrawn = false;  ///< In `PATCH`: up to the first window drawn afresh, the run is what it was.
+    bool m_redrawing = false;
+    bool m_tapeBroken = false;
+    bool m_batchesAsTaped = true;  ///< In `PATCH`: each batch holds the texture and colours that the tape says.
     size_t m_tapePosition = 0;
+    std::array<Deviation, 32> m_deviations;
+    size_t m_deviationCount = 0;
     uint64_t m_epoch = 1;
     int m_transformDepth = 0;
     int m_recordsLeft = 0;

@@ -41,6 +41,7 @@ public:
         return fits(m_vertexCount + vertices, m_indexCount + indices);
     }
     [[nodiscard]] bool needsColorMatrix() const { return m_colorMatrix != Matrix(1); }
+    [[nodiscard]] const Matrix& getColorMatrix() const { return m_colorMatrix; }
 
     /// `indices` count from the first of `vertices`. There must be room.
     void addVerts(std::span<const VERTEX_ATTR_tag> vertices, std::span<const uint16_t> indices);
