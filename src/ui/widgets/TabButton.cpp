@@ -55,7 +55,8 @@ void TabButton::render(Point origin, IStyle::STATE state)
     IWindow::render(shifted, state);
 
     const Look& look = m_checked ? m_checkedLook : m_uncheckedLook;
-    m_bgStyle = look.background;
+    // The next frame lays this look underneath, so that it differs from this one when the look changes.
+    changeRendered(m_bgStyle, look.background);
     m_colorStyle = look.textColor;
     IWindow::render(shifted, state);
     Label::render(shifted, state);
