@@ -11,6 +11,14 @@
 #include <string>
 #include <vector>
 
+// Under callgrind, only the frames' own work is counted, and each frame is a dump of its own (scripts/instructions).
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS
+#endif
+
 namespace {
 
 constexpr int kFramesPerDrawing = 10;
@@ -41,8 +49,11 @@ void measureFrames(benchmark::State& state, TestHost& host, const std::function<
     for ([[maybe_unused]] auto _ : state) {
         const int64_t allocationsBefore = allocationCount();
         const double work = millisecondsOf(CLOCK_THREAD_CPUTIME_ID, [&] {
+            CALLGRIND_TOGGLE_COLLECT;
             beforeFrame(frame);
             host.frame();
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS;
         });
         allocations += allocationCount() - allocationsBefore;
         state.SetIterationTime(work / 1000);
