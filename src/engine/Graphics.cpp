@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -87,13 +88,27 @@ void Graphics::drawTriangleStrip(const Material& material, std::initializer_list
 
 void Graphics::fillRect(const Rect& rect, const Color& color)
 {
-    const std::array<Vec2, 4> corners{
-        {{rect.x, rect.y}, {rect.maxX(), rect.y}, {rect.x, rect.maxY()}, {rect.maxX(), rect.maxY()}}};
-    std::array<Color, 4> colors;
-    colors.fill(m_blend == Blend::Straight ? color : color * Color{color.a, color.a, color.a, 1});
-    drawTriangleStrip({builtInProgram(BuiltInProgram::PositionColor)},
-                      {{kPositionSlot, 2, corners.data(), sizeof(Vec2)}, {kColorSlot, 4, colors.data(), sizeof(Color)}},
-                      corners.size());
+    fillRects({&rect, 1}, color);
+}
+
+void Graphics::fillRects(std::span<const Rect> rects, const Color& color)
+{
+    std::vector<Vec2> corners;
+    std::vector<uint16_t> indices;
+    corners.reserve(rects.size() * 4);
+    indices.reserve(rects.size() * 6);
+    for (const Rect& rect : rects) {
+        const auto first = static_cast<uint16_t>(corners.size());
+        corners.insert(corners.end(),
+                       {{rect.x, rect.y}, {rect.maxX(), rect.y}, {rect.x, rect.maxY()}, {rect.maxX(), rect.maxY()}});
+        for (const int corner : {0, 1, 2, 1, 3, 2})
+            indices.push_back(static_cast<uint16_t>(first + corner));
+    }
+    const std::vector<Color> colors(corners.size(),
+                                    m_blend == Blend::Straight ? color : color * Color{color.a, color.a, color.a, 1});
+    drawTriangles({builtInProgram(BuiltInProgram::PositionColor)},
+                  {{kPositionSlot, 2, corners.data(), sizeof(Vec2)}, {kColorSlot, 4, colors.data(), sizeof(Color)}},
+                  indices);
 }
 
 Image Graphics::readPixels() const

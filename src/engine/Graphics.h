@@ -72,6 +72,9 @@ public:
                        std::span<const uint16_t> indices);
     void drawTriangleStrip(const Material& material, std::initializer_list<VertexArray> arrays, size_t vertexCount);
     void fillRect(const Rect& rect, const Color& color);
+    /// In one draw: two triangles per rectangle, on its corners bottom-left, bottom-right, top-left, top-right. At most
+    /// 16,384 rectangles.
+    void fillRects(std::span<const Rect> rects, const Color& color);
 
     /// The draws since beginFrame(); empty ones do not count.
     uint32_t drawCallCount() const { return m_drawCalls; }

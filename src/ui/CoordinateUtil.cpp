@@ -53,6 +53,11 @@ Point CoordinateUtil::scenePosition2UiPosition(Point point)
     return uiPosition2ScenePosition(point);
 }
 
+Rect CoordinateUtil::uiRect2SceneRect(const Rect& rect)
+{
+    return makeRect(uiPosition2ScenePosition({rect.x, rect.maxY()}), rect.size());
+}
+
 Point CoordinateUtil::uiPosition2ScenePositionTopMost(Point point)
 {
     return UiSystem::getInstance().convertDevicePos(point);

@@ -16,6 +16,7 @@ public:
 
     static Point uiPosition2ScenePosition(Point point);
     static Point scenePosition2UiPosition(Point point);
+    static Rect uiRect2SceneRect(const Rect& rect);
     /// Where `point` is on the device, y up.
     static Point uiPosition2ScenePositionTopMost(Point point);
 

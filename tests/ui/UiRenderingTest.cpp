@@ -9,7 +9,6 @@
 #include "ui/widgets/Picture.h"
 #include "ui/widgets/ProgressBarH.h"
 
-#include <functional>
 #include <random>
 
 using testing::ElementsAre;
@@ -90,17 +89,11 @@ TEST_F(Rendering, HalfAlphaIsAHalfBlendAndATintEndsWithItsWindow)
 TEST_F(Rendering, AColourFillTakesNoTintYetKeepsItsPlaceAndClip)
 {
     load(R"(<Panel width="400" height="100" style="blue"/>)");
-    Matrix noGreen(1);
-    noGreen[1][1] = 0;
-    const std::pair<const char*, std::function<void(IWindow&)>> looks[] = {
-        {"half alpha", [](IWindow& w) { w.setAlpha(0.5f); }},
-        {"a tint", [](IWindow& w) { w.setTintColor({1, 0, 1, 1}); }},
-        {"a colour transform", [&](IWindow& w) { w.setColorTransform(noGreen); }},
-    };
+    const auto& looks = colourChangingLooks();
     for (int i = 0; i < 3; ++i) {
         IWindow* parent = load(R"(<Panel><Panel width="50" height="50" style="green"/></Panel>)");
         parent->setPosition(i * 100.0f, 0);
-        looks[i].second(*parent);
+        looks[i].apply(*parent);
     }
     // Brown, a fill on it, brown on the fill, and the lower half clipped away.
     load(R"(<Panel x="300" width="60" height="50" style="auto"><Panel x="10" width="40" height="50" style="green"/>
@@ -111,7 +104,7 @@ TEST_F(Rendering, AColourFillTakesNoTintYetKeepsItsPlaceAndClip)
     for (int frame = 0; frame < 3; ++frame) {
         draw();
         for (int i = 0; i < 3; ++i)
-            EXPECT_THAT(pixel({i * 100.0f + 25, 25}), kGreen) << looks[i].first << ", frame " << frame;
+            EXPECT_THAT(pixel({i * 100.0f + 25, 25}), kGreen) << looks[i].name << ", frame " << frame;
         EXPECT_THAT(pixel({305, 10}), kBrown) << frame;
         EXPECT_THAT(pixel({315, 10}), kGreen) << frame;
         EXPECT_THAT(pixel({325, 10}), kBrown) << frame;

@@ -18,6 +18,6 @@ void ColorStyle::render(Point topLeft, Size size, STATE state) const
     // Filled by the engine, past the renderer: like an attached node, the colour shows as listed whatever the window's
     // tint, alpha or colour transform. The matrix and the clip in force still apply.
     UiRenderer::getInstance().flush();
-    const Point bottomLeft = CoordinateUtil::uiPosition2ScenePosition({topLeft.x, topLeft.y + size.height});
-    engine::Graphics::getInstance().fillRect(makeRect(bottomLeft, size), getColor(state));
+    engine::Graphics::getInstance().fillRect(CoordinateUtil::uiRect2SceneRect(makeRect(topLeft, size)),
+                                             getColor(state));
 }

@@ -1,7 +1,11 @@
 #include "game/modules/slot/pay_table/PictureShowLine.h"
 
+#include "engine/Graphics.h"
 #include "game/utils/GameDefine.h"
+#include "ui/CoordinateUtil.h"
 #include "ui/render/UiRenderer.h"
+
+#include <array>
 
 namespace {
 
@@ -33,8 +37,14 @@ void PictureShowLine::render(Point origin, IStyle::STATE state)
     Picture::render(origin, state);
     if (m_line < 0 || m_line >= GameDefine::MAX_LINE)
         return;
-    for (float reel = 0; const int32_t row : GameDefine::LINES[m_line]) {
-        const Point corner = origin + getPosition() + Point{reel++, static_cast<float>(row)} * (m_cellSide + m_gap);
-        UiRenderer::getInstance().fillRect(makeRect(corner, {m_cellSide, m_cellSide}), colorOfLine(m_line));
+    // The squares are filled by the engine, past the renderer, as a colour style is: they keep the line's colour while
+    // the pay table fades in, and take only the matrix and the clip in force.
+    std::array<Rect, GameDefine::NUM_ROLLERS> squares;
+    for (size_t reel = 0; reel < squares.size(); ++reel) {
+        const Point cell{static_cast<float>(reel), static_cast<float>(GameDefine::LINES[m_line][reel])};
+        squares[reel] = CoordinateUtil::uiRect2SceneRect(
+            makeRect(origin + getPosition() + cell * (m_cellSide + m_gap), {m_cellSide, m_cellSide}));
     }
+    UiRenderer::getInstance().flush();
+    engine::Graphics::getInstance().fillRects(squares, colorOfLine(m_line));
 }
