@@ -102,6 +102,8 @@ void UiSystem::routeTouch(void (IWindow::*phase)(Point), Point devicePoint)
     IWindow* target = m_captured ? m_captured.get() : getInputScreen();
     if (!target)
         return;
+    // A window takes a touch in its parent's content space, which the parent's scroll shifts: a window captured in a
+    // scrolled list is handed the point plus that scroll, or the touch would reach the row the scroll moved there.
     const IWindow* parent = target->getParent();
     (target->*phase)(parent ? CoordinateUtil::getLocalPosByScreenPos(parent, m_mousePos) : m_mousePos);
 }

@@ -64,6 +64,26 @@ TEST(UiDevice, ASmallDeviceScalesTouchesAndClips)
         EXPECT_THAT(rig.pixel(point), IsColor(level, level, level)) << point.x << "," << point.y;
 }
 
+TEST_F(ModalWindows, ACapturedWindowInAScrolledParentIsTouchedWhereTheFingerIs)
+{
+    IWindow* outer = load(R"(<Panel x="100" y="100" width="200" height="200"><Panel id="inner" y="100" width="200"
+        height="200"><Button id="a" width="200" height="50"/><Button id="b" y="50" width="200" height="50"/></Panel>
+        </Panel>)");
+    outer->setScrollPosition(0, 100);
+    IWindow* inner = outer->findChildAs<IWindow>("inner");
+    listen(inner->findChildAs<IWindow>("a"), ButtonEvent::BUTTON_CLICKED, "a");
+    listen(inner->findChildAs<IWindow>("b"), ButtonEvent::BUTTON_CLICKED, "b");
+
+    for (const bool captured : {false, true}) {
+        if (captured)
+            ASSERT_TRUE(ui.captureMouseEvent(inner));
+        tap({150, 125});
+        tap({150, 175});
+        EXPECT_THAT(heard(), ElementsAre("a", "b")) << captured;
+    }
+    ui.releaseMouseEvent(inner);
+}
+
 TEST_F(ModalWindows, StackAboveOneMaskAndKeepAllInputFromTheScreen)
 {
     auto* button = load(R"(<Button width="100" height="100"/>)");
