@@ -47,6 +47,12 @@ TEST_F(RoomScenario, CardsAreBoughtAndTheCountDownLeadsToTheTable)
     EXPECT_TRUE(player.seesWindow("m_PicNumber0"));
     runFor(0.5);
     screenshot("room-count-down");
+    // The count ticks once a second from when the room opened, not from when the server set it, so its last tick may
+    // come only a moment before the round starts. The round waits for that tick: a busy machine cannot start it first,
+    // and a tick that the game skips still fails here.
+    room().hold();
+    waitFor("the tick of the last second", [this] { return player.timesHeard("SFX_COUNT_DOWN") == 5; }, 2);
+    room().hold(false);
     player.waitForScene(SCENE_IDS::GAME, 5);
     EXPECT_EQ(player.timesHeard("SFX_COUNT_DOWN"), 5);
 }
