@@ -456,6 +456,26 @@ TEST_F(KeptBoard, AChangeBesideAWindowThatDrawsAfreshDrawsAsAFreshFrameWould)
     expectEachAsDrawnAfresh(changes);
 }
 
+TEST_F(KeptBoard, AClipThatGoesAwayLeavesWhatWasDrawnBeforeItUnderWhatComesAfter)
+{
+    // While the clip is there, the batches are drawn where it begins and ends: the square after it lay in a batch
+    // of its own, over the number before. Without the clip, those batches are still open when it comes.
+    auto* number = screen->createChild<Label>();
+    number->setPosition(600, 300);
+    number->setSize(50, 50);
+    number->setFontSize(24);
+    number->setBgStyle("red");
+    number->setInt(8);
+    IWindow* holder = load(R"(<Panel y="400" width="200" height="50"><Panel width="50" height="50" style="red"/>
+        <Panel x="100" width="50" height="50" style="red"/></Panel>)");
+    holder->getChild(0)->setClipRect(Rect{0, 0, 25, 50});
+    load(R"(<Panel x="600" y="300" width="50" height="50" style="red"/>)");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the clipped square is hidden", [&] { holder->getChild(0)->setVisible(false); }},
+    };
+    expectEachAsDrawnAfresh(changes);
+}
+
 TEST_F(KeptBoard, ANumberThatChangesInEveryFrameShowsEachChange)
 {
     drawKept(10);

@@ -338,6 +338,12 @@ VertexCache* UiRenderer::takeCheckedFromTape(engine::Texture& texture, const Mat
             if (deviation.batch > index && deviation.bounds.overlaps(bounds))
                 return nullptr;
         }
+        // Once the batches differ from the tape's, a later one may hold what was drawn before and stood apart then,
+        // as when a clip that flushed them is gone: the choice holds only if no later batch holds anything below it.
+        for (size_t later = index + 1; !m_batchesAsTaped && later < m_openBatches; ++later) {
+            if (m_reaches[later].overlaps(bounds) && m_batches[later].coverage().mayOverlap(bounds))
+                return nullptr;
+        }
     }
     useBatch(index, bounds);
     return batch;
