@@ -123,6 +123,10 @@ bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
         return true;
     }
     if (!renderer.mayBeginRecord()) {
+        // A record that this frame has no room to make again no longer shows what the window draws: a parent that
+        // draws the window now would take it for the window's, and replay it in the next frame.
+        if (m_record.isWhole())
+            m_record.forgetWhole();
         renderNow(origin, given);
         return true;
     }
@@ -485,6 +489,13 @@ IWindow::KeptChildren IWindow::beginKeptChildren(Point origin, IStyle::STATE sta
         return KeptChildren::IN_WHOLE_RECORD;
     if (!renderer.isKeeping())
         return KeptChildren::NOT_KEPT;
+    // Most windows have no children: there is nothing to keep, and the record is never read while it has none, since a
+    // child that comes makes the window stale.
+    if (m_children.empty()) {
+        m_renderStale = false;
+        m_belowChanged = false;
+        return KeptChildren::REPLAYED;
+    }
     const Point childOrigin = getChildOrigin(origin);
     if (!m_renderStale && (!m_belowChanged || isPatchedInPlace()) && !m_record.isWhole() && m_record.isReplayable() &&
         renderer.isContext(m_record.getContext(), childOrigin, state)) {

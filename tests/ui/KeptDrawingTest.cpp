@@ -189,6 +189,54 @@ TEST_F(KeptDrawing, AWindowThatChangesInEveryFrameShowsEachChange)
     EXPECT_THAT(pixel({125, 25}), kGreen);
 }
 
+TEST_F(KeptDrawing, AWindowLeftWithoutChildrenShowsOnlyTheNextOne)
+{
+    // A clip panel draws afresh in every frame and keeps only which children it drew.
+    for (const bool drawsAfresh : {true, false}) {
+        SCOPED_TRACE(drawsAfresh ? "clip panel" : "panel");
+        screen->removeAllChildren();
+        IWindow* parent = drawsAfresh ? screen->createChild<ClipPanel>() : screen->createChild<Panel>();
+        parent->setSize(300, 50);
+        parent->createChild<Panel>()->setSize(50, 50);
+        child(*parent).setBgStyle("red");
+        drawKept();
+        parent->removeAllChildren();
+        drawKept();
+        EXPECT_THAT(pixel({25, 25}), kBlack);
+        IWindow* next = parent->createChild<Panel>();
+        next->setSize(50, 50);
+        next->setPosition(200, 0);
+        next->setBgStyle("green");
+        draw();
+        EXPECT_THAT(pixel({25, 25}), kBlack);
+        EXPECT_THAT(pixel({225, 25}), kGreen);
+        drawKept();
+        EXPECT_THAT(pixel({25, 25}), kBlack);
+        EXPECT_THAT(pixel({225, 25}), kGreen);
+    }
+}
+
+TEST_F(KeptDrawing, AWindowDrawnAfreshForWantOfRoomToKeepItIsNotReplayedAsItWas)
+{
+    // Enough windows to use up the records that one frame may begin, all before the one that matters.
+    for (int i = 0; i < 80; ++i)
+        load(R"(<Panel width="10" height="10" style="blue"/>)")
+            ->setPosition(static_cast<float>(i % 40 * 10), static_cast<float>(i / 40 * 10 + 100));
+    auto* panel = screen->createChild<ClipPanel>();
+    panel->setSize(50, 50);
+    panel->createChild<Panel>()->setSize(50, 50);
+    child(*panel).setBgStyle("red");
+    for (int frame = 0; frame < 4; ++frame)
+        draw();
+    EXPECT_THAT(pixel({25, 25}), kRed);
+    // Every record is out of date now, and this frame makes most of them again, but not the square's.
+    defineStyle("red", "green");
+    draw();
+    EXPECT_THAT(pixel({25, 25}), kGreen);
+    draw();
+    EXPECT_THAT(pixel({25, 25}), kGreen);
+}
+
 TEST_F(KeptDrawing, ANewTextShowsAndAPressShowsWhileItLasts)
 {
     auto* label = load<Label>(R"(<Label width="100" height="50" style="red"><font_size>40</font_size></Label>)");

@@ -47,10 +47,13 @@ void RenderRecord::begin(const Context& context, bool whole, bool ranged)
     m_vertices.clear();
     m_indices.clear();
     m_ranges.clear();
-    // Room for a few quads at once: most windows draw no more, and growing by steps would cost an allocation each.
-    if (m_ops.capacity() == 0) {
-        constexpr size_t kQuads = 4;
+    // Room for a few quads or windows at once: most windows draw no more, and growing by steps would cost an allocation
+    // each. A record of children holds no triangles, and it is made for the first time in the frame that shows a new
+    // window, with all else that such a frame builds.
+    constexpr size_t kQuads = 4;
+    if (m_ops.capacity() == 0)
         m_ops.reserve(kQuads);
+    if (whole && m_primitives.capacity() == 0) {
         m_primitives.reserve(kQuads);
         m_vertices.reserve(4 * kQuads);
         m_indices.reserve(6 * kQuads);
