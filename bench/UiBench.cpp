@@ -53,22 +53,31 @@ void uiFrame(benchmark::State& state, bool rasterizing, bool changing)
     UiRig rig;
     engine::Graphics& graphics = engine::Graphics::getInstance();
     const std::vector<Label*> labels = fillScreen(*rig.screen, state.range(0));
+    size_t changes = 0;
+    const auto changeOne = [&] {
+        // Numbers that the screen shows already, so that no glyph is new.
+        labels[changes * 7 % labels.size()]->setInt(static_cast<int>(changes % 75) + 1);
+        ++changes;
+    };
     graphics.setRasterizing(rasterizing);
     // A steady frame: what an unchanged screen keeps takes a few frames to settle.
     for (int frame = 0; frame < 400; ++frame) {
         rig.step();
         rig.draw();
     }
+    // Three rounds of the changes bring every label a number of two digits: then each has room for what it shows.
+    const size_t warm = changing ? 3 * labels.size() : 0;
+    while (changes < warm) {
+        changeOne();
+        rig.step();
+        rig.draw();
+    }
 
     const uint64_t glyphsBefore = engine::TextRenderer::getInstance().rasterizedGlyphCount();
     const int64_t allocationsBefore = allocationCount();
-    size_t frame = 0;
     for ([[maybe_unused]] auto _ : state) {
-        if (changing) {
-            // Numbers that the screen shows already, so that no glyph is new.
-            labels[frame * 7 % labels.size()]->setInt(static_cast<int>(frame % 75) + 1);
-            ++frame;
-        }
+        if (changing)
+            changeOne();
         rig.step();
         rig.draw();
         if (rasterizing)

@@ -127,6 +127,7 @@ ROWS = [
     ("ui: the same per window on the screen, 96 % not",
      lambda: per_window_on_screen_ratio("uiFrame/library/", 20000, 500), "<= 1.3"),
     ("ui: one label of the 500 changed each frame", lambda: best(CHANGING, "cpu_ns") / 1e3, "<= 13.9 µs"),
+    ("ui: its allocations, changed", lambda: once(CHANGING, "allocations"), "= 0"),
     ("ui: its rasterised glyphs, changed", lambda: once(CHANGING, "glyphs"), "= 0"),
     ("download: memory rise over 100 MB", lambda: once("largeDownload", "rise_mb"), "< 10 MB"),
     ("launch: first frame", lambda: best("desktopLaunch", "first_frame_ms") / 1000, "<= 0.5 s"),

@@ -96,6 +96,8 @@ int32_t getVersionPart(std::string_view version, size_t index);
 std::u16string utf8to16(std::string_view text);
 std::string utf16to8(std::u16string_view text);
 std::u32string utf8to32(std::string_view text);
+/// The same into `codePoints`, which keeps its memory: text decoded again and again allocates nothing once it fits.
+void utf8to32(std::string_view text, std::u32string& codePoints);
 std::string utf32to8(std::u32string_view text);
 
 /// The length of `data` in four little-endian bytes, then its zlib stream.

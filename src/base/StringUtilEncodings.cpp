@@ -43,12 +43,19 @@ namespace StringUtil {
 std::u32string utf8to32(std::string_view text)
 {
     std::u32string codePoints;
+    utf8to32(text, codePoints);
+    return codePoints;
+}
+
+void utf8to32(std::string_view text, std::u32string& codePoints)
+{
+    codePoints.clear();
     while (true) {
         const std::string_view valid = validPrefix(text);
         utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(codePoints));
         text.remove_prefix(valid.size());
         if (text.empty())
-            return codePoints;
+            return;
 
         codePoints += kReplacement;
         do

@@ -40,6 +40,13 @@ float TextLine::indent(TextAlign align, float boxWidth) const
 std::vector<TextLine> breakLines(std::u32string_view text, float wrapWidth, const AdvanceFunction& advance)
 {
     std::vector<TextLine> lines;
+    breakLines(text, wrapWidth, advance, lines);
+    return lines;
+}
+
+void breakLines(std::u32string_view text, float wrapWidth, const AdvanceFunction& advance, std::vector<TextLine>& lines)
+{
+    lines.clear();
     for (size_t start = 0; !text.empty() && start <= text.size();) {
         std::u32string_view paragraph = text.substr(start, text.find(U'\n', start) - start);
         start += paragraph.size() + 1;
@@ -49,7 +56,6 @@ std::vector<TextLine> breakLines(std::u32string_view text, float wrapWidth, cons
             paragraph.remove_prefix(std::min(nextWord, paragraph.size()));
         } while (!paragraph.empty());
     }
-    return lines;
 }
 
 float widestLine(const std::vector<TextLine>& lines)

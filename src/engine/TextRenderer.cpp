@@ -15,20 +15,33 @@ namespace {
 constexpr size_t kSpareTextures = 64;
 constexpr Rgba8 kInk{255, 255, 255, 255};
 
+/// The characters and lines of a text being set. They keep their memory from text to text, so that setting one
+/// allocates nothing once they have had room for it. Only one block at a time may use them.
+struct LineBuffers {
+    std::u32string codes;
+    std::vector<TextLine> lines;
+};
+
 /// A text broken into lines.
 class TextBlock {
 public:
-    /// Without a face the block is empty.
-    TextBlock(std::string_view text, const TextStyle& style, FontFace* face)
-        : m_style(style), m_face(face), m_text(face ? StringUtil::utf8to32(text) : U"")
+    /// Without a face the block is empty. It holds what it needs in `buffers` while it lives.
+    TextBlock(std::string_view text, const TextStyle& style, FontFace* face, LineBuffers& buffers)
+        : m_style(style), m_face(face), m_lines(buffers.lines)
     {
-        if (m_text.empty())
+        std::u32string& codes = buffers.codes;
+        codes.clear();
+        m_lines.clear();
+        if (face)
+            StringUtil::utf8to32(text, codes);
+        if (codes.empty())
             return;
         const bool wraps = style.wrapWidth > 0;
         const float room = wraps ? std::max(1.f, style.wrapWidth - face->overhang()) : 0;
-        m_lines = breakLines(m_text, room, [face](char32_t previous, char32_t code) {
-            return face->kerning(previous, code) + face->advance(code);
-        });
+        breakLines(
+            codes, room,
+            [face](char32_t previous, char32_t code) { return face->kerning(previous, code) + face->advance(code); },
+            m_lines);
         m_size = {wraps ? std::ceil(style.wrapWidth) : widestLine(m_lines) + face->overhang(),
                   face->lineHeight() * static_cast<float>(m_lines.size())};
     }
@@ -60,8 +73,7 @@ public:
 private:
     const TextStyle& m_style;
     FontFace* m_face;
-    std::u32string m_text;
-    std::vector<TextLine> m_lines;
+    std::vector<TextLine>& m_lines;
     Size m_size;
 };
 
@@ -94,6 +106,7 @@ struct TextRenderer::Caches {
     Ref<SpriteFrame> solid;  ///< A patch of ink on the atlas, from whose centre underlines are drawn.
     std::map<std::pair<std::string, TextStyle>, Ref<Texture>> textures;
     size_t textureLimit = kSpareTextures;
+    LineBuffers lines;
 };
 
 TextRenderer::TextRenderer() : m_caches(std::make_unique<Caches>()) {}
@@ -108,30 +121,37 @@ TextRenderer& TextRenderer::getInstance()
 
 Size TextRenderer::measure(std::string_view text, const TextStyle& style)
 {
-    return TextBlock(text, style, m_caches->fonts.faceFor(style)).size();
+    return TextBlock(text, style, m_caches->fonts.faceFor(style), m_caches->lines).size();
 }
 
 TextLayout TextRenderer::layout(std::string_view text, const TextStyle& style)
 {
+    TextLayout result;
+    layout(text, style, result);
+    return result;
+}
+
+void TextRenderer::layout(std::string_view text, const TextStyle& style, TextLayout& into)
+{
     Caches& caches = *m_caches;
-    const TextBlock block(text, style, caches.fonts.faceFor(style));
-    TextLayout result{block.size(), {}};
+    const TextBlock block(text, style, caches.fonts.faceFor(style), caches.lines);
+    into.size = block.size();
+    into.quads.clear();
     block.place(
         [&](FontFace::Glyph& glyph, Vec2 topLeft) {
             if (!glyph.inAtlas)
                 glyph.inAtlas = caches.atlas.add(glyph.picture);
             if (const SpriteFrame* frame = glyph.inAtlas.get()) {
                 const auto [width, height] = frame->rect().size();
-                result.quads.push_back({frame->texture(), {topLeft.x, topLeft.y, width, height}, frame->uv()});
+                into.quads.push_back({frame->texture(), {topLeft.x, topLeft.y, width, height}, frame->uv()});
             }
         },
         [&](const Rect& rule) {
             if (!caches.solid)
                 caches.solid = caches.atlas.add(solidImage({3, 3}));
             const Vec2 center = caches.solid->uv().center();
-            result.quads.push_back({caches.solid->texture(), rule, {center.x, center.y, 0, 0}});
+            into.quads.push_back({caches.solid->texture(), rule, {center.x, center.y, 0, 0}});
         });
-    return result;
 }
 
 Ref<Texture> TextRenderer::toTexture(std::string_view text, const TextStyle& style)
@@ -163,7 +183,7 @@ void TextRenderer::clear()
 
 Image TextRenderer::paint(std::string_view text, const TextStyle& style)
 {
-    const TextBlock block(text, style, m_caches->fonts.faceFor(style));
+    const TextBlock block(text, style, m_caches->fonts.faceFor(style), m_caches->lines);
     const auto [width, height] = block.size();
     if (std::max(width, height) > Image::kMaxSide)
         return {};

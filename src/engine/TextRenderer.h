@@ -35,6 +35,9 @@ public:
 
     /// Quads on the glyph atlas: the way to draw many texts in one call, and texts that change often.
     TextLayout layout(std::string_view text, const TextStyle& style);
+    /// The same in place of what `into` held, keeping its memory: a text that changes often allocates nothing once its
+    /// glyphs have had room.
+    void layout(std::string_view text, const TextStyle& style, TextLayout& into);
 
     /// The text as a texture of its own, shared with the holders of an equal one. Null for a text of size 0, or one
     /// too large for a texture.

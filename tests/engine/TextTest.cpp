@@ -119,6 +119,32 @@ TEST_F(TextTest, RasterisesEachGlyphOnceAndNothingForMeasuring)
     EXPECT_EQ(text.rasterizedGlyphCount(), 2u);
 }
 
+TEST_F(TextTest, ALayoutMadeInPlaceOfAnotherLeavesNothingOfIt)
+{
+    const struct {
+        std::string_view words;
+        TextStyle style;
+    } texts[] = {
+        {"Jackpot is\nyours today", {.size = 30, .underline = true, .wrapWidth = 120}},
+        {"75", {.size = 24}},
+        {"Añejo\n\n1,250", {.size = 20, .align = TextAlign::Center}},
+        {"x", {.size = 0}},  // No font has that size: nothing at all.
+        {"7", {.size = 24}},
+    };
+    TextLayout reused;
+    for (const auto& [words, style] : texts) {
+        text.layout(words, style, reused);
+        const TextLayout fresh = text.layout(words, style);
+        EXPECT_EQ(reused.size, fresh.size) << words;
+        ASSERT_EQ(reused.quads.size(), fresh.quads.size()) << words;
+        for (size_t i = 0; i < fresh.quads.size(); ++i) {
+            EXPECT_EQ(reused.quads[i].texture, fresh.quads[i].texture);
+            EXPECT_EQ(reused.quads[i].rect, fresh.quads[i].rect);
+            EXPECT_EQ(reused.quads[i].uv, fresh.quads[i].uv);
+        }
+    }
+}
+
 TEST_F(TextTest, AFullAtlasPageIsFollowedByAnother)
 {
     const Image before = drawText("Q", {.size = 100});

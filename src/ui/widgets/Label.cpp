@@ -90,9 +90,13 @@ void Label::validateText()
 
 void Label::updateText()
 {
-    m_layout = {};
-    if (!StringUtil::isSpace(m_text))
-        m_layout = engine::TextRenderer::getInstance().layout(m_text, getTextStyle());
+    // In place, so that a number that changes in every frame allocates nothing.
+    if (StringUtil::isSpace(m_text)) {
+        m_layout.size = {};
+        m_layout.quads.clear();
+    } else {
+        engine::TextRenderer::getInstance().layout(m_text, getTextStyle(), m_layout);
+    }
 }
 
 Point Label::getAlignmentOffset(Size block) const
