@@ -380,15 +380,16 @@ private:
     void renderNow(Point origin, IStyle::STATE given);
     /// Draws what a record of this window's kept; windows in it that have changed are drawn afresh.
     void replay(RenderRecord& record);
-    void replayOps(const RenderRecord& record, size_t from, size_t to);
-    void replayWindow(const RenderRecord::Op& op);
+    void replayOps(const RenderRecord& record, uint32_t from, uint32_t to);
+    void replayWindow(const RenderRecord::WindowOp& op);
     /// A record that a frame begins with: the ranges of the children that have changed are drawn again and take the
     /// place of what they drew before, and where its triangles went among the batches is kept.
     void replayTop(RenderRecord& record, bool patching);
     void redrawRange(RenderRecord& record, size_t range);
     [[nodiscard]] bool isPatchedInPlace() const;
-    /// Copies ops `[begin, end)` of `from` into `into`, with the records of the unchanged windows among them.
-    static void flattenInto(const RenderRecord& from, size_t begin, size_t end, RenderRecord& into);
+    /// Copies the ops of `from` from position `begin` to `end` into `into`, with the records of the unchanged windows
+    /// among them.
+    static void flattenInto(const RenderRecord& from, uint32_t begin, uint32_t end, RenderRecord& into);
     static void flattenInPlace(RenderRecord& record);
     void renderInto(RenderRecord* outer, Point origin, IStyle::STATE state);
     /// The ancestors take in what this window draws now.

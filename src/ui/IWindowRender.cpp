@@ -12,30 +12,9 @@ namespace {
 /// no visit to the window.
 constexpr size_t kCopiedUpTo = 8;
 
-/// Copies one op that is not a window.
-void copyOp(const RenderRecord& from, const RenderRecord::Op& op, RenderRecord& into)
-{
-    switch (op.kind) {
-    case RenderRecord::Kind::TRIANGLES:
-        into.addTriangles(*op.texture, op.matrix, op.bounds);
-        for (const RenderRecord::Primitive& primitive : from.getPrimitives(op))
-            into.addPrimitive(from.getVertices(primitive), from.getIndices(primitive));
-        break;
-    case RenderRecord::Kind::PUSH_CLIP: into.addClip(op.clip); break;
-    case RenderRecord::Kind::POP_CLIP: into.addClipEnd(); break;
-    case RenderRecord::Kind::TINT: into.addTint(op.tint); break;
-    case RenderRecord::Kind::COLOR_TRANSFORM:
-        into.addColorTransform(op.hasMatrix ? std::optional(op.matrix) : std::nullopt);
-        break;
-    case RenderRecord::Kind::WINDOW: break;
-    }
-}
-
 bool isCopiedWhole(const RenderRecord& record)
 {
-    const auto ops = record.getOps();
-    return record.isWhole() && record.isSealed() && ops.size() <= kCopiedUpTo &&
-           std::ranges::none_of(ops, [](const RenderRecord::Op& op) { return op.kind == RenderRecord::Kind::WINDOW; });
+    return record.isWhole() && record.isSealed() && record.getOpCount() <= kCopiedUpTo && !record.holdsWindows();
 }
 
 }  // namespace
@@ -71,8 +50,7 @@ void IWindow::renderInto(RenderRecord* outer, Point origin, IStyle::STATE state)
     if (!outer || !seen)
         return;
     if (outer->isWhole() && isCopiedWhole(m_record)) {
-        for (const RenderRecord::Op& op : m_record.getOps())
-            copyOp(m_record, op, *outer);
+        outer->addOps(m_record, 0, m_record.getEnd());
         outer->addArea(m_record.getArea());
     } else {
         outer->addWindow(*this, origin, state, m_record.isWhole() ? &m_record : nullptr);
@@ -211,21 +189,27 @@ bool IWindow::isPatchedInPlace() const
     return m_belowChanged && !m_parent && m_record.isRanged();
 }
 
-void IWindow::flattenInto(const RenderRecord& from, size_t begin, size_t end, RenderRecord& into)
+void IWindow::flattenInto(const RenderRecord& from, uint32_t begin, uint32_t end, RenderRecord& into)
 {
-    // What `replayWindow` would draw from a window's own record goes in; the rest stays a window.
-    for (const RenderRecord::Op& op : from.getOps().subspan(begin, end - begin)) {
-        if (op.kind != RenderRecord::Kind::WINDOW) {
-            copyOp(from, op, into);
-        } else if (const IWindow* window = op.window; !window->m_renderStale && !window->m_belowChanged &&
-                                                      window->m_record.isWhole() &&
-                                                      window->m_record.getGeneration() == op.generation) {
-            flattenInto(window->m_record, 0, window->m_record.getOps().size(), into);
+    // What `replayWindow` would draw from a window's own record goes in; the rest stays a window. The ops between
+    // windows go in as they lie.
+    uint32_t copied = begin;
+    for (const RenderRecord::Op& op : from.getOps(begin, end)) {
+        if (op.kind != RenderRecord::Kind::WINDOW)
+            continue;
+        into.addOps(from, copied, from.positionOf(op));
+        copied = from.positionOf(op) + op.size;
+        const auto& kept = static_cast<const RenderRecord::WindowOp&>(op);
+        if (const IWindow* window = kept.window; !window->m_renderStale && !window->m_belowChanged &&
+                                                 window->m_record.isWhole() &&
+                                                 window->m_record.getGeneration() == kept.generation) {
+            flattenInto(window->m_record, 0, window->m_record.getEnd(), into);
             into.addArea(window->m_record.getArea());
         } else {
-            into.addWindow(*op.window, op.origin, op.state, nullptr);
+            into.addWindow(*kept.window, kept.origin, kept.getState(), nullptr);
         }
     }
+    into.addOps(from, copied, end);
 }
 
 namespace {
@@ -244,7 +228,7 @@ void IWindow::flattenInPlace(RenderRecord& record)
     RenderRecord& flat = scratchRecord(0);
     flat.begin(record.getContext(), record.isWhole(), true);
     flat.addArea(record.getArea());
-    size_t op = 0;
+    uint32_t op = 0;
     for (const RenderRecord::Range& range : record.getRanges()) {
         flattenInto(record, op, range.firstOp, flat);
         flat.beginRange(*range.window, range.origin, range.state);
@@ -252,14 +236,14 @@ void IWindow::flattenInPlace(RenderRecord& record)
         flat.endRange();
         op = range.endOp;
     }
-    flattenInto(record, op, record.getOps().size(), flat);
+    flattenInto(record, op, record.getEnd(), flat);
     record.swapContent(flat);
 }
 
 void IWindow::replay(RenderRecord& record)
 {
     if (g_replayDepth > 0 || !record.isRanged()) {
-        replayOps(record, 0, record.getOps().size());
+        replayOps(record, 0, record.getEnd());
         UiSystem::getInstance().addArea(record.getArea());
         return;
     }
@@ -269,20 +253,21 @@ void IWindow::replay(RenderRecord& record)
     --g_replayDepth;
 }
 
-void IWindow::replayOps(const RenderRecord& record, size_t from, size_t to)
+void IWindow::replayOps(const RenderRecord& record, uint32_t from, uint32_t to)
 {
+    using Kind = RenderRecord::Kind;
     UiRenderer& renderer = UiRenderer::getInstance();
     UiSystem& ui = UiSystem::getInstance();
     ++g_replayDepth;
-    for (const RenderRecord::Op& op : record.getOps().subspan(from, to - from)) {
+    for (const RenderRecord::Op& op : record.getOps(from, to)) {
         switch (op.kind) {
-        case RenderRecord::Kind::TRIANGLES: renderer.replayTriangles(record, op); break;
-        case RenderRecord::Kind::WINDOW: replayWindow(op); break;
-        case RenderRecord::Kind::PUSH_CLIP: ui.pushClipInfo({true, op.clip}); break;
-        case RenderRecord::Kind::POP_CLIP: ui.popClipInfo(); break;
-        case RenderRecord::Kind::TINT: renderer.setTintColor(op.tint); break;
-        case RenderRecord::Kind::COLOR_TRANSFORM:
-            renderer.setColorTransform(op.hasMatrix ? std::optional(op.matrix) : std::nullopt);
+        case Kind::TRIANGLES: renderer.replayTriangles(static_cast<const RenderRecord::TrianglesOp&>(op)); break;
+        case Kind::WINDOW: replayWindow(static_cast<const RenderRecord::WindowOp&>(op)); break;
+        case Kind::PUSH_CLIP: ui.pushClipInfo({true, static_cast<const RenderRecord::ClipOp&>(op).clip}); break;
+        case Kind::POP_CLIP: ui.popClipInfo(); break;
+        case Kind::TINT: renderer.setTintColor(static_cast<const RenderRecord::TintOp&>(op).tint); break;
+        case Kind::COLOR_TRANSFORM:
+            renderer.setColorTransform(static_cast<const RenderRecord::ColorTransformOp&>(op).getTransform());
             break;
         }
     }
@@ -293,7 +278,7 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
 {
     UiRenderer& renderer = UiRenderer::getInstance();
     // A window that draws afresh in it would draw otherwise than the tape says.
-    TopRecord* const top = record.getOps().size() >= kFlattenFrom ? &topRecordFor(record) : nullptr;
+    TopRecord* const top = record.getOpCount() >= kFlattenFrom ? &topRecordFor(record) : nullptr;
     const bool taping = top && record.isSealed() && !renderer.hasOpenBatches();
     if (taping) {
         using enum UiRenderer::TapeMode;
@@ -304,11 +289,11 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
     // While the tape is written, where each range lies on it is written down too.
     const bool everyRange = taping && !top->taped;
     if (!patching && !everyRange) {
-        replayOps(record, 0, record.getOps().size());
+        replayOps(record, 0, record.getEnd());
     } else {
         // The ranges in between are drawn as they stand, and move along the tape by what the changed ones took more.
         int64_t shift = 0;
-        size_t op = 0;
+        uint32_t op = 0;
         size_t lastChanged = record.getRanges().size();
         for (size_t i = 0; patching && i < record.getRanges().size(); ++i) {
             if (record.getRanges()[i].changed)
@@ -338,7 +323,7 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
             }
             op = record.getRanges()[i].endOp;
         }
-        replayOps(record, op, record.getOps().size());
+        replayOps(record, op, record.getEnd());
     }
     UiSystem::getInstance().addArea(area);
 
@@ -370,7 +355,7 @@ void IWindow::redrawRange(RenderRecord& record, size_t index)
     RenderRecord& flat = scratchRecord(1);
     flat.begin(record.getContext(), record.isWhole(), true);
     flat.beginRange(*range.window, range.origin, range.state);
-    flattenInto(drawn, 0, drawn.getOps().size(), flat);
+    flattenInto(drawn, 0, drawn.getEnd(), flat);
     flat.endRange();
     record.splice(index, flat);
 
@@ -381,7 +366,7 @@ void IWindow::redrawRange(RenderRecord& record, size_t index)
     range.window->m_rangeIndex = static_cast<uint32_t>(index);
 }
 
-void IWindow::replayWindow(const RenderRecord::Op& op)
+void IWindow::replayWindow(const RenderRecord::WindowOp& op)
 {
     IWindow* window = op.window;
     // A window that left this one made it stale; one that went may be gone.
@@ -392,7 +377,7 @@ void IWindow::replayWindow(const RenderRecord::Op& op)
         window->m_record.getGeneration() == op.generation)
         window->replay(window->m_record);
     else
-        window->systemRender(op.origin, op.state);
+        window->systemRender(op.origin, op.getState());
 }
 
 void IWindow::renderTinted(Point origin, IStyle::STATE state)

@@ -9,6 +9,7 @@
 #include "ui/widgets/Picture.h"
 #include "ui/widgets/ScrollContainer.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -520,6 +521,35 @@ TEST_F(KeptBoard, AClipThatGoesAwayLeavesWhatWasDrawnBeforeItUnderWhatComesAfter
     load(R"(<Panel x="600" y="300" width="50" height="50" style="red"/>)");
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"the clipped square is hidden", [&] { holder->getChild(0)->setVisible(false); }},
+    };
+    expectEachAsDrawnAfresh(changes);
+}
+
+TEST_F(KeptBoard, SquaresDrawnAsGridsOfTrianglesAmongQuadsDrawAsAFreshFrameWould)
+{
+    // A grid's triangles are a list of their own, with an odd number of indices, where pictures and texts are quads.
+    engine::Image art(12, 12);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x)
+            art.at(x, y) =
+                std::min({x, y, 11 - x, 11 - y}) < 3 ? engine::Rgba8{0, 200, 0, 255} : engine::Rgba8{200, 0, 0, 255};
+    }
+    savePng(art, host.dataDirectory() / "framed.png");
+    ASSERT_TRUE(resources.parseImagePieceFromXml(host.dataDirectory().string(), R"(<List><ImageList>
+        <Image id="kept_framed" file_name="framed.png" width="12" height="12"/></ImageList><PieceList>
+        <Piece id="framed" image_id="kept_framed" x="0" y="0" width="12" height="12"/></PieceList></List>)"));
+    ASSERT_TRUE(resources.parseNineGridStyleFromXml(R"(<List>
+        <NineGridStyle id="grid"><normal piece_id="framed" min_x="3" min_y="3" max_x="9" max_y="9"/></NineGridStyle>
+        <NineGridStyle id="column"><normal piece_id="framed" min_y="3" max_y="9"/></NineGridStyle></List>)"));
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (cell % 4 != 0)
+            square(cell)->setBgStyle(cell % 4 == 1 ? "grid" : "column");
+    }
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the number on a grid gains digits", [&] { labels[5]->setText("888"); }},
+        {"a picture becomes a grid", [&] { square(8)->setBgStyle("grid"); }},
+        {"a grid becomes a picture", [&] { square(9)->setBgStyle("red"); }},
+        {"two grids change at once", [&] { square(13)->setBgStyle("column"), square(30)->setBgStyle("grid"); }},
     };
     expectEachAsDrawnAfresh(changes);
 }

@@ -1,5 +1,9 @@
 #include "ui/render/RenderRecord.h"
 
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
 namespace {
 
 uint64_t nextGeneration()
@@ -8,26 +12,20 @@ uint64_t nextGeneration()
     return ++generation;
 }
 
-/// Replaces `vector[begin, end)` by `with`.
-template <class T>
-void replaceSpan(std::vector<T>& vector, size_t begin, size_t end, std::span<const T> with)
+/// Every op lies at a multiple of this, as its pointers need.
+constexpr size_t kAlignment = 8;
+/// What a record takes when it first keeps anything: a quad of triangles and more, or a few windows. Growing by small
+/// steps would cost an allocation each.
+constexpr size_t kFirstRoom = 256;
+
+constexpr size_t aligned(size_t size)
 {
-    const size_t old = end - begin;
-    const auto at = vector.begin() + static_cast<ptrdiff_t>(begin);
-    if (with.size() > old)
-        vector.insert(at + static_cast<ptrdiff_t>(old), with.size() - old, T{});
-    else
-        vector.erase(at + static_cast<ptrdiff_t>(with.size()), at + static_cast<ptrdiff_t>(old));
-    std::ranges::copy(with, vector.begin() + static_cast<ptrdiff_t>(begin));
+    return (size + kAlignment - 1) / kAlignment * kAlignment;
 }
 
-template <class T, class Field>
-void shiftFrom(std::vector<T>& vector, size_t from, Field T::* field, ptrdiff_t by)
+bool isQuad(std::span<const RenderRecord::Vertex> vertices, std::span<const uint16_t> indices)
 {
-    if (by == 0)
-        return;
-    for (size_t i = from; i < vector.size(); ++i)
-        vector[i].*field = static_cast<Field>(static_cast<ptrdiff_t>(vector[i].*field) + by);
+    return vertices.size() == 4 && std::ranges::equal(indices, VertexCache::kQuadIndices);
 }
 
 }  // namespace
@@ -40,94 +38,135 @@ void RenderRecord::begin(const Context& context, bool whole, bool ranged)
     m_replayable = true;
     m_ranged = ranged;
     m_unsealed = 0;
+    m_opCount = 0;
+    m_windowCount = 0;
+    m_lastTriangles = kNoOp;
     m_bounds = {};
     m_area = 0;
-    m_ops.clear();
-    m_primitives.clear();
-    m_vertices.clear();
-    m_indices.clear();
+    m_bytes.clear();
     m_ranges.clear();
-    // Room for a few quads or windows at once: most windows draw no more, and growing by steps would cost an allocation
-    // each. A record of children holds no triangles, and it is made for the first time in the frame that shows a new
-    // window, with all else that such a frame builds.
-    constexpr size_t kQuads = 4;
-    if (m_ops.capacity() == 0)
-        m_ops.reserve(kQuads);
-    if (whole && m_primitives.capacity() == 0) {
-        m_primitives.reserve(kQuads);
-        m_vertices.reserve(4 * kQuads);
-        m_indices.reserve(6 * kQuads);
-    }
 }
 
-RenderRecord::Op& RenderRecord::addOp(Kind kind)
+void RenderRecord::put(const void* data, size_t size)
 {
-    Op& op = m_ops.emplace_back();
+    if (m_bytes.capacity() == 0)
+        m_bytes.reserve(std::max(kFirstRoom, size));
+    const auto* bytes = static_cast<const std::byte*>(data);
+    m_bytes.insert(m_bytes.end(), bytes, bytes + size);
+}
+
+template <class T>
+void RenderRecord::addOp(T op, Kind kind)
+{
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % kAlignment == 0 && alignof(T) <= kAlignment);
     op.kind = kind;
-    op.first = static_cast<uint32_t>(m_primitives.size());
-    return op;
+    op.size = sizeof(T);
+    m_lastTriangles = kind == Kind::TRIANGLES ? getEnd() : kNoOp;
+    put(&op, sizeof(T));
+    ++m_opCount;
 }
 
 void RenderRecord::addTriangles(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds)
 {
-    Op& op = addOp(Kind::TRIANGLES);
+    TrianglesOp op;
+    op.flag = true;  // Quads, until a list of triangles comes.
     op.texture = &texture;
     op.matrix = colorMatrix;
     op.bounds = bounds;
-    op.first = static_cast<uint32_t>(m_primitives.size());
+    addOp(op, Kind::TRIANGLES);
     m_bounds.include(bounds);
 }
 
 void RenderRecord::addPrimitive(std::span<const Vertex> vertices, std::span<const uint16_t> indices)
 {
-    m_primitives.push_back({static_cast<uint32_t>(m_vertices.size()), static_cast<uint32_t>(m_indices.size()),
-                            static_cast<uint16_t>(vertices.size()), static_cast<uint16_t>(indices.size())});
-    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
-    m_indices.insert(m_indices.end(), indices.begin(), indices.end());
-    ++m_ops.back().count;
+    const bool quad = isQuad(vertices, indices);
+    if (const auto& last = opAt<TrianglesOp>(m_lastTriangles); last.vertexCount > 0 && !(quad && last.holdsQuads())) {
+        TrianglesOp next = last;
+        next.flag = true;
+        next.vertexCount = 0;
+        next.indexCount = 0;
+        addOp(next, Kind::TRIANGLES);
+    }
+    const size_t vertexBytes = vertices.size_bytes();
+    const size_t indexBytes = quad ? 0 : indices.size_bytes();
+    const size_t padding = aligned(vertexBytes + indexBytes) - vertexBytes - indexBytes;
+    auto& op = opAt<TrianglesOp>(m_lastTriangles);
+    op.vertexCount += static_cast<uint32_t>(vertices.size());
+    op.size += static_cast<uint32_t>(vertexBytes + indexBytes + padding);
+    if (!quad) {
+        op.flag = false;
+        op.indexCount = static_cast<uint32_t>(indices.size());
+    }
+    // `op` is gone once the bytes move.
+    put(vertices.data(), vertexBytes);
+    if (!quad) {
+        put(indices.data(), indexBytes);
+        constexpr std::array<std::byte, kAlignment> kZeros{};
+        put(kZeros.data(), padding);
+    }
 }
 
 void RenderRecord::addWindow(IWindow& window, Point origin, IStyle::STATE state, const RenderRecord* kept)
 {
-    Op& op = addOp(Kind::WINDOW);
+    WindowOp op;
     op.window = &window;
     op.origin = origin;
-    op.state = state;
+    op.state = static_cast<uint8_t>(state);
     if (kept && kept->isReplayable())
         op.generation = kept->getGeneration();
-    op.sealed = kept && kept->isSealed();
-    if (op.sealed)
+    op.flag = kept && kept->isSealed();
+    if (op.isSealed())
         m_bounds.include(kept->getBounds());
     else
         ++m_unsealed;
+    ++m_windowCount;
+    addOp(op, Kind::WINDOW);
 }
 
 void RenderRecord::addClip(const Rect& rect)
 {
-    addOp(Kind::PUSH_CLIP).clip = rect;
+    ClipOp op;
+    op.clip = rect;
+    addOp(op, Kind::PUSH_CLIP);
 }
 
 void RenderRecord::addClipEnd()
 {
-    addOp(Kind::POP_CLIP);
+    addOp(Op{}, Kind::POP_CLIP);
 }
 
 void RenderRecord::addTint(Color tint)
 {
-    addOp(Kind::TINT).tint = tint;
+    TintOp op;
+    op.tint = tint;
+    addOp(op, Kind::TINT);
 }
 
 void RenderRecord::addColorTransform(const std::optional<Matrix>& transform)
 {
-    Op& op = addOp(Kind::COLOR_TRANSFORM);
-    op.hasMatrix = transform.has_value();
+    ColorTransformOp op;
+    op.flag = transform.has_value();
     if (transform)
         op.matrix = *transform;
+    addOp(op, Kind::COLOR_TRANSFORM);
+}
+
+void RenderRecord::addOps(const RenderRecord& from, uint32_t first, uint32_t end)
+{
+    if (first == end)
+        return;
+    put(from.m_bytes.data() + first, end - first);
+    for (const Op& op : from.getOps(first, end)) {
+        ++m_opCount;
+        if (op.kind == Kind::TRIANGLES)
+            m_bounds.include(static_cast<const TrianglesOp&>(op).bounds);
+    }
+    m_lastTriangles = kNoOp;
 }
 
 void RenderRecord::beginRange(IWindow& window, Point origin, IStyle::STATE state)
 {
-    const auto at = static_cast<uint32_t>(m_ops.size());
+    const uint32_t at = getEnd();
     // The area is counted up from here, and `endRange` takes it off again.
     m_ranges.push_back({&window, at, at, origin, state, -m_area});
 }
@@ -135,71 +174,47 @@ void RenderRecord::beginRange(IWindow& window, Point origin, IStyle::STATE state
 void RenderRecord::endRange()
 {
     Range& range = m_ranges.back();
-    range.endOp = static_cast<uint32_t>(m_ops.size());
+    range.endOp = getEnd();
     range.area += m_area;
-}
-
-size_t RenderRecord::primitiveAt(size_t op) const
-{
-    return op < m_ops.size() ? m_ops[op].first : m_primitives.size();
-}
-
-size_t RenderRecord::vertexAt(size_t primitive) const
-{
-    return primitive < m_primitives.size() ? m_primitives[primitive].firstVertex : m_vertices.size();
-}
-
-size_t RenderRecord::indexAt(size_t primitive) const
-{
-    return primitive < m_primitives.size() ? m_primitives[primitive].firstIndex : m_indices.size();
 }
 
 void RenderRecord::splice(size_t index, const RenderRecord& from)
 {
     const Range old = m_ranges[index];
-    const size_t firstPrimitive = primitiveAt(old.firstOp);
-    const size_t endPrimitive = primitiveAt(old.endOp);
-    const size_t firstVertex = vertexAt(firstPrimitive);
-    const size_t firstIndex = indexAt(firstPrimitive);
-    const auto grown = [](size_t added, size_t begin, size_t end) {
-        return static_cast<ptrdiff_t>(added) - static_cast<ptrdiff_t>(end - begin);
-    };
-    const ptrdiff_t vertices = grown(from.m_vertices.size(), firstVertex, vertexAt(endPrimitive));
-    const ptrdiff_t indices = grown(from.m_indices.size(), firstIndex, indexAt(endPrimitive));
-    const ptrdiff_t primitives = grown(from.m_primitives.size(), firstPrimitive, endPrimitive);
-    const ptrdiff_t ops = grown(from.m_ops.size(), old.firstOp, old.endOp);
-
-    for (size_t i = old.firstOp; i < old.endOp; ++i) {
-        if (m_ops[i].kind == Kind::WINDOW && !m_ops[i].sealed)
+    for (const Op& op : getOps(old.firstOp, old.endOp)) {
+        --m_opCount;
+        if (op.kind != Kind::WINDOW)
+            continue;
+        --m_windowCount;
+        if (!static_cast<const WindowOp&>(op).isSealed())
             --m_unsealed;
     }
+    m_opCount += from.m_opCount;
+    m_windowCount += from.m_windowCount;
     m_unsealed += from.m_unsealed;
 
-    replaceSpan<Vertex>(m_vertices, firstVertex, vertexAt(endPrimitive), from.m_vertices);
-    replaceSpan<uint16_t>(m_indices, firstIndex, indexAt(endPrimitive), from.m_indices);
+    const size_t oldSize = old.endOp - old.firstOp;
+    const size_t newSize = from.m_bytes.size();
+    const size_t common = std::min(oldSize, newSize);
+    if (common > 0)
+        std::memcpy(m_bytes.data() + old.firstOp, from.m_bytes.data(), common);
+    const auto end = m_bytes.begin() + old.endOp;
+    if (newSize > oldSize)
+        m_bytes.insert(end, from.m_bytes.begin() + static_cast<ptrdiff_t>(common), from.m_bytes.end());
+    else
+        m_bytes.erase(m_bytes.begin() + static_cast<ptrdiff_t>(old.firstOp + newSize), end);
+    m_lastTriangles = kNoOp;
 
-    replaceSpan<Primitive>(m_primitives, firstPrimitive, endPrimitive, from.m_primitives);
-    const size_t primitivesAfter = firstPrimitive + from.m_primitives.size();
-    for (size_t i = firstPrimitive; i < primitivesAfter; ++i) {
-        m_primitives[i].firstVertex += static_cast<uint32_t>(firstVertex);
-        m_primitives[i].firstIndex += static_cast<uint32_t>(firstIndex);
+    const auto grown = static_cast<int64_t>(newSize) - static_cast<int64_t>(oldSize);
+    for (Range& later : std::span(m_ranges).subspan(index + 1)) {
+        later.firstOp = static_cast<uint32_t>(later.firstOp + grown);
+        later.endOp = static_cast<uint32_t>(later.endOp + grown);
     }
-    shiftFrom(m_primitives, primitivesAfter, &Primitive::firstVertex, vertices);
-    shiftFrom(m_primitives, primitivesAfter, &Primitive::firstIndex, indices);
-
-    replaceSpan<Op>(m_ops, old.firstOp, old.endOp, from.m_ops);
-    const size_t opsAfter = old.firstOp + from.m_ops.size();
-    for (size_t i = old.firstOp; i < opsAfter; ++i)
-        m_ops[i].first += static_cast<uint32_t>(firstPrimitive);
-    shiftFrom(m_ops, opsAfter, &Op::first, primitives);
-
-    shiftFrom(m_ranges, index + 1, &Range::firstOp, ops);
-    shiftFrom(m_ranges, index + 1, &Range::endOp, ops);
     const Range& fresh = from.m_ranges.front();
     Range& range = m_ranges[index];
     range = fresh;
     range.firstOp = old.firstOp;
-    range.endOp = static_cast<uint32_t>(opsAfter);
+    range.endOp = static_cast<uint32_t>(old.firstOp + newSize);
     range.tapeBegin = old.tapeBegin;
     range.tapeEnd = old.tapeEnd;
     range.changed = false;
@@ -210,11 +225,12 @@ void RenderRecord::splice(size_t index, const RenderRecord& from)
 void RenderRecord::swapContent(RenderRecord& other)
 {
     std::swap(m_unsealed, other.m_unsealed);
+    std::swap(m_opCount, other.m_opCount);
+    std::swap(m_windowCount, other.m_windowCount);
     std::swap(m_bounds, other.m_bounds);
     std::swap(m_area, other.m_area);
-    m_ops.swap(other.m_ops);
-    m_primitives.swap(other.m_primitives);
-    m_vertices.swap(other.m_vertices);
-    m_indices.swap(other.m_indices);
+    m_bytes.swap(other.m_bytes);
     m_ranges.swap(other.m_ranges);
+    m_lastTriangles = kNoOp;
+    other.m_lastTriangles = kNoOp;
 }

@@ -6,6 +6,7 @@
 #include "ui/render/VertexCache.h"
 #include "ui/resources/IStyle.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -16,7 +17,9 @@ class IWindow;
 /// windows that it drew inside itself, and the changes of clip, tint and colour transform in between. Drawing it again
 /// makes the same calls into the renderer, so the frame comes out the same, batches and all.
 ///
-/// It keeps its memory from frame to frame.
+/// The ops lie one after the other in one block of memory, each as long as its kind needs, triangles with their
+/// vertices; an op is found by its position, in bytes from the first. Nothing in an op refers to another place in the
+/// record, so ops are copied from record to record as they lie. The record keeps its memory from frame to frame.
 class RenderRecord {
 public:
     using Vertex = VertexCache::VERTEX_ATTR_tag;
@@ -36,35 +39,83 @@ public:
 
     enum class Kind : uint8_t { TRIANGLES, WINDOW, PUSH_CLIP, POP_CLIP, TINT, COLOR_TRANSFORM };
 
-    struct Primitive {
-        uint32_t firstVertex = 0;
-        uint32_t firstIndex = 0;
-        uint16_t vertexCount = 0;
-        uint16_t indexCount = 0;
+    /// How every op begins; `kind` tells which of those below it is.
+    struct Op {
+        Kind kind = Kind::POP_CLIP;
+        bool flag = false;  ///< WINDOW: sealed; TRIANGLES: quads; COLOR_TRANSFORM: sets a matrix.
+        uint8_t state = 0;  ///< WINDOW: the state it was handed.
+        uint32_t size = 0;  ///< In bytes, all that belongs to the op included.
+    };
+    struct WindowOp : Op {
+        uint64_t generation = 0;  ///< Of its record when this was kept.
+        IWindow* window = nullptr;
+        Point origin;
+        [[nodiscard]] IStyle::STATE getState() const { return static_cast<IStyle::STATE>(state); }
+        /// Whether its record held all it drew.
+        [[nodiscard]] bool isSealed() const { return flag; }
+    };
+    /// Followed by its vertices and, unless it holds quads, its indices.
+    struct TrianglesOp : Op {
+        /// Not held: the renderer's epoch moves on when an image lets its texture go.
+        engine::Texture* texture = nullptr;
+        Matrix matrix{1};  ///< The colour matrix.
+        Bounds bounds;     ///< In scene coordinates.
+        uint32_t vertexCount = 0;
+        uint32_t indexCount = 0;  ///< Of its one list; none when it holds quads.
+
+        /// Quads of four vertices, each drawn by `VertexCache::kQuadIndices`; otherwise one list of triangles.
+        [[nodiscard]] bool holdsQuads() const { return flag; }
+        [[nodiscard]] std::span<const Vertex> getVertices() const
+        {
+            return {reinterpret_cast<const Vertex*>(this + 1), vertexCount};
+        }
+        [[nodiscard]] std::span<const uint16_t> getIndices() const
+        {
+            return {reinterpret_cast<const uint16_t*>(getVertices().data() + vertexCount), indexCount};
+        }
+        /// What the batches take for it.
+        [[nodiscard]] size_t getBatchIndexCount() const
+        {
+            return holdsQuads() ? vertexCount / 4 * VertexCache::kQuadIndices.size() : indexCount;
+        }
+    };
+    struct ClipOp : Op {
+        Rect clip;  ///< What was asked for, before it met the clips around it.
+    };
+    struct TintOp : Op {
+        Color tint;
+    };
+    struct ColorTransformOp : Op {
+        Matrix matrix{1};  ///< Unless it removes the transform.
+        [[nodiscard]] std::optional<Matrix> getTransform() const { return flag ? std::optional(matrix) : std::nullopt; }
     };
 
-    struct Op {
-        Kind kind = Kind::TRIANGLES;
-        IStyle::STATE state = IStyle::STATE::NORMAL;  ///< WINDOW: the state it was handed.
-        bool hasMatrix = false;                       ///< COLOR_TRANSFORM: false to remove it.
-        bool sealed = true;                           ///< WINDOW: whether its record held all it drew.
-        uint32_t first = 0;                           ///< Its primitives, which follow those of the ops before.
-        uint32_t count = 0;
-        uint64_t generation = 0;    ///< WINDOW: of its record when this was kept.
-        IWindow* window = nullptr;  ///< WINDOW
-        Point origin;               ///< WINDOW
-        /// TRIANGLES. Not held: the renderer's epoch moves on when an image lets its texture go.
-        engine::Texture* texture = nullptr;
-        Matrix matrix{1};  ///< TRIANGLES: the colour matrix; COLOR_TRANSFORM
-        Bounds bounds;     ///< TRIANGLES: in scene coordinates
-        Rect clip;         ///< PUSH_CLIP: what was asked for, before it met the clips around it
-        Color tint;        ///< TINT
+    /// Goes through ops in order.
+    class OpIterator {
+    public:
+        explicit OpIterator(const std::byte* at) : m_at(at) {}
+        const Op& operator*() const { return *reinterpret_cast<const Op*>(m_at); }
+        OpIterator& operator++()
+        {
+            m_at += (**this).size;
+            return *this;
+        }
+        bool operator==(const OpIterator&) const = default;
+
+    private:
+        const std::byte* m_at;
+    };
+    struct Ops {
+        OpIterator first;
+        OpIterator last;
+        [[nodiscard]] OpIterator begin() const { return first; }
+        [[nodiscard]] OpIterator end() const { return last; }
     };
 
     /// Where one child's drawing lies among the ops, so that it alone can be drawn again when it changes.
     struct Range {
         IWindow* window = nullptr;
-        uint32_t firstOp = 0;
+        uint32_t firstOp = 0;  ///< Positions.
         uint32_t endOp = 0;
         Point origin;
         IStyle::STATE state = IStyle::STATE::NORMAL;
@@ -87,7 +138,8 @@ public:
     /// The window drew through the engine, or asked for what is not there yet: only drawing it afresh will do.
     void markUnreplayable() { m_replayable = false; }
 
-    /// Starts triangles of one texture and colour matrix; `addPrimitive` adds to them.
+    /// Starts triangles of one texture and colour matrix; `addPrimitive` adds to them. A list of triangles that is no
+    /// quad starts triangles of its own.
     void addTriangles(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds);
     void addPrimitive(std::span<const Vertex> vertices, std::span<const uint16_t> indices);
     /// `window` was drawn here; `kept` is its own record when it keeps a whole one, and null when it draws afresh.
@@ -96,6 +148,8 @@ public:
     void addClipEnd();
     void addTint(Color tint);
     void addColorTransform(const std::optional<Matrix>& transform);
+    /// Adds the ops of `from` from position `first` to `end`, which are no windows.
+    void addOps(const RenderRecord& from, uint32_t first, uint32_t end);
     void addArea(float area) { m_area += area; }
     /// In a ranged record, what `window` draws from here to `endRange` is its range; it may be nothing.
     void beginRange(IWindow& window, Point origin, IStyle::STATE state);
@@ -111,7 +165,7 @@ public:
     /// Puts what `from` holds, the drawing of one window in a range of its own, in place of range `index`. The
     /// bounds only grow.
     void splice(size_t index, const RenderRecord& from);
-    /// Takes the ops, ranges and triangles of `other` in exchange for its own: the same drawing, laid out otherwise.
+    /// Takes the ops and ranges of `other` in exchange for its own: the same drawing, laid out otherwise.
     void swapContent(RenderRecord& other);
 
     [[nodiscard]] const Context& getContext() const { return m_context; }
@@ -126,33 +180,34 @@ public:
     /// Changes whenever the record is begun again.
     [[nodiscard]] uint64_t getGeneration() const { return m_generation; }
 
-    [[nodiscard]] std::span<const Op> getOps() const { return m_ops; }
-    /// How many vertices and indices the ops from `op` on hold themselves.
-    [[nodiscard]] std::pair<size_t, size_t> getTrianglesFrom(size_t op) const
+    [[nodiscard]] size_t getOpCount() const { return m_opCount; }
+    [[nodiscard]] bool holdsWindows() const { return m_windowCount > 0; }
+    /// The position after the last op.
+    [[nodiscard]] uint32_t getEnd() const { return static_cast<uint32_t>(m_bytes.size()); }
+    /// The ops from position `first` to `end`.
+    [[nodiscard]] Ops getOps(uint32_t first, uint32_t end) const { return {at(first), at(end)}; }
+    [[nodiscard]] Ops getOps() const { return getOps(0, getEnd()); }
+    /// The position of an op of this record.
+    [[nodiscard]] uint32_t positionOf(const Op& op) const
     {
-        const size_t primitive = primitiveAt(op);
-        return {m_vertices.size() - vertexAt(primitive), m_indices.size() - indexAt(primitive)};
+        return static_cast<uint32_t>(reinterpret_cast<const std::byte*>(&op) - m_bytes.data());
     }
     [[nodiscard]] std::span<Range> getRanges() { return m_ranges; }
-    [[nodiscard]] std::span<const Primitive> getPrimitives(const Op& op) const
-    {
-        return std::span(m_primitives).subspan(op.first, op.count);
-    }
-    [[nodiscard]] std::span<const Vertex> getVertices(const Primitive& primitive) const
-    {
-        return std::span(m_vertices).subspan(primitive.firstVertex, primitive.vertexCount);
-    }
-    [[nodiscard]] std::span<const uint16_t> getIndices(const Primitive& primitive) const
-    {
-        return std::span(m_indices).subspan(primitive.firstIndex, primitive.indexCount);
-    }
 
 private:
-    Op& addOp(Kind kind);
-    /// The first primitive of op `op`, vertex and index of primitive `primitive`; the ends for one past the last.
-    [[nodiscard]] size_t primitiveAt(size_t op) const;
-    [[nodiscard]] size_t vertexAt(size_t primitive) const;
-    [[nodiscard]] size_t indexAt(size_t primitive) const;
+    [[nodiscard]] OpIterator at(uint32_t position) const { return OpIterator(m_bytes.data() + position); }
+    /// Appends `size` bytes.
+    void put(const void* data, size_t size);
+    /// Appends `op` as an op of `kind`.
+    template <class T>
+    void addOp(T op, Kind kind);
+    template <class T>
+    T& opAt(uint32_t position)
+    {
+        return *reinterpret_cast<T*>(m_bytes.data() + position);
+    }
+
+    static constexpr uint32_t kNoOp = UINT32_MAX;
 
     Context m_context;
     uint64_t m_generation = 0;
@@ -160,11 +215,11 @@ private:
     bool m_replayable = false;
     bool m_ranged = false;
     uint32_t m_unsealed = 0;  ///< Windows in it that drew what their records did not hold.
+    uint32_t m_opCount = 0;
+    uint32_t m_windowCount = 0;
+    uint32_t m_lastTriangles = kNoOp;  ///< Where `addPrimitive` adds.
     Bounds m_bounds;
     float m_area = 0;
-    std::vector<Op> m_ops;
-    std::vector<Primitive> m_primitives;
-    std::vector<Vertex> m_vertices;
-    std::vector<uint16_t> m_indices;
+    std::vector<std::byte> m_bytes;
     std::vector<Range> m_ranges;
 };

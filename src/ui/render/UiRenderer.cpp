@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
+constexpr auto& kQuadIndices = VertexCache::kQuadIndices;
 constexpr float kMatrixTolerance = 1.0f / 64;
 constexpr int kRecordsPerFrame = 64;
 
@@ -243,7 +243,17 @@ bool UiRenderer::playRest(const RenderRecord& record, size_t from)
 {
     if (!m_tape || m_tapeMode != TapeMode::PATCH || m_tapeBroken || !m_batchesAsTaped)
         return false;
-    const auto [vertices, indices] = record.getTrianglesFrom(from);
+    using Kind = RenderRecord::Kind;
+    const auto rest = record.getOps(static_cast<uint32_t>(from), record.getEnd());
+    size_t vertices = 0;
+    size_t indices = 0;
+    for (const RenderRecord::Op& op : rest) {
+        if (op.kind == Kind::TRIANGLES) {
+            const auto& triangles = static_cast<const RenderRecord::TrianglesOp&>(op);
+            vertices += triangles.vertexCount;
+            indices += triangles.getBatchIndexCount();
+        }
+    }
     // With room for all of it, no batch fills up, as none did then, and each run of triangles takes one choice.
     for (const VertexCache& batch : std::span(m_batches).first(m_openBatches)) {
         if (!batch.hasRoomFor(vertices, indices))
@@ -251,12 +261,13 @@ bool UiRenderer::playRest(const RenderRecord& record, size_t from)
     }
     size_t position = m_tapePosition;
     size_t open = m_openBatches;
-    for (const RenderRecord::Op& op : record.getOps().subspan(from)) {
-        if (op.kind == RenderRecord::Kind::WINDOW)
+    for (const RenderRecord::Op& op : rest) {
+        if (op.kind == Kind::WINDOW)
             return false;
-        if (op.kind == RenderRecord::Kind::PUSH_CLIP || op.kind == RenderRecord::Kind::POP_CLIP)
+        if (op.kind == Kind::PUSH_CLIP || op.kind == Kind::POP_CLIP)
             break;  // What was drawn afresh is drawn then.
-        if (op.kind != RenderRecord::Kind::TRIANGLES || op.count == 0)
+        const auto& triangles = static_cast<const RenderRecord::TrianglesOp&>(op);
+        if (op.kind != Kind::TRIANGLES || triangles.vertexCount == 0)
             continue;
         if (position >= m_tape->choices.size())
             return false;
@@ -265,7 +276,7 @@ bool UiRenderer::playRest(const RenderRecord& record, size_t from)
             return false;
         const size_t index = (choice & kOpened) != 0 ? open++ : choice & kIndex;
         if (std::ranges::any_of(std::span(m_deviations).first(m_deviationCount), [&](const Deviation& deviation) {
-                return deviation.batch > index && deviation.bounds.overlaps(op.bounds);
+                return deviation.batch > index && deviation.bounds.overlaps(triangles.bounds);
             }))
             return false;
     }
@@ -428,15 +439,24 @@ bool UiRenderer::drawTriangleList(std::span<const Vertex> vertices, std::span<co
     return true;
 }
 
-void UiRenderer::replayTriangles(const RenderRecord& record, const RenderRecord::Op& op)
+void UiRenderer::replayTriangles(const RenderRecord::TrianglesOp& op)
 {
-    // As `drawText` does: a new batch is sought for the first primitive, and when the batch is full.
-    VertexCache* batch = nullptr;
-    for (const RenderRecord::Primitive& primitive : record.getPrimitives(op)) {
-        if (!batch || !batch->hasRoomFor(primitive.vertexCount, primitive.indexCount))
-            batch = &batchFor(*op.texture, op.matrix, op.bounds, primitive.vertexCount, primitive.indexCount,
-                              batch != nullptr);
-        batch->addVerts(record.getVertices(primitive), record.getIndices(primitive));
+    const std::span<const Vertex> vertices = op.getVertices();
+    if (vertices.empty())
+        return;
+    if (!op.holdsQuads()) {
+        batchFor(*op.texture, op.matrix, op.bounds, vertices.size(), op.indexCount).addVerts(vertices, op.getIndices());
+        return;
+    }
+    // As `drawText` does: a new batch is sought for the first quad, and when the batch is full.
+    VertexCache* batch = &batchFor(*op.texture, op.matrix, op.bounds, 4, kQuadIndices.size());
+    for (size_t first = 0;;) {
+        const size_t quads = std::min(batch->getQuadRoom(), (vertices.size() - first) / 4);
+        batch->addQuads(vertices.subspan(first, 4 * quads));
+        first += 4 * quads;
+        if (first == vertices.size())
+            return;
+        batch = &batchFor(*op.texture, op.matrix, op.bounds, 4, kQuadIndices.size(), true);
     }
 }
 

@@ -75,7 +75,7 @@ public:
     /// Whether `getContext` would give `context`, without making one.
     [[nodiscard]] bool isContext(const RenderRecord::Context& context, Point origin, IStyle::STATE state) const;
     /// Queues a record's triangles as they were queued when it was made.
-    void replayTriangles(const RenderRecord& record, const RenderRecord::Op& op);
+    void replayTriangles(const RenderRecord::TrianglesOp& op);
     /// Records made before no longer hold: a piece, style or image has changed.
     void invalidateRecords() { ++m_epoch; }
     /// Switched off, no window keeps what it drew and none is left out for lying out of sight: each draws afresh in
@@ -114,7 +114,8 @@ public:
     void beginRedraw();
     /// It is done: returns how many choices it took.
     uint32_t endRedraw(uint32_t oldLength);
-    /// In `PATCH`, after the last window drawn afresh, when the rest of the run is the ops of `record` from `from` on:
+    /// In `PATCH`, after the last window drawn afresh, when the rest of the run is the ops of `record` from position
+    /// `from` on:
     /// if the batches are as the tape has them, can hold all of it, and the tape puts none of it under what was drawn
     /// afresh, the rest is played from the tape with no checks. Returns whether it is.
     bool playRest(const RenderRecord& record, size_t from);

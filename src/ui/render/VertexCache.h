@@ -3,6 +3,8 @@
 #include "engine/Texture.h"
 #include "ui/render/Coverage.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -19,6 +21,9 @@ public:
         Point position;
         Point uv;
     };
+
+    /// How the four vertices of a quad make two triangles.
+    static constexpr std::array<uint16_t, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 
     /// Room for 1024 quads, or 256 grids of three by three.
     static constexpr size_t kMaxVertices = 4096;
@@ -45,6 +50,13 @@ public:
 
     /// `indices` count from the first of `vertices`. There must be room.
     void addVerts(std::span<const VERTEX_ATTR_tag> vertices, std::span<const uint16_t> indices);
+    /// How many more quads there is room for.
+    [[nodiscard]] size_t getQuadRoom() const
+    {
+        return std::min((kMaxVertices - m_vertexCount) / 4, (kMaxIndices - m_indexCount) / kQuadIndices.size());
+    }
+    /// Quads of four vertices each, as `addVerts` with `kQuadIndices` would add them one by one. There must be room.
+    void addQuads(std::span<const VERTEX_ATTR_tag> vertices);
     [[nodiscard]] Coverage& coverage() { return m_coverage; }
 
     /// Draws under the engine's current matrix, blend and scissor.
@@ -65,6 +77,16 @@ inline void VertexCache::addVerts(std::span<const VERTEX_ATTR_tag> vertices, std
 {
     for (const uint16_t index : indices)
         m_indices[m_indexCount++] = static_cast<uint16_t>(m_vertexCount + index);
+    std::ranges::copy(vertices, m_vertices.data() + m_vertexCount);
+    m_vertexCount += vertices.size();
+}
+
+inline void VertexCache::addQuads(std::span<const VERTEX_ATTR_tag> vertices)
+{
+    for (size_t first = m_vertexCount, end = first + vertices.size(); first < end; first += 4) {
+        for (const uint16_t index : kQuadIndices)
+            m_indices[m_indexCount++] = static_cast<uint16_t>(first + index);
+    }
     std::ranges::copy(vertices, m_vertices.data() + m_vertexCount);
     m_vertexCount += vertices.size();
 }
