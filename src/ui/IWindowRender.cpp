@@ -91,12 +91,15 @@ bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
         replay(m_record);
         return true;
     }
-    if (m_renderStale && !m_children.empty()) {
+    if (m_renderStale && (!m_children.empty() || m_record.getGeneration() == 0)) {
         // What has just changed may well change again: it is kept once it has stood still for a frame, so that a new
         // or moving window costs no more than drawing it. Drawing its children afresh leaves it no longer stale. A
-        // window with no children costs little to keep at once.
+        // window with no children costs little to keep at once, once it has been kept before: a new one waits for its
+        // second frame, as the frame that shows a new page has enough to do.
         if (m_record.isWhole())
             m_record.forgetWhole();
+        else if (m_record.getGeneration() == 0)
+            m_record.begin(renderer.getContext(origin, given), false);  // Holds nothing, but counts as made.
         renderNow(origin, given);
         return true;
     }

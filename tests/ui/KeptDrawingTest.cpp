@@ -525,14 +525,17 @@ TEST_F(KeptBoard, AClipThatGoesAwayLeavesWhatWasDrawnBeforeItUnderWhatComesAfter
     expectEachAsDrawnAfresh(changes);
 }
 
-TEST_F(KeptBoard, SquaresDrawnAsGridsOfTrianglesAmongQuadsDrawAsAFreshFrameWould)
+TEST_F(KeptBoard, GridsAndEveryColourMatrixDrawAsAFreshFrameWouldOnceKept)
 {
-    // A grid's triangles are a list of their own, with an odd number of indices, where pictures and texts are quads.
+    // A grid's triangles are a list of their own, with an odd number of indices, where pictures and texts are quads;
+    // a colour matrix may be the identity, a tint or any other. Each change is kept in the frames after it, and
+    // drawn from what was kept when the next is compared.
     engine::Image art(12, 12);
     for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 12; ++x)
-            art.at(x, y) =
-                std::min({x, y, 11 - x, 11 - y}) < 3 ? engine::Rgba8{0, 200, 0, 255} : engine::Rgba8{200, 0, 0, 255};
+        for (int x = 0; x < 12; ++x) {
+            const bool rim = std::min({x, y, 11 - x, 11 - y}) < 3;
+            art.at(x, y) = rim ? engine::Rgba8{0, 200, 0, 255} : engine::Rgba8{200, 0, 0, 255};
+        }
     }
     savePng(art, host.dataDirectory() / "framed.png");
     ASSERT_TRUE(resources.parseImagePieceFromXml(host.dataDirectory().string(), R"(<List><ImageList>
@@ -545,11 +548,17 @@ TEST_F(KeptBoard, SquaresDrawnAsGridsOfTrianglesAmongQuadsDrawAsAFreshFrameWould
         if (cell % 4 != 0)
             square(cell)->setBgStyle(cell % 4 == 1 ? "grid" : "column");
     }
+    auto* picture = load<Picture>(R"(<Picture x="1100" width="50" height="50"><piece_id>framed</piece_id>
+        <scale_mode>stretch</scale_mode></Picture>)");
+    const Matrix swapped({0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1});
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"the number on a grid gains digits", [&] { labels[5]->setText("888"); }},
         {"a picture becomes a grid", [&] { square(8)->setBgStyle("grid"); }},
         {"a grid becomes a picture", [&] { square(9)->setBgStyle("red"); }},
-        {"two grids change at once", [&] { square(13)->setBgStyle("column"), square(30)->setBgStyle("grid"); }},
+        {"a picture is greyed", [&] { picture->setEnable(false); }},
+        {"a grid is recoloured", [&] { square(13)->setColorTransform(swapped); }},
+        {"a grid is tinted", [&] { square(14)->setTintColor({0.5f, 1, 1, 1}); }},
+        {"two grids change at once", [&] { square(17)->setBgStyle("column"), square(30)->setBgStyle("grid"); }},
     };
     expectEachAsDrawnAfresh(changes);
 }

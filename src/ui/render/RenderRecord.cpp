@@ -1,6 +1,7 @@
 #include "ui/render/RenderRecord.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -17,10 +18,31 @@ constexpr size_t kAlignment = 8;
 /// What a record takes when it first keeps anything: a quad of triangles and more, or a few windows. Growing by small
 /// steps would cost an allocation each.
 constexpr size_t kFirstRoom = 256;
+// A colour matrix that an op keeps whole is read where it lies, after the op.
+static_assert(alignof(Matrix) <= kAlignment && sizeof(RenderRecord::TrianglesOp) % alignof(Matrix) == 0);
 
 constexpr size_t aligned(size_t size)
 {
     return (size + kAlignment - 1) / kAlignment * kAlignment;
+}
+
+/// How many floats of a colour matrix an op keeps: none of the identity, and the diagonal of one that is zero
+/// elsewhere, so that it comes back bit for bit.
+uint8_t keptFloatsOf(const Matrix& matrix)
+{
+    std::array<uint32_t, 16> bits{};
+    std::memcpy(bits.data(), &matrix, sizeof(Matrix));
+    uint32_t elsewhere = 0;
+    bool identity = true;
+    for (size_t i = 0; i < bits.size(); ++i) {
+        if (i % 5 == 0)
+            identity = identity && bits[i] == std::bit_cast<uint32_t>(1.0f);
+        else
+            elsewhere |= bits[i];
+    }
+    if (elsewhere != 0)
+        return 16;
+    return identity ? 0 : RenderRecord::TrianglesOp::kDiagonal;
 }
 
 bool isQuad(std::span<const RenderRecord::Vertex> vertices, std::span<const uint16_t> indices)
@@ -43,16 +65,17 @@ void RenderRecord::begin(const Context& context, bool whole, bool ranged)
     m_lastTriangles = kNoOp;
     m_bounds = {};
     m_area = 0;
-    m_bytes.clear();
+    m_size = 0;
     m_ranges.clear();
 }
 
-void RenderRecord::put(const void* data, size_t size)
+void RenderRecord::grow(size_t size)
 {
-    if (m_bytes.capacity() == 0)
-        m_bytes.reserve(std::max(kFirstRoom, size));
-    const auto* bytes = static_cast<const std::byte*>(data);
-    m_bytes.insert(m_bytes.end(), bytes, bytes + size);
+    m_capacity = static_cast<uint32_t>(std::max({kFirstRoom, 2 * size_t{m_capacity}, m_size + size}));
+    auto bytes = std::make_unique_for_overwrite<std::byte[]>(m_capacity);
+    if (m_size > 0)
+        std::memcpy(bytes.get(), m_bytes.get(), m_size);
+    m_bytes = std::move(bytes);
 }
 
 template <class T>
@@ -71,21 +94,31 @@ void RenderRecord::addTriangles(engine::Texture& texture, const Matrix& colorMat
     TrianglesOp op;
     op.flag = true;  // Quads, until a list of triangles comes.
     op.texture = &texture;
-    op.matrix = colorMatrix;
     op.bounds = bounds;
-    addOp(op, Kind::TRIANGLES);
+    op.matrixFloats = keptFloatsOf(colorMatrix);
     m_bounds.include(bounds);
+    addOp(op, Kind::TRIANGLES);
+    if (op.matrixFloats == 0)
+        return;
+    opAt<TrianglesOp>(m_lastTriangles).size += op.matrixFloats * sizeof(float);
+    if (op.matrixFloats == TrianglesOp::kDiagonal) {
+        const std::array<float, TrianglesOp::kDiagonal> diagonal{colorMatrix[0][0], colorMatrix[1][1],
+                                                                 colorMatrix[2][2], colorMatrix[3][3]};
+        put(diagonal.data(), sizeof(diagonal));
+    } else {
+        put(&colorMatrix, sizeof(Matrix));
+    }
 }
 
 void RenderRecord::addPrimitive(std::span<const Vertex> vertices, std::span<const uint16_t> indices)
 {
     const bool quad = isQuad(vertices, indices);
     if (const auto& last = opAt<TrianglesOp>(m_lastTriangles); last.vertexCount > 0 && !(quad && last.holdsQuads())) {
-        TrianglesOp next = last;
-        next.flag = true;
-        next.vertexCount = 0;
-        next.indexCount = 0;
-        addOp(next, Kind::TRIANGLES);
+        // `last` moves with the bytes.
+        const Bounds bounds = last.bounds;
+        Matrix scratch;
+        const Matrix matrix = last.getMatrix(scratch);
+        addTriangles(*last.texture, matrix, bounds);
     }
     const size_t vertexBytes = vertices.size_bytes();
     const size_t indexBytes = quad ? 0 : indices.size_bytes();
@@ -102,7 +135,8 @@ void RenderRecord::addPrimitive(std::span<const Vertex> vertices, std::span<cons
     if (!quad) {
         put(indices.data(), indexBytes);
         constexpr std::array<std::byte, kAlignment> kZeros{};
-        put(kZeros.data(), padding);
+        if (padding > 0)
+            put(kZeros.data(), padding);
     }
 }
 
@@ -155,13 +189,18 @@ void RenderRecord::addOps(const RenderRecord& from, uint32_t first, uint32_t end
 {
     if (first == end)
         return;
-    put(from.m_bytes.data() + first, end - first);
+    put(from.m_bytes.get() + first, end - first);
+    m_lastTriangles = kNoOp;
+    if (first == 0 && end == from.m_size) {
+        m_opCount += from.m_opCount;
+        m_bounds.include(from.m_bounds);
+        return;
+    }
     for (const Op& op : from.getOps(first, end)) {
         ++m_opCount;
         if (op.kind == Kind::TRIANGLES)
             m_bounds.include(static_cast<const TrianglesOp&>(op).bounds);
     }
-    m_lastTriangles = kNoOp;
 }
 
 void RenderRecord::beginRange(IWindow& window, Point origin, IStyle::STATE state)
@@ -194,15 +233,14 @@ void RenderRecord::splice(size_t index, const RenderRecord& from)
     m_unsealed += from.m_unsealed;
 
     const size_t oldSize = old.endOp - old.firstOp;
-    const size_t newSize = from.m_bytes.size();
-    const size_t common = std::min(oldSize, newSize);
-    if (common > 0)
-        std::memcpy(m_bytes.data() + old.firstOp, from.m_bytes.data(), common);
-    const auto end = m_bytes.begin() + old.endOp;
-    if (newSize > oldSize)
-        m_bytes.insert(end, from.m_bytes.begin() + static_cast<ptrdiff_t>(common), from.m_bytes.end());
-    else
-        m_bytes.erase(m_bytes.begin() + static_cast<ptrdiff_t>(old.firstOp + newSize), end);
+    const size_t newSize = from.m_size;
+    if (newSize > oldSize && m_size + newSize - oldSize > m_capacity)
+        grow(newSize - oldSize);
+    if (m_size > old.endOp)
+        std::memmove(m_bytes.get() + old.firstOp + newSize, m_bytes.get() + old.endOp, m_size - old.endOp);
+    if (newSize > 0)
+        std::memcpy(m_bytes.get() + old.firstOp, from.m_bytes.get(), newSize);
+    m_size = static_cast<uint32_t>(m_size + newSize - oldSize);
     m_lastTriangles = kNoOp;
 
     const auto grown = static_cast<int64_t>(newSize) - static_cast<int64_t>(oldSize);
@@ -229,7 +267,9 @@ void RenderRecord::swapContent(RenderRecord& other)
     std::swap(m_windowCount, other.m_windowCount);
     std::swap(m_bounds, other.m_bounds);
     std::swap(m_area, other.m_area);
-    m_bytes.swap(other.m_bytes);
+    std::swap(m_bytes, other.m_bytes);
+    std::swap(m_size, other.m_size);
+    std::swap(m_capacity, other.m_capacity);
     m_ranges.swap(other.m_ranges);
     m_lastTriangles = kNoOp;
     other.m_lastTriangles = kNoOp;

@@ -6,7 +6,10 @@
 #include "ui/render/VertexCache.h"
 #include "ui/resources/IStyle.h"
 
+#include <array>
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -42,9 +45,10 @@ public:
     /// How every op begins; `kind` tells which of those below it is.
     struct Op {
         Kind kind = Kind::POP_CLIP;
-        bool flag = false;  ///< WINDOW: sealed; TRIANGLES: quads; COLOR_TRANSFORM: sets a matrix.
-        uint8_t state = 0;  ///< WINDOW: the state it was handed.
-        uint32_t size = 0;  ///< In bytes, all that belongs to the op included.
+        bool flag = false;         ///< WINDOW: sealed; TRIANGLES: quads; COLOR_TRANSFORM: sets a matrix.
+        uint8_t state = 0;         ///< WINDOW: the state it was handed.
+        uint8_t matrixFloats = 0;  ///< TRIANGLES: how much of its colour matrix follows.
+        uint32_t size = 0;         ///< In bytes, all that belongs to the op included.
     };
     struct WindowOp : Op {
         uint64_t generation = 0;  ///< Of its record when this was kept.
@@ -54,20 +58,33 @@ public:
         /// Whether its record held all it drew.
         [[nodiscard]] bool isSealed() const { return flag; }
     };
-    /// Followed by its vertices and, unless it holds quads, its indices.
+    /// Followed by its colour matrix (nothing of the identity, the diagonal of one that is zero elsewhere), its
+    /// vertices and, unless it holds quads, its indices.
     struct TrianglesOp : Op {
         /// Not held: the renderer's epoch moves on when an image lets its texture go.
         engine::Texture* texture = nullptr;
-        Matrix matrix{1};  ///< The colour matrix.
-        Bounds bounds;     ///< In scene coordinates.
+        Bounds bounds;  ///< In scene coordinates.
         uint32_t vertexCount = 0;
         uint32_t indexCount = 0;  ///< Of its one list; none when it holds quads.
 
         /// Quads of four vertices, each drawn by `VertexCache::kQuadIndices`; otherwise one list of triangles.
         [[nodiscard]] bool holdsQuads() const { return flag; }
+        /// The colour matrix, bit for bit as it was given: in the op, or in `scratch` when the op keeps a part.
+        [[nodiscard]] const Matrix& getMatrix(Matrix& scratch) const
+        {
+            static const Matrix kIdentity(1);
+            if (matrixFloats == 0)
+                return kIdentity;
+            if (matrixFloats != kDiagonal)
+                return *reinterpret_cast<const Matrix*>(this + 1);
+            const auto* diagonal = reinterpret_cast<const float*>(this + 1);
+            scratch = Matrix(diagonal[0], 0, 0, 0, 0, diagonal[1], 0, 0, 0, 0, diagonal[2], 0, 0, 0, 0, diagonal[3]);
+            return scratch;
+        }
         [[nodiscard]] std::span<const Vertex> getVertices() const
         {
-            return {reinterpret_cast<const Vertex*>(this + 1), vertexCount};
+            return {reinterpret_cast<const Vertex*>(reinterpret_cast<const float*>(this + 1) + matrixFloats),
+                    vertexCount};
         }
         [[nodiscard]] std::span<const uint16_t> getIndices() const
         {
@@ -78,6 +95,8 @@ public:
         {
             return holdsQuads() ? vertexCount / 4 * VertexCache::kQuadIndices.size() : indexCount;
         }
+
+        static constexpr uint8_t kDiagonal = 4;
     };
     struct ClipOp : Op {
         Rect clip;  ///< What was asked for, before it met the clips around it.
@@ -183,28 +202,36 @@ public:
     [[nodiscard]] size_t getOpCount() const { return m_opCount; }
     [[nodiscard]] bool holdsWindows() const { return m_windowCount > 0; }
     /// The position after the last op.
-    [[nodiscard]] uint32_t getEnd() const { return static_cast<uint32_t>(m_bytes.size()); }
+    [[nodiscard]] uint32_t getEnd() const { return m_size; }
     /// The ops from position `first` to `end`.
     [[nodiscard]] Ops getOps(uint32_t first, uint32_t end) const { return {at(first), at(end)}; }
     [[nodiscard]] Ops getOps() const { return getOps(0, getEnd()); }
     /// The position of an op of this record.
     [[nodiscard]] uint32_t positionOf(const Op& op) const
     {
-        return static_cast<uint32_t>(reinterpret_cast<const std::byte*>(&op) - m_bytes.data());
+        return static_cast<uint32_t>(reinterpret_cast<const std::byte*>(&op) - m_bytes.get());
     }
     [[nodiscard]] std::span<Range> getRanges() { return m_ranges; }
 
 private:
-    [[nodiscard]] OpIterator at(uint32_t position) const { return OpIterator(m_bytes.data() + position); }
-    /// Appends `size` bytes.
-    void put(const void* data, size_t size);
+    [[nodiscard]] OpIterator at(uint32_t position) const { return OpIterator(m_bytes.get() + position); }
+    /// Appends `size` bytes, at least one.
+    void put(const void* data, size_t size)
+    {
+        if (m_size + size > m_capacity)
+            grow(size);
+        std::memcpy(m_bytes.get() + m_size, data, size);
+        m_size += static_cast<uint32_t>(size);
+    }
+    /// Makes room for `size` more bytes.
+    void grow(size_t size);
     /// Appends `op` as an op of `kind`.
     template <class T>
     void addOp(T op, Kind kind);
     template <class T>
     T& opAt(uint32_t position)
     {
-        return *reinterpret_cast<T*>(m_bytes.data() + position);
+        return *reinterpret_cast<T*>(m_bytes.get() + position);
     }
 
     static constexpr uint32_t kNoOp = UINT32_MAX;
@@ -220,6 +247,8 @@ private:
     uint32_t m_lastTriangles = kNoOp;  ///< Where `addPrimitive` adds.
     Bounds m_bounds;
     float m_area = 0;
-    std::vector<std::byte> m_bytes;
+    std::unique_ptr<std::byte[]> m_bytes;  ///< The ops.
+    uint32_t m_size = 0;
+    uint32_t m_capacity = 0;
     std::vector<Range> m_ranges;
 };

@@ -266,8 +266,10 @@ bool UiRenderer::playRest(const RenderRecord& record, size_t from)
             return false;
         if (op.kind == Kind::PUSH_CLIP || op.kind == Kind::POP_CLIP)
             break;  // What was drawn afresh is drawn then.
+        if (op.kind != Kind::TRIANGLES)
+            continue;
         const auto& triangles = static_cast<const RenderRecord::TrianglesOp&>(op);
-        if (op.kind != Kind::TRIANGLES || triangles.vertexCount == 0)
+        if (triangles.vertexCount == 0)
             continue;
         if (position >= m_tape->choices.size())
             return false;
@@ -444,19 +446,21 @@ void UiRenderer::replayTriangles(const RenderRecord::TrianglesOp& op)
     const std::span<const Vertex> vertices = op.getVertices();
     if (vertices.empty())
         return;
+    Matrix scratch;
+    const Matrix& matrix = op.getMatrix(scratch);
     if (!op.holdsQuads()) {
-        batchFor(*op.texture, op.matrix, op.bounds, vertices.size(), op.indexCount).addVerts(vertices, op.getIndices());
+        batchFor(*op.texture, matrix, op.bounds, vertices.size(), op.indexCount).addVerts(vertices, op.getIndices());
         return;
     }
     // As `drawText` does: a new batch is sought for the first quad, and when the batch is full.
-    VertexCache* batch = &batchFor(*op.texture, op.matrix, op.bounds, 4, kQuadIndices.size());
+    VertexCache* batch = &batchFor(*op.texture, matrix, op.bounds, 4, kQuadIndices.size());
     for (size_t first = 0;;) {
         const size_t quads = std::min(batch->getQuadRoom(), (vertices.size() - first) / 4);
         batch->addQuads(vertices.subspan(first, 4 * quads));
         first += 4 * quads;
         if (first == vertices.size())
             return;
-        batch = &batchFor(*op.texture, op.matrix, op.bounds, 4, kQuadIndices.size(), true);
+        batch = &batchFor(*op.texture, matrix, op.bounds, 4, kQuadIndices.size(), true);
     }
 }
 
