@@ -78,6 +78,8 @@ public:
 
     /// The draws since beginFrame(); empty ones do not count.
     uint32_t drawCallCount() const { return m_drawCalls; }
+    /// For a test that draws a frame a second time: the count goes back to what the frame itself drew.
+    void restoreDrawCallCount(uint32_t count) { m_drawCalls = count; }
 
     /// While off, draws are counted but reach no pixel and upload no texture: for long runs on software GL.
     void setRasterizing(bool rasterizing) { m_rasterizing = rasterizing; }

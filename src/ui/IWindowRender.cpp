@@ -76,8 +76,8 @@ bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
 {
     UiRenderer& renderer = UiRenderer::getInstance();
     if (!keepsWholeRecord() || !renderer.isKeeping()) {
-        // It may still keep which children it drew.
-        if (m_record.isWhole())
+        // It may still keep which children it drew. A frame drawn afresh to compare with leaves the record alone.
+        if (m_record.isWhole() && !renderer.isDrawingAfresh())
             m_record.forgetWhole();
         renderNow(origin, given);
         return true;
@@ -122,6 +122,9 @@ bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
 
 void IWindow::renderNow(Point origin, IStyle::STATE state)
 {
+    UiRenderer::Watcher* const watcher = UiRenderer::getInstance().getWatcher();
+    if (watcher)
+        watcher->beginWindow(*this);
     // Being disabled is inherited; being pressed is not.
     if (state == IStyle::STATE::DISABLED || !isEnable())
         state = IStyle::STATE::DISABLED;
@@ -140,6 +143,8 @@ void IWindow::renderNow(Point origin, IStyle::STATE state)
         UiSystem::getInstance().popClipInfo();
     if (transformed)
         revertTransform();
+    if (watcher)
+        watcher->endWindow();
 }
 
 namespace {

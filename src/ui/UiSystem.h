@@ -6,6 +6,7 @@
 #include "ui/ParticleScreen.h"
 #include "ui/render/Coverage.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,6 +111,12 @@ public:
     [[nodiscard]] Point convertTouchPos(Point devicePoint) const;
     [[nodiscard]] Point convertDevicePos(Point designPoint) const;
 
+    /// Runs at the end of each frame's drawing, where `drawAfresh` may draw it once more.
+    void setAfterDrawing(std::function<void()> afterDrawing) { m_afterDrawing = std::move(afterDrawing); }
+    /// Draws the frame just drawn once more, every window afresh, seen or not, with nothing shown or counted and what
+    /// windows keep left as it is. For tests, which compare it with what `UiRenderer::Watcher` heard of the frame.
+    void drawAfresh();
+
     /// Has the next frame free every image that it does not draw.
     void recycleTextures() { m_recycleTextures = true; }
     /// Adds to the area drawn in this frame and returns the sum.
@@ -147,4 +154,5 @@ private:
     Bounds m_sight;  ///< What the device shows, in scene coordinates, while drawing.
     float m_drawnArea = 0;
     bool m_recycleTextures = false;
+    std::function<void()> m_afterDrawing;
 };

@@ -26,6 +26,24 @@ void UiSystem::systemRender()
                 image.reset();
         });
     }
+    if (m_afterDrawing)
+        m_afterDrawing();
+}
+
+void UiSystem::drawAfresh()
+{
+    engine::Graphics& graphics = engine::Graphics::getInstance();
+    UiRenderer& renderer = UiRenderer::getInstance();
+    const uint32_t drawCalls = graphics.drawCallCount();
+    const bool rasterizing = graphics.isRasterizing();
+    graphics.setRasterizing(false);
+    const float area = m_drawnArea;
+    renderer.beginDrawingAfresh();
+    renderScreens();
+    renderer.endDrawingAfresh();
+    m_drawnArea = area;
+    graphics.setRasterizing(rasterizing);
+    graphics.restoreDrawCallCount(drawCalls);
 }
 
 namespace {

@@ -156,6 +156,20 @@ constexpr uint8_t kIndex = 0x3f;
 
 }  // namespace
 
+void UiRenderer::beginDrawingAfresh()
+{
+    flushBatches();
+    m_keptBatchCount = m_renderBatchCount;
+    m_drawingAfresh = true;
+}
+
+void UiRenderer::endDrawingAfresh()
+{
+    flushBatches();
+    m_drawingAfresh = false;
+    m_renderBatchCount = m_keptBatchCount;
+}
+
 void UiRenderer::setBatchTape(BatchTape* tape, TapeMode mode)
 {
     m_tape = tape;
@@ -433,7 +447,7 @@ bool UiRenderer::drawTriangleList(std::span<const Vertex> vertices, std::span<co
     for (const Vertex& vertex : vertices)
         bounds.include(vertex.position);
     const Matrix& colorMatrix = resolvedColorMatrix();
-    batchFor(*m_texture, colorMatrix, bounds, vertices.size(), indices.size()).addVerts(vertices, indices);
+    addVerts(batchFor(*m_texture, colorMatrix, bounds, vertices.size(), indices.size()), vertices, indices);
     if (m_recording) {
         m_recording->addTriangles(*m_texture, colorMatrix, bounds);
         m_recording->addPrimitive(vertices, indices);
@@ -448,6 +462,9 @@ void UiRenderer::replayTriangles(const RenderRecord::TrianglesOp& op)
         return;
     Matrix scratch;
     const Matrix& matrix = op.getMatrix(scratch);
+    if (m_watcher)
+        m_watcher->queued(*op.texture, matrix, vertices,
+                          op.holdsQuads() ? std::span<const uint16_t>() : op.getIndices());
     if (!op.holdsQuads()) {
         batchFor(*op.texture, matrix, op.bounds, vertices.size(), op.indexCount).addVerts(vertices, op.getIndices());
         return;
@@ -462,6 +479,13 @@ void UiRenderer::replayTriangles(const RenderRecord::TrianglesOp& op)
             return;
         batch = &batchFor(*op.texture, matrix, op.bounds, 4, kQuadIndices.size(), true);
     }
+}
+
+void UiRenderer::addVerts(VertexCache& batch, std::span<const Vertex> vertices, std::span<const uint16_t> indices)
+{
+    batch.addVerts(vertices, indices);
+    if (m_watcher)
+        m_watcher->queued(*batch.getTexture(), batch.getColorMatrix(), vertices, indices);
 }
 
 bool UiRenderer::isContext(const RenderRecord::Context& context, Point origin, IStyle::STATE state) const
@@ -517,7 +541,7 @@ void UiRenderer::drawText(const engine::TextLayout& text, Point topLeft, float s
             if (m_recording)
                 m_recording->addTriangles(*m_texture, colorMatrix, bounds);
         }
-        batch->addVerts(vertices, kQuadIndices);
+        addVerts(*batch, vertices, kQuadIndices);
         if (m_recording)
             m_recording->addPrimitive(vertices, kQuadIndices);
     }
@@ -544,6 +568,10 @@ void UiRenderer::flushBatches()
     // What is drawn lies under all that comes.
     m_deviationCount = 0;
     for (VertexCache& batch : std::span(m_batches).first(std::exchange(m_openBatches, 0))) {
+        if (m_drawingAfresh) {
+            batch.reset();
+            continue;
+        }
         const auto name = batch.needsColorMatrix() ? UiResMgr::SHADER_UI_ADVANCE : UiResMgr::SHADER_NORMAL;
         if (engine::ShaderProgram* program = UiResMgr::getInstance().findShaderProgram(name)) {
             batch.draw(*program);

@@ -5,7 +5,9 @@
 #include "ui/resources/IStyle.h"
 
 #include <optional>
+#include <span>
 
+class IWindow;
 namespace engine {
 struct TextLayout;
 }
@@ -85,7 +87,30 @@ public:
         m_keeping = keeping;
         invalidateRecords();
     }
-    [[nodiscard]] bool isKeeping() const { return m_keeping; }
+    [[nodiscard]] bool isKeeping() const { return m_keeping && !m_drawingAfresh; }
+    /// Between these, the frame is drawn once more with every window drawn afresh and nothing shown or counted, while
+    /// what windows keep stays as it is: the frame drawn from what they kept is compared with it.
+    void beginDrawingAfresh();
+    void endDrawingAfresh();
+    [[nodiscard]] bool isDrawingAfresh() const { return m_drawingAfresh; }
+
+    /// Hears what a frame draws, in the order in which it is drawn, whether drawn afresh or from what was kept.
+    class Watcher {
+    public:
+        virtual ~Watcher() = default;
+        /// A window begins and ends drawing itself afresh; those drawn inside it come in between.
+        virtual void beginWindow(const IWindow& window) = 0;
+        virtual void endWindow() = 0;
+        /// What `window` draws has changed, as its setters say.
+        virtual void changed(const IWindow& window) = 0;
+        /// No indices stand for quads of four vertices each.
+        virtual void queued(const engine::Texture& texture, const Matrix& colorMatrix, std::span<const Vertex> vertices,
+                            std::span<const uint16_t> indices) = 0;
+    };
+    void setWatcher(Watcher* watcher) { m_watcher = watcher; }
+    [[nodiscard]] Watcher* getWatcher() const { return m_watcher; }
+    /// Under a window's matrix, where what is queued lands somewhere else on the screen.
+    [[nodiscard]] bool isTransformed() const { return m_transformDepth > 0; }
     /// What is being drawn may change without its window knowing: an image still loading, or a piece of a class of its
     /// own. The window being recorded draws afresh in every frame.
     void noteMissing() const
@@ -157,6 +182,8 @@ private:
     int m_renderBatchCount = 0;
     engine::Ref<engine::Texture> m_whiteTexture;
 
+    void addVerts(VertexCache& batch, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
+
     VertexCache* takeFromTape(engine::Texture& texture, const Matrix& colorMatrix);
     VertexCache* takeCheckedFromTape(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
                                      size_t vertexCount, size_t indexCount, bool continued);
@@ -185,4 +212,7 @@ private:
     int m_transformDepth = 0;
     int m_recordsLeft = 0;
     bool m_keeping = true;
+    bool m_drawingAfresh = false;
+    int m_keptBatchCount = 0;  ///< While drawing afresh: the frame's own count.
+    Watcher* m_watcher = nullptr;
 };

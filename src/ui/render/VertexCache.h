@@ -47,6 +47,7 @@ public:
     }
     [[nodiscard]] bool needsColorMatrix() const { return m_colorMatrix != Matrix(1); }
     [[nodiscard]] const Matrix& getColorMatrix() const { return m_colorMatrix; }
+    [[nodiscard]] const engine::Texture* getTexture() const { return m_texture.get(); }
 
     /// `indices` count from the first of `vertices`. There must be room.
     void addVerts(std::span<const VERTEX_ATTR_tag> vertices, std::span<const uint16_t> indices);

@@ -36,7 +36,9 @@ engine::Texture* ImageInfo::getTexture()
         onLoadingImageComplete(engine::TextureCache::getInstance().load(m_path));
     if (!m_texture)
         UiRenderer::getInstance().noteMissing();
-    m_inUse = true;
+    // A frame drawn again to compare with keeps no image from being freed.
+    if (!UiRenderer::getInstance().isDrawingAfresh())
+        m_inUse = true;
     return m_texture.get();
 }
 
