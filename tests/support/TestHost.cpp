@@ -7,6 +7,8 @@
 #include "engine/Graphics.h"
 #include "phone/PhoneServices.h"
 #include "protocol/MsgFrame.h"
+#include "support/Environment.h"
+#include "support/KeptFrameCheck.h"
 #include "support/Paths.h"
 #include "support/Pixels.h"
 #include "support/StartOfTime.h"
@@ -19,6 +21,9 @@
 using lottaroo::TouchPhase;
 
 namespace {
+
+/// Two frames in a row out of so many are drawn once more afresh and compared with what was drawn.
+constexpr uint64_t kKeptCheckPeriod = 16;
 
 int framesIn(double seconds)
 {
@@ -34,6 +39,8 @@ TestHost::TestHost(Options options)
         Clock::freeze(kStartOfTime);
     engine::Graphics::getInstance().setRasterizing(false);
     setKeepingFromEnvironment();
+    if (const uint64_t period = fromEnvironment("LOTTAROO_KEPT_CHECK", kKeptCheckPeriod); period > 0)
+        m_keptCheck = std::make_unique<KeptFrameCheck>(static_cast<int>(std::min<uint64_t>(period, 1000)));
     MissingContent::setListener([this](std::string_view kind, std::string_view name) {
         const std::lock_guard lock(m_missingMutex);
         m_missingContent.insert(strformat("%s %s", kind, name));
@@ -208,4 +215,8 @@ void TestHost::render()
 {
     lottaroo::render();
     EXPECT_EQ(engine::Graphics::getInstance().takeError(), 0u) << "GL error";
+    if (m_keptCheck) {
+        for (const std::string& finding : m_keptCheck->takeFindings())
+            ADD_FAILURE() << finding;
+    }
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+class KeptFrameCheck;
 namespace desktop {
 class PhoneServices;
 }
@@ -82,6 +83,7 @@ private:
     Options m_options;
     GlContext m_context;
     std::unique_ptr<desktop::PhoneServices> m_phone;
+    std::unique_ptr<KeptFrameCheck> m_keptCheck;
     std::mutex m_missingMutex;
     std::set<std::string> m_missingContent;
 };

@@ -1,13 +1,18 @@
 #include "engine/Graphics.h"
 #include "engine/Node.h"
 #include "game/custom_controls/ClipPanel.h"
+#include "support/KeptFrameCheck.h"
 #include "support/UiTest.h"
 #include "ui/action/Actions.h"
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/UiResMgr.h"
+#include "ui/timeline/ProgressBarATL.h"
+#include "ui/timeline/RootTimeLine.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Picture.h"
+#include "ui/widgets/ProgressBarH.h"
 #include "ui/widgets/ScrollContainer.h"
+#include "ui/widgets/TabButton.h"
 
 #include <algorithm>
 #include <functional>
@@ -615,6 +620,28 @@ TEST_F(KeptDrawing, ActionsAndNodesGoOnOutOfSight)
     EXPECT_THAT(pixel({5, 45}), IsColor(0, 0, 255));
 }
 
+TEST_F(KeptDrawing, ATimelineGoesOnOutOfSightAndItsBarShowsWhereItGotToWhenItComesBack)
+{
+    auto* list = load<ScrollContainer>(R"(<ScrollContainer width="200" height="100">
+        <ProgressBarH y="150" width="200" height="50" style="red"><inner_style>green</inner_style></ProgressBarH>
+        </ScrollContainer>)");
+    auto* bar = dynamic_cast<ProgressBarH*>(&child(*list));
+    drawKept();
+    RootTimeLine::getInstance().begin();
+    RootTimeLine::getInstance().addSubTimeLine(ProgressBarATL::createATL({.bar = bar, .to = 0.75f, .duration = 1}));
+    for (int frame = 0; frame < 70; ++frame) {
+        step();
+        draw();
+    }
+    EXPECT_FLOAT_EQ(bar->getProgressPercent(), 0.75f);
+
+    list->setScrollPosition(0, 150);
+    drawKept();
+    EXPECT_THAT(pixel({140, 25}), kGreen);
+    EXPECT_THAT(pixel({160, 25}), kRed);
+    expectAsDrawnAfresh();
+}
+
 TEST_F(KeptDrawing, AKeptFrameDrawsTheSameInTheSameDrawCalls)
 {
     for (int cell = 0; cell < 60; ++cell) {
@@ -629,6 +656,53 @@ TEST_F(KeptDrawing, AKeptFrameDrawsTheSameInTheSameDrawCalls)
     drawKept();
     EXPECT_TRUE(screenshot() == first);
     EXPECT_EQ(drawCalls(), calls);
+}
+
+/// A window that keeps its drawing, and whose background the test can change without saying so.
+struct QuietPanel : Panel {
+    void setBgStyleQuietly(std::string_view name) { m_bgStyle = UiResMgr::getInstance().findGraphicsStyle(name); }
+
+protected:
+    [[nodiscard]] bool retainsDrawing() const override { return true; }
+};
+
+TEST_F(KeptDrawing, TheFrameCheckNamesAWindowThatChangesWithoutSayingSo)
+{
+    KeptFrameCheck check;
+    auto* outer = load(R"(<Panel width="200" height="100"/>)");
+    outer->setId("m_PanelOuter");
+    auto* quiet = outer->addChild(std::make_unique<QuietPanel>());
+    quiet->setId("m_PanelQuiet");
+    quiet->setSize(50, 50);
+    quiet->setBgStyle("red");
+    drawKept();
+
+    quiet->setBgStyle("green");
+    drawKept();
+    EXPECT_THAT(check.takeFindings(), testing::IsEmpty());
+    // A tab lays the look of the last frame under the new one for a frame, even when it changes in two frames in a
+    // row: that is no stale picture.
+    auto* tab = load<TabButton>(R"(<TabButton x="300" width="50" height="50"/>)");
+    tab->setCheckedStyle("green");
+    tab->setUnCheckStyle("red");
+    drawKept();
+    tab->setCheckState(true);
+    draw();
+    tab->setCheckState(false);
+    drawKept();
+    // A stale picture stays: one that a change puts right in the next frame is let pass.
+    quiet->setBgStyleQuietly("blue");
+    draw();
+    quiet->setBgStyle("red");
+    drawKept();
+    EXPECT_THAT(check.takeFindings(), testing::IsEmpty());
+
+    quiet->setBgStyleQuietly("blue");
+    drawKept();
+    EXPECT_THAT(pixel({25, 25}), kRed) << "what it kept";
+    EXPECT_THAT(check.takeFindings(), testing::ElementsAre(testing::HasSubstr(
+                                          "/m_PanelOuter/m_PanelQuiet ((anonymous namespace)::QuietPanel): ")));
+    EXPECT_GT(check.getFramesCompared(), 10);
 }
 
 }  // namespace
