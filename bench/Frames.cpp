@@ -8,6 +8,8 @@
 #include "support/TestHost.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,19 @@ double percentile(std::vector<double> values, size_t percent)
 {
     std::ranges::sort(values);
     return values.at((values.size() - 1) * percent / 100);
+}
+
+/// Each frame's own work in ms, one a line in frame order, into the file that LOTTAROO_FRAME_TIMES names, if any: the
+/// frames are the same in every run, so that a table can take each frame at its best over several runs.
+void writeFrameTimes(const std::vector<double>& own)
+{
+    const char* path = std::getenv("LOTTAROO_FRAME_TIMES");
+    if (!path)
+        return;
+    std::ofstream out(path);
+    out.precision(9);
+    for (const double work : own)
+        out << work << '\n';
 }
 
 }  // namespace
@@ -68,6 +83,7 @@ void measureFrames(benchmark::State& state, TestHost& host, const std::function<
             wholeCpu.push_back(work + millisecondsOf(CLOCK_PROCESS_CPUTIME_ID, timedDraw));
         }
     }
+    writeFrameTimes(own);
     state.counters["own_ms_p50"] = percentile(own, 50);
     state.counters["own_ms_p99"] = percentile(own, 99);
     state.counters["whole_ms_p50"] = percentile(whole, 50);

@@ -38,11 +38,13 @@ def run(benchmark, _attempt):
         raise FAILURES[benchmark]
     with tempfile.TemporaryDirectory() as directory:
         out = Path(directory) / "figures.json"
+        frame_times = Path(directory) / "frames.txt"
         result = subprocess.run(
             [BUILD / "bin/lottaroo-bench", f"--benchmark_filter=^{re.escape(benchmark)}(/|$)",
              "--benchmark_format=json", f"--benchmark_out={out}", "--benchmark_out_format=json"],
             # Tests rasterise on one thread; the game, like this, on all.
-            env={"LP_NUM_THREADS": str(len(os.sched_getaffinity(0))), **os.environ},
+            env={"LP_NUM_THREADS": str(len(os.sched_getaffinity(0))), **os.environ,
+                 "LOTTAROO_FRAME_TIMES": str(frame_times)},
             stdout=subprocess.PIPE, text=True, errors="replace", check=False)
         try:
             if result.returncode != 0:
@@ -57,7 +59,8 @@ def run(benchmark, _attempt):
             sys.stderr.write(result.stdout)
             FAILURES[benchmark] = failure
             raise
-    return {**figures, "cpu_ns": figures["cpu_time"] * NANOSECONDS[figures["time_unit"]]}
+        frames = [float(line) for line in frame_times.read_text().split()] if frame_times.exists() else []
+    return {**figures, "cpu_ns": figures["cpu_time"] * NANOSECONDS[figures["time_unit"]], "own_ms": frames}
 
 
 def best(benchmark, figure):
@@ -91,10 +94,24 @@ def per_window_on_screen_ratio(benchmark, large, small):
     return cost(large) / cost(small)
 
 
+def each_frame_at_best(benchmark, percent):
+    """A percentile of the frames' own work, each frame taken at its best of the runs.
+
+    The runs play the same frames, and the few slow frames that the 99th percentile falls among would otherwise be
+    taken as they came in one run: one that another program disturbed moved the figure by more than two builds
+    differ."""
+    runs = [run(benchmark, attempt)["own_ms"] for attempt in range(RUNS)]
+    if not all(runs) or len({len(frames) for frames in runs}) != 1:
+        raise Failed(f"{benchmark} gave no times of its frames")
+    frames = sorted(min(times) for times in zip(*runs))
+    return frames[(len(frames) - 1) * percent // 100]
+
+
 def own_work_rows(title, benchmark, median, percentile99):
     """The targets are the figures of a UI that drew every window afresh in every frame."""
-    return [(f"{title}: own work, median", lambda: best(benchmark, "own_ms_p50"), f"<= {median} ms"),
-            (f"{title}: own work, 99th percentile", lambda: best(benchmark, "own_ms_p99"), f"<= {percentile99} ms")]
+    return [(f"{title}: own work, median", lambda: each_frame_at_best(benchmark, 50), f"<= {median} ms"),
+            (f"{title}: own work, 99th percentile", lambda: each_frame_at_best(benchmark, 99),
+             f"<= {percentile99} ms")]
 
 
 def frame_rows(title, benchmark, median, percentile99):
@@ -103,11 +120,12 @@ def frame_rows(title, benchmark, median, percentile99):
             (f"{title}: whole frame, median", lambda: best(benchmark, "whole_ms_p50"), "< 16.7 ms")]
 
 
-# The own work of these frames, in ms, when the UI drew every window afresh in every frame: the best of three runs.
-LOBBY_MEDIAN, LOBBY_P99 = 0.013, 0.11
-EVENTS_MEDIAN, EVENTS_P99 = 0.015, 0.87
-CARDS_MEDIAN, CARDS_P99 = 0.040, 0.45
-SPIN_MEDIAN, SPIN_P99 = 0.050, 0.42
+# The own work of these frames, in ms, when the UI drew every window afresh in every frame (38464d4, with this bench):
+# each frame at its best of three runs, and of three such figures the best.
+LOBBY_MEDIAN, LOBBY_P99 = 0.0129, 0.114
+EVENTS_MEDIAN, EVENTS_P99 = 0.0153, 0.881
+CARDS_MEDIAN, CARDS_P99 = 0.0366, 0.477
+SPIN_MEDIAN, SPIN_P99 = 0.0493, 0.438
 
 SCREEN = "uiFrame/library/500"
 CHANGING = "uiFrame/oneLabelChanged/500"
@@ -146,7 +164,7 @@ ROWS = [
 
 def main():
     word = sys.argv[2] if len(sys.argv) > 2 else ""
-    line = "{:<48}{:>12}   {:<12}{}".format
+    line = "{:<48}{:>12}   {:<14}{}".format
     print(line("benchmark", "measured", "target", ""))
     all_met = True
     for title, measure, target in ROWS:
