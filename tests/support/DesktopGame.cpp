@@ -129,7 +129,7 @@ void DesktopGame::screenshot(const std::string& name)
     if (!std::getenv("LOTTAROO_SCREENSHOTS"))
         return;
     pass(kTimeForAnEffect);
-    const std::filesystem::path folder = sourceDirectory() / "build/screenshots";
+    const std::filesystem::path folder = screenshotDirectory();
     create_directories(folder);
     runCommand(strformat("%s \"$(command -pv python3)\" -c 'from PIL import ImageGrab; ImageGrab.grab().save(\"%s\")'",
                          m_display, (folder / (name + ".png")).string()));

@@ -15,7 +15,12 @@ std::filesystem::path contentDirectory()
     return buildDirectory() / "content";
 }
 
+std::filesystem::path screenshotDirectory()
+{
+    return sourceDirectory() / "build/screenshots";
+}
+
 std::filesystem::path screenshotPath(const std::string& name)
 {
-    return sourceDirectory() / "build/screenshots" / (name + ".png");
+    return screenshotDirectory() / (name + ".png");
 }

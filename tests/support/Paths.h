@@ -6,7 +6,10 @@
 /// The root of the checkout.
 std::filesystem::path sourceDirectory();
 
-/// Where `scripts/screenshots` collects the pictures: build/screenshots/<name>.png in the checkout.
+/// Where `scripts/screenshots` collects the pictures: build/screenshots in the checkout.
+std::filesystem::path screenshotDirectory();
+
+/// build/screenshots/<name>.png in the checkout.
 std::filesystem::path screenshotPath(const std::string& name);
 
 /// The preset's build folder. Programs are in its bin/.

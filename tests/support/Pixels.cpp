@@ -4,12 +4,14 @@
 #include "base/FileUtil.h"
 #include "engine/Graphics.h"
 #include "support/Environment.h"
+#include "support/Paths.h"
 #include "ui/render/UiRenderer.h"
 
 #include <GLES2/gl2.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <fstream>
 #include <ostream>
 
 using engine::Image;
@@ -64,6 +66,20 @@ std::string encodePng(const Image& image)
 bool savePng(const Image& image, const std::filesystem::path& path)
 {
     return FileUtil::makeDirectories(path.parent_path()) && AtomicFile::write(path, encodePng(image));
+}
+
+bool saveScreenshot(const Image& image, const std::string& name)
+{
+    if (!savePng(image, screenshotPath(name)))
+        return false;
+    // One short write to a file opened for appending, so that tests running side by side keep their lines whole.
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string line =
+        name + ".png\t" + (test ? std::string(test->test_suite_name()) + '.' + test->name() : "") + '\n';
+    std::ofstream list(screenshotDirectory() / "tests.txt", std::ios::app);
+    list << line;
+    list.close();
+    return !list.fail();
 }
 
 void setKeepingFromEnvironment()

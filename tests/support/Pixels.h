@@ -25,6 +25,11 @@ std::string encodePng(const engine::Image& image);
 /// Writes a PNG file, and the folders that lead to it.
 bool savePng(const engine::Image& image, const std::filesystem::path& path);
 
+/// Writes build/screenshots/<name>.png, and adds "<name>.png", a tab and the running test's name as ctest knows it to
+/// build/screenshots/tests.txt, so that the tests that took a picture can take it again by themselves. Several tests
+/// may write one name: the last to finish wins.
+bool saveScreenshot(const engine::Image& image, const std::string& name);
+
 /// Has the UI keep what windows drew, as the game does, unless LOTTAROO_DRAW_AFRESH is set: then every window draws
 /// afresh in every frame, seen or not, which gives the pictures that kept ones are compared with.
 void setKeepingFromEnvironment();

@@ -188,8 +188,10 @@ void TestHost::draw()
 void TestHost::saveScreenshot(const std::string& name)
 {
     draw();
-    const std::filesystem::path path = name.ends_with(".png") ? std::filesystem::path(name) : screenshotPath(name);
-    EXPECT_TRUE(savePng(screenshot(), path)) << path;
+    if (name.ends_with(".png"))
+        EXPECT_TRUE(savePng(screenshot(), name)) << name;
+    else
+        EXPECT_TRUE(::saveScreenshot(screenshot(), name)) << name;
 }
 
 size_t TestHost::runningPhoneRequests() const

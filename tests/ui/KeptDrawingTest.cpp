@@ -2,6 +2,7 @@
 #include "engine/Node.h"
 #include "game/custom_controls/ClipPanel.h"
 #include "support/KeptFrameCheck.h"
+#include "support/TestHost.h"
 #include "support/UiTest.h"
 #include "ui/action/Actions.h"
 #include "ui/render/UiRenderer.h"
@@ -411,6 +412,27 @@ TEST_F(KeptDrawing, WithKeepingOffEveryWindowDrawsInEveryFrame)
     UiRenderer::getInstance().setKeeping(true);
     rendersOver(3);
     EXPECT_THAT(rendersOver(3), testing::ElementsAre(0, 0, 0, 0));
+}
+
+// The pictures drawn afresh come from the same tests as the kept ones, so each fixture that draws must read the switch.
+TEST(DrawingAfresh, EveryFixtureThatDrawsReadsTheSwitchFromTheEnvironment)
+{
+    const std::pair<const char*, bool> settings[] = {{nullptr, true}, {"0", true}, {"1", false}};
+    for (const auto& [value, keeps] : settings) {
+        SCOPED_TRACE(value ? value : "unset");
+        if (value)
+            setenv("LOTTAROO_DRAW_AFRESH", value, 1);
+        else
+            unsetenv("LOTTAROO_DRAW_AFRESH");
+        UiRenderer::getInstance().setKeeping(!keeps);
+        {
+            const UiRig rig;
+            EXPECT_EQ(UiRenderer::getInstance().isKeeping(), keeps) << "UiRig";
+        }
+        UiRenderer::getInstance().setKeeping(!keeps);
+        const TestHost host;
+        EXPECT_EQ(UiRenderer::getInstance().isKeeping(), keeps) << "TestHost";
+    }
 }
 
 /// A screen of numbered squares in rows, as long lists and boards are, with a list of numbers below them.

@@ -21,7 +21,6 @@
 #include "game/custom_controls/rich_text/RichEditBox.h"
 #include "game/modules/common/PanelCommonTip.h"
 #include "support/ControlsTest.h"
-#include "support/Paths.h"
 #include "ui/layout/LayoutXml.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/TabButton.h"
@@ -339,7 +338,7 @@ TEST_P(ControlGalleryTest, EveryControlDraws)
     draw();
     const engine::Image shown = screenshot();
     if (std::getenv("LOTTAROO_SCREENSHOTS"))
-        savePng(shown, screenshotPath("controls-" + GetParam().name));
+        EXPECT_TRUE(saveScreenshot(shown, "controls-" + GetParam().name));
     for (size_t tile = 0; tile < controls.size(); ++tile) {
         const IWindow* control = controls[tile];
         if (!control)

@@ -176,7 +176,7 @@ TEST_P(EffectGalleryTest, DrawsMovesAndDiesWithItsWindow)
     EXPECT_GT(pixelsChangedFrom(empty), kFewestPixels) << "it shows";
     const engine::Image midPlay = screenshot();
     if (std::getenv("LOTTAROO_SCREENSHOTS"))
-        savePng(midPlay, screenshotPath("effect-" + GetParam().name));
+        EXPECT_TRUE(saveScreenshot(midPlay, "effect-" + GetParam().name));
     gl.loseAndRecreate();
     engine::Director::getInstance().restoreContext();
     EXPECT_EQ(pixelsChangedFrom(midPlay), 0) << "it outlives the GL context";
