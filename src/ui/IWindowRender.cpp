@@ -352,13 +352,17 @@ void IWindow::redrawRange(RenderRecord& record, size_t index)
     const RenderRecord::Range range = record.getRanges()[index];
     const uint32_t tapeBegin = renderer.getTapePosition();
 
+    // The window keeps its place in `record`, so that what it changes while it is drawn marks its range changed again,
+    // to be drawn again in the next frame, and does not make the whole record again.
+    record.getRanges()[index].changed = false;
     RenderRecord& drawn = scratchRecord(0);
-    drawn.begin(record.getContext(), record.isWhole(), true);
+    drawn.begin(record.getContext(), record.isWhole());
     renderer.beginRedraw();
     RenderRecord* const outer = renderer.setRecording(&drawn);
     range.window->systemRender(range.origin, range.state);
     renderer.setRecording(outer);
     renderer.endRedraw(range.tapeEnd - range.tapeBegin);
+    const bool changedAgain = record.getRanges()[index].changed;
 
     RenderRecord& flat = scratchRecord(1);
     flat.begin(record.getContext(), record.isWhole(), true);
@@ -370,8 +374,7 @@ void IWindow::redrawRange(RenderRecord& record, size_t index)
     RenderRecord::Range& spliced = record.getRanges()[index];
     spliced.tapeBegin = tapeBegin;
     spliced.tapeEnd = renderer.getTapePosition();
-    range.window->m_rangeIn = record.getGeneration();
-    range.window->m_rangeIndex = static_cast<uint32_t>(index);
+    spliced.changed = changedAgain;
 }
 
 void IWindow::replayWindow(const RenderRecord::WindowOp& op)

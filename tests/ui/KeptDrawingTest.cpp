@@ -4,11 +4,13 @@
 #include "support/KeptFrameCheck.h"
 #include "support/TestHost.h"
 #include "support/UiTest.h"
+#include "ui/IScreen.h"
 #include "ui/action/Actions.h"
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/UiResMgr.h"
 #include "ui/timeline/ProgressBarATL.h"
 #include "ui/timeline/RootTimeLine.h"
+#include "ui/widgets/Button.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Picture.h"
 #include "ui/widgets/ProgressBarH.h"
@@ -725,6 +727,45 @@ TEST_F(KeptDrawing, TheFrameCheckNamesAWindowThatChangesWithoutSayingSo)
     EXPECT_THAT(check.takeFindings(), testing::ElementsAre(testing::HasSubstr(
                                           "/m_PanelOuter/m_PanelQuiet ((anonymous namespace)::QuietPanel): ")));
     EXPECT_GT(check.getFramesCompared(), 10);
+}
+
+/// A screen that keeps what it draws as the library's screens do, and counts how often it draws itself afresh: never
+/// while it replays what it kept or puts a changed child's drawing in place of the old.
+struct CountedScreen : IScreen {
+    bool initialize() override { return true; }
+    void terminate() override {}
+    [[nodiscard]] bool retainsDrawing() const override { return true; }
+    void render(Point /*origin*/, IStyle::STATE /*state*/) override { ++renders; }
+    int renders = 0;
+};
+
+TEST_F(KeptDrawing, AWindowThatChangesWhileItIsDrawnAgainLeavesTheRestOfTheScreenAsKept)
+{
+    auto* counted = new CountedScreen;
+    const std::unique_ptr<IScreen> empty = std::exchange(screen, std::unique_ptr<IScreen>(counted));
+    ui.setCurrentScreen(screen.get());
+    for (int i = 0; i < 30; ++i)
+        load(R"(<Panel width="40" height="40" style="green"/>)")
+            ->setPosition(static_cast<float>(i % 10 * 45), static_cast<float>(i / 10 * 45));
+    load<Button>(R"(<Button y="300" width="50" height="50" style="red"/>)")->setPressOffset(1, 1);
+    auto* tab = load<TabButton>(R"(<TabButton x="100" y="300" width="50" height="50"><check_style>red</check_style>
+        <uncheck_style>green</uncheck_style></TabButton>)");
+    // Each sets what it draws while it is drawn: the button its press offset, the tab the look that it lays underneath
+    // in the next frame.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a button pressed", [&] { press({25, 325}); }},
+        {"and released", [&] { release({25, 325}); }},
+        {"a tab checked", [&] { tab->setCheckState(true); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        drawKept(10);
+        counted->renders = 0;
+        change();
+        drawKept(10);
+        EXPECT_EQ(counted->renders, 0);
+        expectAsDrawnAfresh();
+    }
 }
 
 }  // namespace
