@@ -44,8 +44,9 @@ void IWindow::renderInto(RenderRecord* outer, Point origin, IStyle::STATE state)
     const uint64_t generation = m_record.getGeneration();
     const bool seen = renderOrReplay(origin, state);
     renderer.setRecording(outer);
-    // A record made while the parent's was drawn again is news to the parent: it takes it in in the next frame.
-    if (!outer && m_parent && m_record.isWhole() && m_record.getGeneration() != generation)
+    // A record made while the parent's was drawn again is news to the parent: it takes it in in the next frame. One
+    // that cannot be replayed is not: the parent draws the window afresh in any case.
+    if (!outer && m_parent && m_record.isWhole() && m_record.isReplayable() && m_record.getGeneration() != generation)
         invalidateAbove();
     if (!outer || !seen)
         return;

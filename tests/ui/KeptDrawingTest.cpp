@@ -7,6 +7,8 @@
 #include "ui/IScreen.h"
 #include "ui/action/Actions.h"
 #include "ui/render/UiRenderer.h"
+#include "ui/resources/ImageInfo.h"
+#include "ui/resources/PieceInfo.h"
 #include "ui/resources/UiResMgr.h"
 #include "ui/timeline/ProgressBarATL.h"
 #include "ui/timeline/RootTimeLine.h"
@@ -765,6 +767,39 @@ TEST_F(KeptDrawing, AWindowThatChangesWhileItIsDrawnAgainLeavesTheRestOfTheScree
         drawKept(10);
         EXPECT_EQ(counted->renders, 0);
         expectAsDrawnAfresh();
+    }
+}
+
+/// A piece of a class of its own, which may change its picture without any window knowing.
+struct OwnPiece : PieceInfo {
+    using PieceInfo::PieceInfo;
+};
+
+TEST_F(KeptDrawing, AWindowThatCannotKeepItsDrawingLeavesItsParentAsKept)
+{
+    EXPECT_TRUE(resources.parseColorStyleFromXml(
+        R"(<List><ColorStyle id="filled"><normal value="00C800"/></ColorStyle></List>)"));
+    OwnPiece piece("own", *resources.findImageInfo("kept_red"), Rect{0, 0, 8, 8});
+    const std::tuple<const char*, std::function<void(IWindow&)>, testing::Matcher<engine::Rgba8>> ways[] = {
+        {"a picture of a piece of a class of its own",
+         [&](IWindow& parent) { parent.createChild<Picture>()->setPieceInfo(&piece); }, kRed},
+        {"a colour style", [](IWindow& parent) { parent.createChild<Panel>()->setBgStyle("filled"); }, kGreen},
+    };
+    for (const auto& [way, add, color] : ways) {
+        SCOPED_TRACE(way);
+        screen->removeAllChildren();
+        for (int i = 0; i < 20; ++i)
+            load(R"(<Panel width="40" height="40" style="blue"/>)")->setPosition(static_cast<float>(i * 45), 0);
+        auto* parent = screen->createChild<CountedPanel>();
+        parent->setPosition(0, 100);
+        parent->setSize(100, 50);
+        add(*parent);
+        child(*parent).setSize(40, 40);
+        drawKept(10);
+        parent->renders = 0;
+        drawKept(10);
+        EXPECT_EQ(parent->renders, 0);
+        EXPECT_THAT(pixel({20, 120}), color);
     }
 }
 
