@@ -50,7 +50,8 @@ void IWindow::renderInto(RenderRecord* outer, Point origin, IStyle::STATE state)
         invalidateAbove();
     if (!outer || !seen)
         return;
-    if (outer->isWhole() && isCopiedWhole(m_record)) {
+    // After a window that draws afresh, what follows is drawn from its window's own record, which replaying checks.
+    if (outer->isWhole() && outer->isSealed() && isCopiedWhole(m_record)) {
         outer->addOps(m_record, 0, m_record.getEnd());
         outer->addArea(m_record.getArea());
     } else {
@@ -200,22 +201,23 @@ bool IWindow::isPatchedInPlace() const
 
 void IWindow::flattenInto(const RenderRecord& from, uint32_t begin, uint32_t end, RenderRecord& into)
 {
-    // What `replayWindow` would draw from a window's own record goes in; the rest stays a window. The ops between
-    // windows go in as they lie.
+    // What `replayWindow` would draw from a window's own record goes in, until a window that draws afresh, which may
+    // change those after it while it is drawn; the rest stays a window. The ops between windows go in as they lie.
     uint32_t copied = begin;
     for (const RenderRecord::Op& op : from.getOps(begin, end)) {
         if (op.kind != RenderRecord::Kind::WINDOW)
             continue;
         into.addOps(from, copied, from.positionOf(op));
         copied = from.positionOf(op) + op.size;
-        const auto& kept = static_cast<const RenderRecord::WindowOp&>(op);
-        if (const IWindow* window = kept.window; !window->m_renderStale && !window->m_belowChanged &&
-                                                 window->m_record.isWhole() &&
-                                                 window->m_record.getGeneration() == kept.generation) {
+        const auto& held = static_cast<const RenderRecord::WindowOp&>(op);
+        const IWindow* window = held.window;
+        const bool kept = !window->m_renderStale && !window->m_belowChanged && window->m_record.isWhole() &&
+                          window->m_record.getGeneration() == held.generation;
+        if (kept && into.isSealed()) {
             flattenInto(window->m_record, 0, window->m_record.getEnd(), into);
             into.addArea(window->m_record.getArea());
         } else {
-            into.addWindow(*kept.window, kept.origin, kept.getState(), nullptr);
+            into.addWindow(*held.window, held.origin, held.getState(), kept ? &window->m_record : nullptr);
         }
     }
     into.addOps(from, copied, end);
@@ -295,8 +297,10 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
     }
 
     float area = record.getArea();
-    // While the tape is written, where each range lies on it is written down too.
-    const bool everyRange = taping && !top->taped;
+    // While the tape is written, where each range lies on it is written down too. A window that draws afresh may change
+    // a window further on while it is drawn, as it would drawing everything afresh: each range is drawn in turn, and
+    // one that has changed by then is drawn again.
+    const bool everyRange = (taping && !top->taped) || !record.isSealed();
     if (!patching && !everyRange) {
         replayOps(record, 0, record.getEnd());
     } else {
@@ -310,7 +314,7 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
         }
         for (size_t i = 0; i < record.getRanges().size(); ++i) {
             RenderRecord::Range& range = record.getRanges()[i];
-            const bool changed = patching && range.changed;
+            const bool changed = range.changed;
             if (!changed && !everyRange) {
                 range.tapeBegin = static_cast<uint32_t>(range.tapeBegin + shift);
                 range.tapeEnd = static_cast<uint32_t>(range.tapeEnd + shift);

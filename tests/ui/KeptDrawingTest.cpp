@@ -803,4 +803,61 @@ TEST_F(KeptDrawing, AWindowThatCannotKeepItsDrawingLeavesItsParentAsKept)
     }
 }
 
+/// Draws afresh, and gives `target` the blue style once, while it is drawn.
+struct Restyler : Panel {
+    void render(Point origin, IStyle::STATE state) override
+    {
+        if (target)
+            std::exchange(target, nullptr)->setBgStyle("blue");
+        Panel::render(origin, state);
+    }
+    IWindow* target = nullptr;
+};
+
+TEST_F(KeptDrawing, AWindowChangedWhileAnotherIsDrawnShowsTheChangeWhenDrawingAfreshWould)
+{
+    // A change to a window drawn after the one that makes it shows in that frame, one to a window drawn before it in
+    // the next. The one that makes it comes to a screen that has kept its drawing for some frames.
+    struct Way {
+        const char* name;
+        int holder;  ///< Of the window that makes the change.
+        int target;
+    };
+    constexpr int kSquares = 20;
+    constexpr int kBeside = kSquares;  ///< The square beside it in the same window.
+    const Way ways[] = {
+        {"a square drawn after it", 1, 19},
+        {"a square drawn before it", 1, 0},
+        {"the square beside it, after it", kBeside, kBeside},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        std::vector<engine::Image> frames;
+        std::vector<uint32_t> calls;
+        for (const bool keeping : {true, false}) {
+            UiRenderer::getInstance().setKeeping(keeping);
+            screen->removeAllChildren();
+            std::vector<IWindow*> squares;
+            for (int i = 0; i < kSquares; ++i) {
+                squares.push_back(load(R"(<Panel width="50" height="50" style="red"/>)"));
+                squares.back()->setPosition(static_cast<float>(i * 60), 0);
+            }
+            IWindow* holder = load(R"(<Panel y="100" width="200" height="50"><Panel x="100" width="50" height="50"
+                style="red"/></Panel>)");
+            squares.push_back(&child(*holder));
+            drawKept(10);
+            IWindow& making = way.holder == kBeside ? *holder : *squares[static_cast<size_t>(way.holder)];
+            auto* restyler = making.addChild(std::make_unique<Restyler>(), 0);
+            drawKept(10);
+            restyler->target = squares[static_cast<size_t>(way.target)];
+            draw();
+            frames.push_back(screenshot());
+            calls.push_back(drawCalls());
+        }
+        UiRenderer::getInstance().setKeeping(true);
+        EXPECT_TRUE(frames[0] == frames[1]);
+        EXPECT_LE(calls[0], calls[1]);
+    }
+}
+
 }  // namespace
