@@ -158,7 +158,9 @@ struct TopRecord {
     uint64_t lastUse = 0;
     int replays = 0;
     UiRenderer::BatchTape tape;
-    bool taped = false;
+    /// The revision of the record that the tape describes, or 0: a tape is good only for the record as it was
+    /// written or patched, and a record also changes in place in frames that leave the tape aside.
+    uint64_t tapedRevision = 0;
     bool flattened = false;
 };
 
@@ -183,7 +185,7 @@ TopRecord& topRecordFor(const RenderRecord& record)
         found->source = &record;
         found->generation = record.getGeneration();
         found->replays = 0;
-        found->taped = false;
+        found->tapedRevision = 0;
         found->flattened = false;
     }
     found->lastUse = ++uses;
@@ -291,16 +293,17 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
     // A window that draws afresh in it would draw otherwise than the tape says.
     TopRecord* const top = record.getOpCount() >= kFlattenFrom ? &topRecordFor(record) : nullptr;
     const bool taping = top && record.isSealed() && !renderer.hasOpenBatches();
+    const bool taped = taping && top->tapedRevision == record.getRevision();
     if (taping) {
         using enum UiRenderer::TapeMode;
-        renderer.setBatchTape(&top->tape, !top->taped ? RECORD : patching ? PATCH : PLAY);
+        renderer.setBatchTape(&top->tape, !taped ? RECORD : patching ? PATCH : PLAY);
     }
 
     float area = record.getArea();
     // While the tape is written, where each range lies on it is written down too. A window that draws afresh may change
     // a window further on while it is drawn, as it would drawing everything afresh: each range is drawn in turn, and
     // one that has changed by then is drawn again.
-    const bool everyRange = (taping && !top->taped) || !record.isSealed();
+    const bool everyRange = (taping && !taped) || !record.isSealed();
     if (!patching && !everyRange) {
         replayOps(record, 0, record.getEnd());
     } else {
@@ -342,12 +345,12 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
 
     if (!top)
         return;
-    top->taped = taping && renderer.endBatchTape();
+    top->tapedRevision = taping && renderer.endBatchTape() ? record.getRevision() : 0;
     // Flattened once it has come twice, so that a screen that changes in every frame copies nothing.
     if (++top->replays >= 2 && !top->flattened && record.isSealed()) {
         flattenInPlace(record);
         top->flattened = true;
-        top->taped = false;
+        top->tapedRevision = 0;
     }
 }
 

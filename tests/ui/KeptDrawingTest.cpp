@@ -104,6 +104,15 @@ IWindow& child(IWindow& window, int index = 0)
     return *window.getChild(index);
 }
 
+IWindow* addSquare(IWindow& parent, Point at, const char* style, float side = 50)
+{
+    IWindow* square = parent.createChild<Panel>();
+    square->setPosition(at);
+    square->setSize(side, side);
+    square->setBgStyle(style);
+    return square;
+}
+
 TEST_F(KeptDrawing, EachChangeShowsInTheNextFrame)
 {
     constexpr auto kRedSquare = R"(<Panel width="50" height="50" style="red"/>)";
@@ -604,6 +613,30 @@ TEST_F(KeptBoard, ANumberThatChangesInEveryFrameShowsEachChange)
     }
     expectAsDrawnAfresh();
     EXPECT_FALSE(screenshot() == before);
+}
+
+TEST_F(KeptDrawing, WhatChangesWhileAScreenIsTooSmallToKeepItsBatchChoicesShowsWhenItGrows)
+{
+    std::vector<IWindow*> squares;
+    for (int i = 0; i < 12; ++i)
+        squares.push_back(addSquare(*screen, {static_cast<float>(i * 60), 0}, "red"));
+    // Its tint sets and puts back the tint around its square, which has a tint of its own: two steps of the screen's
+    // drawing that change no batch.
+    IWindow* tinted = addSquare(*screen, {0, 100}, "null");
+    addSquare(*tinted, {0, 0}, "red")->setTintColor({1, 1, 1, 0.99f});
+    const Color tint{1, 0.5f, 1, 1};
+    tinted->setTintColor(tint);
+    drawKept(10);
+    tinted->setTintColor(UiRenderer::DEFAULT_COLOR);
+    drawKept();
+    squares[3]->setBgStyle("blue");
+    drawKept();
+    tinted->setTintColor(tint);
+    for (int frame = 0; frame < 6; ++frame) {
+        draw();
+        EXPECT_THAT(pixel({3 * 60 + 25, 25}), IsColor(0, 0, 200)) << "frame " << frame;
+    }
+    expectAsDrawnAfresh();
 }
 
 /// 4:3, with 120 device pixels above and below the design screen.

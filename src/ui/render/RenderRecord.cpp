@@ -56,6 +56,7 @@ void RenderRecord::begin(const Context& context, bool whole, bool ranged)
 {
     m_context = context;
     m_generation = nextGeneration();
+    m_revision = m_generation;
     m_whole = whole;
     m_replayable = true;
     m_ranged = ranged;
@@ -219,6 +220,7 @@ void RenderRecord::endRange()
 
 void RenderRecord::splice(size_t index, const RenderRecord& from)
 {
+    m_revision = nextGeneration();
     const Range old = m_ranges[index];
     for (const Op& op : getOps(old.firstOp, old.endOp)) {
         --m_opCount;
@@ -262,6 +264,8 @@ void RenderRecord::splice(size_t index, const RenderRecord& from)
 
 void RenderRecord::swapContent(RenderRecord& other)
 {
+    m_revision = nextGeneration();
+    other.m_revision = nextGeneration();
     std::swap(m_unsealed, other.m_unsealed);
     std::swap(m_opCount, other.m_opCount);
     std::swap(m_windowCount, other.m_windowCount);

@@ -198,6 +198,9 @@ public:
     [[nodiscard]] float getArea() const { return m_area; }
     /// Changes whenever the record is begun again.
     [[nodiscard]] uint64_t getGeneration() const { return m_generation; }
+    /// Changes whenever what it holds changes: when it is begun again, a range is put in place or its content is
+    /// exchanged. Never the same for two records.
+    [[nodiscard]] uint64_t getRevision() const { return m_revision; }
 
     [[nodiscard]] size_t getOpCount() const { return m_opCount; }
     [[nodiscard]] bool holdsWindows() const { return m_windowCount > 0; }
@@ -238,6 +241,7 @@ private:
 
     Context m_context;
     uint64_t m_generation = 0;
+    uint64_t m_revision = 0;
     bool m_whole = false;
     bool m_replayable = false;
     bool m_ranged = false;
