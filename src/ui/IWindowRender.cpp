@@ -194,6 +194,12 @@ TopRecord& topRecordFor(const RenderRecord& record)
 
 int g_replayDepth = 0;
 
+/// Whether a range from `from` on is marked changed.
+bool hasChangedRange(RenderRecord& record, size_t from)
+{
+    return std::ranges::any_of(record.getRanges().subspan(from), &RenderRecord::Range::changed);
+}
+
 }  // namespace
 
 bool IWindow::isPatchedInPlace() const
@@ -310,11 +316,6 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
         // The ranges in between are drawn as they stand, and move along the tape by what the changed ones took more.
         int64_t shift = 0;
         uint32_t op = 0;
-        size_t lastChanged = record.getRanges().size();
-        for (size_t i = 0; patching && i < record.getRanges().size(); ++i) {
-            if (record.getRanges()[i].changed)
-                lastChanged = i;
-        }
         for (size_t i = 0; i < record.getRanges().size(); ++i) {
             RenderRecord::Range& range = record.getRanges()[i];
             const bool changed = range.changed;
@@ -330,7 +331,8 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
                 redrawRange(record, i);
                 const RenderRecord::Range& redrawn = record.getRanges()[i];
                 shift += static_cast<int64_t>(redrawn.tapeEnd) - redrawn.tapeBegin - oldLength;
-                if (i == lastChanged && taping)
+                // Drawing may change windows further on, so which ranges are left to draw again is asked only now.
+                if (taping && !hasChangedRange(record, i + 1))
                     renderer.playRest(record, redrawn.endOp);
             } else {
                 range.tapeBegin = renderer.getTapePosition();

@@ -639,6 +639,32 @@ TEST_F(KeptDrawing, WhatChangesWhileAScreenIsTooSmallToKeepItsBatchChoicesShowsW
     expectAsDrawnAfresh();
 }
 
+/// Once gives `target` the blue style while it is drawn, as a window of the game may change another in `render`.
+struct Restyler : Panel {
+    void render(Point origin, IStyle::STATE state) override
+    {
+        if (target)
+            std::exchange(target, nullptr)->setBgStyle("blue");
+        Panel::render(origin, state);
+    }
+    IWindow* target = nullptr;
+};
+
+TEST_F(KeptDrawing, AWindowChangedByTheDrawingOfAnEarlierOneShowsInTheSameFrame)
+{
+    std::vector<IWindow*> squares;
+    for (int i = 0; i < 20; ++i)
+        squares.push_back(addSquare(*screen, {static_cast<float>(i * 60), 0}, "red"));
+    drawKept(10);
+    squares[1]->createChild<Restyler>()->target = squares[19];
+    draw();
+    EXPECT_THAT(pixel({19 * 60 + 25, 25}), IsColor(0, 0, 200));
+    expectAsDrawnAfresh();
+    drawKept(4);
+    EXPECT_THAT(pixel({18 * 60 + 25, 25}), kRed);
+    expectAsDrawnAfresh();
+}
+
 /// 4:3, with 120 device pixels above and below the design screen.
 struct KeptDrawingOnATallScreen : KeptDrawing {
     KeptDrawingOnATallScreen() : KeptDrawing(1280, 960) {}
