@@ -387,9 +387,14 @@ private:
     void replayTop(RenderRecord& record, bool patching);
     void redrawRange(RenderRecord& record, size_t range);
     [[nodiscard]] bool isPatchedInPlace() const;
+    /// Whether the window's record is the one that `op`, which draws it, was kept with, and still holds.
+    [[nodiscard]] bool isKeptAsIn(const RenderRecord::WindowOp& op) const;
+    /// Whether the window of `op` and every window in its record are unchanged since they were kept.
+    static bool flattensWhole(const RenderRecord::WindowOp& op);
     /// Copies the ops of `from` from position `begin` to `end` into `into`, with the records of the unchanged windows
-    /// among them.
-    static void flattenInto(const RenderRecord& from, uint32_t begin, uint32_t end, RenderRecord& into);
+    /// among them; `whole` when every window in them is known to come in whole.
+    static void flattenInto(const RenderRecord& from, uint32_t begin, uint32_t end, RenderRecord& into,
+                            bool whole = false);
     static void flattenInPlace(RenderRecord& record);
     void renderInto(RenderRecord* outer, Point origin, IStyle::STATE state);
     /// The ancestors take in what this window draws now.

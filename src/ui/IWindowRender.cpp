@@ -207,25 +207,43 @@ bool IWindow::isPatchedInPlace() const
     return m_belowChanged && !m_parent && m_record.isRanged();
 }
 
-void IWindow::flattenInto(const RenderRecord& from, uint32_t begin, uint32_t end, RenderRecord& into)
+bool IWindow::isKeptAsIn(const RenderRecord::WindowOp& op) const
 {
-    // What `replayWindow` would draw from a window's own record goes in, until a window that draws afresh, which may
-    // change those after it while it is drawn; the rest stays a window. The ops between windows go in as they lie.
+    return !m_renderStale && !m_belowChanged && m_record.isWhole() && m_record.getGeneration() == op.generation;
+}
+
+bool IWindow::flattensWhole(const RenderRecord::WindowOp& op)
+{
+    const IWindow& window = *op.window;
+    if (!window.isKeptAsIn(op))
+        return false;
+    for (const RenderRecord::Op& inner : window.m_record.getOps()) {
+        if (inner.kind == RenderRecord::Kind::WINDOW &&
+            !flattensWhole(static_cast<const RenderRecord::WindowOp&>(inner)))
+            return false;
+    }
+    return true;
+}
+
+void IWindow::flattenInto(const RenderRecord& from, uint32_t begin, uint32_t end, RenderRecord& into, bool whole)
+{
+    // What `replayWindow` would draw from a window's own record goes in, all of it or nothing: a window that draws
+    // afresh stays in its parent's record, whose replay notices when drawing has removed it; the replay of a record
+    // that it were copied into could not. Nothing goes in after a window that draws afresh, which may change those
+    // after it while it is drawn. The ops between windows go in as they lie.
     uint32_t copied = begin;
     for (const RenderRecord::Op& op : from.getOps(begin, end)) {
         if (op.kind != RenderRecord::Kind::WINDOW)
             continue;
         into.addOps(from, copied, from.positionOf(op));
         copied = from.positionOf(op) + op.size;
-        const auto& held = static_cast<const RenderRecord::WindowOp&>(op);
-        const IWindow* window = held.window;
-        const bool kept = !window->m_renderStale && !window->m_belowChanged && window->m_record.isWhole() &&
-                          window->m_record.getGeneration() == held.generation;
-        if (kept && into.isSealed()) {
-            flattenInto(window->m_record, 0, window->m_record.getEnd(), into);
-            into.addArea(window->m_record.getArea());
+        const auto& kept = static_cast<const RenderRecord::WindowOp&>(op);
+        IWindow& window = *kept.window;
+        if (into.isSealed() && (whole || flattensWhole(kept))) {
+            flattenInto(window.m_record, 0, window.m_record.getEnd(), into, true);
+            into.addArea(window.m_record.getArea());
         } else {
-            into.addWindow(*held.window, held.origin, held.getState(), kept ? &window->m_record : nullptr);
+            into.addWindow(window, kept.origin, kept.getState(), window.isKeptAsIn(kept) ? &window.m_record : nullptr);
         }
     }
     into.addOps(from, copied, end);
@@ -394,8 +412,7 @@ void IWindow::replayWindow(const RenderRecord::WindowOp& op)
     if (m_renderStale && !findChild(window))
         return;
     // Unchanged since `op` was kept, it would make the same record again.
-    if (!window->m_renderStale && !window->m_belowChanged && window->m_record.isWhole() &&
-        window->m_record.getGeneration() == op.generation)
+    if (window->isKeptAsIn(op))
         window->replay(window->m_record);
     else
         window->systemRender(op.origin, op.getState());

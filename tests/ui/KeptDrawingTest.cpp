@@ -665,6 +665,39 @@ TEST_F(KeptDrawing, AWindowChangedByTheDrawingOfAnEarlierOneShowsInTheSameFrame)
     expectAsDrawnAfresh();
 }
 
+/// Once removes `target` while it is drawn.
+struct Remover : Panel {
+    void render(Point origin, IStyle::STATE state) override
+    {
+        if (target)
+            std::exchange(target, nullptr)->removeFromParent();
+        Panel::render(origin, state);
+    }
+    IWindow* target = nullptr;
+};
+
+/// Draws afresh in every frame, as the game's own classes do.
+struct OwnPanel : Panel {};
+
+TEST_F(KeptDrawing, AWindowRemovedByTheDrawingOfAnEarlierOneIsNotDrawn)
+{
+    auto* remover = screen->createChild<Remover>();
+    IWindow* holder = addSquare(*screen, {0, 100}, "null", 300);
+    IWindow* row = addSquare(*holder, {0, 0}, "null", 100);
+    auto* deep = row->createChild<OwnPanel>();
+    deep->setSize(50, 50);
+    deep->setBgStyle("red");
+    IWindow* leaf = addSquare(*holder, {200, 0}, "red");
+    drawKept(10);
+    // The screen draws the holder again in its place, and takes in what it drew.
+    leaf->setBgStyle("green");
+    drawKept();
+    remover->target = deep;
+    draw();
+    EXPECT_THAT(pixel({25, 125}), kBlack);
+    expectAsDrawnAfresh();
+}
+
 /// 4:3, with 120 device pixels above and below the design screen.
 struct KeptDrawingOnATallScreen : KeptDrawing {
     KeptDrawingOnATallScreen() : KeptDrawing(1280, 960) {}
