@@ -698,6 +698,41 @@ TEST_F(KeptDrawing, AWindowRemovedByTheDrawingOfAnEarlierOneIsNotDrawn)
     expectAsDrawnAfresh();
 }
 
+TEST_F(KeptDrawing, AChangeOpensNoBatchThatAFreshFrameWouldNot)
+{
+    using Squares = std::vector<std::pair<Point, const char*>>;
+    Squares firstAndLast;
+    for (int i = 0; i < 20; ++i)
+        firstAndLast.emplace_back(Point{static_cast<float>(i * 60), 0}, i == 0 ? "red" : i == 19 ? "blue" : "green");
+    // The second blue square lies on the second green one, so it took a batch of its own.
+    Squares overlapping{{{0, 0}, "blue"}, {{0, 100}, "green"}, {{100, 0}, "green"}, {{100, 0}, "blue"}};
+    for (int i = 0; i < 13; ++i)
+        overlapping.emplace_back(Point{static_cast<float>(200 + i * 60), 100}, "green");
+    const struct {
+        const char* name;
+        const Squares& squares;
+        std::function<void(const std::vector<IWindow*>&)> change;
+    } cases[] = {
+        {"the first square takes the image of the last", firstAndLast,
+         [](auto& squares) { squares[0]->setBgStyle("blue"); }},
+        {"a square moves from between two of another image", overlapping,
+         [](auto& squares) { squares[2]->setPosition(100, 200); }},
+    };
+    for (const auto& [name, layout, change] : cases) {
+        SCOPED_TRACE(name);
+        screen->removeAllChildren();
+        std::vector<IWindow*> squares;
+        for (const auto& [at, style] : layout)
+            squares.push_back(addSquare(*screen, at, style));
+        drawKept(10);
+        change(squares);
+        draw();
+        expectAsDrawnAfresh();
+        drawKept(10);
+        expectAsDrawnAfresh();
+    }
+}
+
 /// 4:3, with 120 device pixels above and below the design screen.
 struct KeptDrawingOnATallScreen : KeptDrawing {
     KeptDrawingOnATallScreen() : KeptDrawing(1280, 960) {}

@@ -275,6 +275,8 @@ bool UiRenderer::playRest(const RenderRecord& record, size_t from)
     }
     size_t position = m_tapePosition;
     size_t open = m_openBatches;
+    // What the batches opened from here on are for.
+    std::array<const RenderRecord::TrianglesOp*, std::tuple_size_v<decltype(m_batches)>> opened{};
     for (const RenderRecord::Op& op : rest) {
         if (op.kind == Kind::WINDOW)
             return false;
@@ -290,6 +292,13 @@ bool UiRenderer::playRest(const RenderRecord& record, size_t from)
         const uint8_t choice = m_tape->choices[position++];
         if ((choice & kContinued) != 0)
             return false;
+        if ((choice & kOpened) != 0) {
+            // A batch opened then for what an earlier batch of the same texture and colours might take now, since
+            // what lay between may be gone: only a search tells.
+            if (open == m_batches.size() || opensAgain(triangles, std::span(opened).first(open - m_openBatches)))
+                return false;
+            opened[open - m_openBatches] = &triangles;
+        }
         const size_t index = (choice & kOpened) != 0 ? open++ : choice & kIndex;
         if (std::ranges::any_of(std::span(m_deviations).first(m_deviationCount), [&](const Deviation& deviation) {
                 return deviation.batch > index && deviation.bounds.overlaps(triangles.bounds);
@@ -301,6 +310,19 @@ bool UiRenderer::playRest(const RenderRecord& record, size_t from)
         return false;
     m_playingTape = true;
     return true;
+}
+
+bool UiRenderer::opensAgain(const RenderRecord::TrianglesOp& op,
+                            std::span<const RenderRecord::TrianglesOp* const> openedSince) const
+{
+    Matrix scratch;
+    const Matrix& matrix = op.getMatrix(scratch);
+    return std::ranges::any_of(std::span(m_batches).first(m_openBatches),
+                               [&](const VertexCache& batch) { return batch.paintsWith(*op.texture, matrix); }) ||
+           std::ranges::any_of(openedSince, [&](const RenderRecord::TrianglesOp* earlier) {
+               Matrix earlierScratch;
+               return earlier->texture == op.texture && earlier->getMatrix(earlierScratch) == matrix;
+           });
 }
 
 VertexCache& UiRenderer::openBatch(engine::Texture& texture, const Matrix& colorMatrix)
@@ -345,6 +367,10 @@ VertexCache* UiRenderer::takeCheckedFromTape(engine::Texture& texture, const Mat
     const size_t index = choice & kIndex;
     VertexCache* batch = nullptr;
     if ((choice & kOpened) != 0) {
+        // Once the batches or what they cover differ from the tape's, an earlier one may take what had to go into a
+        // batch of its own then: a tape that opens one anyway costs a draw call in every frame that plays it.
+        if (findBatch(texture, colorMatrix, bounds, vertexCount, indexCount) != m_openBatches)
+            return nullptr;
         if (m_openBatches == m_batches.size())
             flushBatches();
         if (index != m_openBatches)
@@ -376,6 +402,23 @@ VertexCache* UiRenderer::takeCheckedFromTape(engine::Texture& texture, const Mat
     return batch;
 }
 
+size_t UiRenderer::findBatch(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
+                             size_t vertexCount, size_t indexCount)
+{
+    size_t chosen = m_openBatches;
+    // The earliest batch that will do: the later ones are then free for what comes to lie on top of this.
+    for (size_t i = m_openBatches; i-- > 0;) {
+        VertexCache& batch = m_batches[i];
+        if (m_textures[i] == &texture && batch.paintsWith(texture, colorMatrix) &&
+            batch.hasRoomFor(vertexCount, indexCount))
+            chosen = i;
+        // Most batches lie nowhere near: one box tells.
+        if (i == 0 || (m_reaches[i].overlaps(bounds) && batch.coverage().mayOverlap(bounds)))
+            break;
+    }
+    return chosen;
+}
+
 VertexCache& UiRenderer::batchFor(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
                                   size_t vertexCount, size_t indexCount, bool continued)
 {
@@ -401,28 +444,16 @@ VertexCache& UiRenderer::batchFor(engine::Texture& texture, const Matrix& colorM
         // for, and the tape made again in the next run.
         m_tapeBroken = true;
     }
-    VertexCache* chosen = nullptr;
-    // The earliest batch that will do: the later ones are then free for what comes to lie on top of this.
-    size_t index = 0;
-    for (size_t i = m_openBatches; i-- > 0;) {
-        VertexCache& batch = m_batches[i];
-        if (m_textures[i] == &texture && batch.paintsWith(texture, colorMatrix) &&
-            batch.hasRoomFor(vertexCount, indexCount)) {
-            chosen = &batch;
-            index = i;
-        }
-        // Most batches lie nowhere near: one box tells.
-        if (i == 0 || (m_reaches[i].overlaps(bounds) && batch.coverage().mayOverlap(bounds)))
-            break;
-    }
+    size_t index = findBatch(texture, colorMatrix, bounds, vertexCount, indexCount);
     uint8_t choice = continued ? kContinued : 0;
-    if (!chosen) {
+    if (index == m_openBatches) {
         if (m_openBatches == m_batches.size())
             flushBatches();
         index = m_openBatches;
-        chosen = &openBatch(texture, colorMatrix);
+        openBatch(texture, colorMatrix);
         choice |= kOpened;
     }
+    VertexCache* const chosen = &m_batches[index];
     choice |= static_cast<uint8_t>(index);
     if (m_tape && !m_tapeBroken) {
         if (m_tapeMode == TapeMode::PATCH) {

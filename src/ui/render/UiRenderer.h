@@ -187,6 +187,12 @@ private:
     VertexCache* takeFromTape(engine::Texture& texture, const Matrix& colorMatrix);
     VertexCache* takeCheckedFromTape(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
                                      size_t vertexCount, size_t indexCount, bool continued);
+    /// The batch that a search gives for triangles, or the count of open ones when it would open one.
+    [[nodiscard]] size_t findBatch(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
+                                   size_t vertexCount, size_t indexCount);
+    /// Whether a batch open now, or one opened since for an op of `openedSince`, paints as `op` does.
+    [[nodiscard]] bool opensAgain(const RenderRecord::TrianglesOp& op,
+                                  std::span<const RenderRecord::TrianglesOp* const> openedSince) const;
     VertexCache& openBatch(engine::Texture& texture, const Matrix& colorMatrix);
     void useBatch(size_t index, const Bounds& bounds);
 
