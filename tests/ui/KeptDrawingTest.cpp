@@ -639,7 +639,7 @@ TEST_F(KeptDrawing, WhatChangesWhileAScreenIsTooSmallToKeepItsBatchChoicesShowsW
     expectAsDrawnAfresh();
 }
 
-/// Once gives `target` the blue style while it is drawn, as a window of the game may change another in `render`.
+/// Draws afresh, and gives `target` the blue style once, while it is drawn.
 struct Restyler : Panel {
     void render(Point origin, IStyle::STATE state) override
     {
@@ -929,17 +929,6 @@ TEST_F(KeptDrawing, AWindowThatCannotKeepItsDrawingLeavesItsParentAsKept)
         EXPECT_THAT(pixel({20, 120}), color);
     }
 }
-
-/// Draws afresh, and gives `target` the blue style once, while it is drawn.
-struct Restyler : Panel {
-    void render(Point origin, IStyle::STATE state) override
-    {
-        if (target)
-            std::exchange(target, nullptr)->setBgStyle("blue");
-        Panel::render(origin, state);
-    }
-    IWindow* target = nullptr;
-};
 
 TEST_F(KeptDrawing, AWindowChangedWhileAnotherIsDrawnShowsTheChangeWhenDrawingAfreshWould)
 {
