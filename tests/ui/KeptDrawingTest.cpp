@@ -1,11 +1,14 @@
 #include "engine/Graphics.h"
 #include "engine/Node.h"
+#include "game/custom_controls/BgScrollContainer.h"
 #include "game/custom_controls/ClipPanel.h"
 #include "support/KeptFrameCheck.h"
 #include "support/TestHost.h"
 #include "support/UiTest.h"
 #include "ui/IScreen.h"
+#include "ui/ModalScreen.h"
 #include "ui/action/Actions.h"
+#include "ui/layout/UiParser.h"
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/ImageInfo.h"
 #include "ui/resources/PieceInfo.h"
@@ -975,5 +978,327 @@ TEST_F(KeptDrawing, AWindowChangedWhileAnotherIsDrawnShowsTheChangeWhenDrawingAf
         EXPECT_LE(calls[0], calls[1]);
     }
 }
+
+/// A window with a background that shows a press, two overlapping pictures and a number over them, as list rows and
+/// cards are.
+struct Subject {
+    IWindow& window;
+    Picture& green;
+    Picture& blue;
+    Label& label;
+    IWindow& holder;
+    std::function<void()> narrow;
+    KeptDrawing& test;
+};
+
+/// What holds the window, and what takes it out of sight and brings it back while the window itself stays as it is.
+struct Holder {
+    IWindow& holder;
+    std::function<void(bool away)> leave;
+    /// Clips the window more tightly; by default, with a clip rectangle on the holder.
+    std::function<void()> narrow = {};
+};
+
+struct Place {
+    const char* name;
+    std::function<Holder(KeptDrawing&)> build;
+};
+
+void PrintTo(const Place& place, std::ostream* out)
+{
+    *out << place.name;
+}
+
+/// A window with a background, at the same place in every holder.
+template <class Container = Panel>
+Container& holding(IWindow& parent)
+{
+    auto* container = parent.createChild<Container>();
+    container->setPosition(100, 100);
+    container->setSize(400, 200);
+    container->setBgStyle("blue");
+    return *container;
+}
+
+/// Moves the content out of sight and back by as much, so that what else it was scrolled by stays.
+void scrollAway(IWindow& window, bool away, Point by = {-2000, 0})
+{
+    window.setScrollPosition(window.getScrollPosition() + (away ? by : -by));
+}
+
+Holder scrolledAway(IWindow& holder, std::function<void()> narrow = {})
+{
+    return {holder, [&holder](bool away) { scrollAway(holder, away); }, std::move(narrow)};
+}
+
+template <class Container>
+Holder inContainer(KeptDrawing& test)
+{
+    auto& container = holding<Container>(*test.screen);
+    return scrolledAway(container, [&container] { container.setSize(100, 100); });
+}
+
+/// It shows while it holds a modal window.
+IWindow& shownModalScreen(KeptDrawing& test)
+{
+    test.ui.getModalScreen()->setVisible(true);
+    return *test.ui.getModalScreen();
+}
+
+const Place kPlaces[] = {
+    {"OnTheScreen", [](KeptDrawing& t) { return scrolledAway(*t.screen); }},
+    {"InAPanel", [](KeptDrawing& t) { return scrolledAway(holding(*t.screen)); }},
+    {"ThreeLevelsDown",
+     [](KeptDrawing& t) {
+         auto& outer = holding(*t.screen);
+         auto* middle = outer.createChild<Panel>();
+         middle->setPosition(10, 10);
+         middle->setSize(380, 180);
+         // The outermost moves away, so that nothing that holds the window changes.
+         return Holder{*middle->createChild<Panel>(), [&outer](bool away) { scrollAway(outer, away); }};
+     }},
+    {"InAPanelThatClips",
+     [](KeptDrawing& t) {
+         auto& panel = holding(*t.screen);
+         panel.setClipRect(Rect{0, 0, 400, 200});
+         return scrolledAway(panel);
+     }},
+    {"InAScrollContainer", inContainer<ScrollContainer>},
+    {"InAList", inContainer<DynamicallyScrollContainer>},
+    {"InAFoldedList", inContainer<BgScrollContainer>},
+    {"InAClipPanel", [](KeptDrawing& t) { return scrolledAway(holding<ClipPanel>(*t.screen)); }},
+    {"InAScrollContainerInAClipPanel",
+     [](KeptDrawing& t) {
+         auto& panel = holding<ClipPanel>(*t.screen);
+         auto* list = panel.createChild<ScrollContainer>();
+         list->setSize(400, 200);
+         // The outer one takes it away, the inner one narrows.
+         return Holder{*list, [&panel](bool away) { scrollAway(panel, away); }, [list] { list->setSize(100, 100); }};
+     }},
+    {"InAScrollContainerInAScrollContainer",
+     [](KeptDrawing& t) {
+         auto& outer = holding<ScrollContainer>(*t.screen);
+         auto* inner = outer.createChild<ScrollContainer>();
+         inner->setPosition(0, 20);
+         inner->setSize(400, 180);
+         return Holder{*inner, [&outer](bool away) { scrollAway(outer, away, {0, 400}); },
+                       [&outer] { outer.setSize(100, 100); }};
+     }},
+    {"OnTheModalScreen", [](KeptDrawing& t) { return scrolledAway(shownModalScreen(t)); }},
+    {"InAPanelOnTheModalScreen", [](KeptDrawing& t) { return scrolledAway(holding(shownModalScreen(t))); }},
+    {"InAScaledPanel",
+     [](KeptDrawing& t) {
+         auto& panel = holding(*t.screen);
+         panel.setScale(0.75f);
+         return scrolledAway(panel);
+     }},
+    {"InATintedPanel",
+     [](KeptDrawing& t) {
+         auto& panel = holding(*t.screen);
+         panel.setTintColor({1, 0.75f, 0.75f, 1});
+         return scrolledAway(panel);
+     }},
+};
+
+struct Way {
+    const char* name;
+    std::function<void(Subject&)> change;
+    std::function<void(Subject&)> before = {};
+};
+
+/// A green square, made before it joins `parent`, so that only joining tells that it is there.
+void addSquare(IWindow& parent, const Rect& rect, size_t index = IWindow::kOnTop)
+{
+    auto square = std::make_unique<Panel>();
+    square->setPosition(rect.origin());
+    square->setSize(rect.size());
+    square->setBgStyle("green");
+    parent.addChild(std::move(square), index);
+}
+
+const Way kWays[] = {
+    {"moved", [](Subject& s) { s.window.setPosition(60, 50); }},
+    {"resized", [](Subject& s) { s.window.setSize(160, 100); }},
+    {"scaled", [](Subject& s) { s.window.setScale(1.25f); }},
+    {"turned", [](Subject& s) { s.window.setRotation(0.2f); }},
+    {"its pivot moved", [](Subject& s) { s.window.setAchorPoint({0, 0}); },
+     [](Subject& s) { s.window.setScale(1.25f); }},
+    {"sheared",
+     [](Subject& s) {
+         Matrix shear(1);
+         shear[1][0] = 0.25f;
+         s.window.setTransformMatrix(shear);
+     }},
+    {"half transparent", [](Subject& s) { s.window.setAlpha(0.5f); }},
+    {"transparent", [](Subject& s) { s.window.setAlpha(0); }},
+    {"tinted", [](Subject& s) { s.window.setTintColor({1, 0.5f, 0.5f, 1}); }},
+    {"a picture in it tinted", [](Subject& s) { s.green.setTintColor({0.5f, 0.5f, 1, 1}); }},
+    {"recoloured",
+     [](Subject& s) { s.window.setColorTransform(Matrix({0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1})); }},
+    {"given another style", [](Subject& s) { s.window.setBgStyle("green"); }},
+    {"given a style on another image", [](Subject& s) { s.window.setBgStyle("blue"); }},
+    {"its style defined again", [](Subject& s) { s.test.defineStyle("subject", "green"); }},
+    {"a picture given another piece", [](Subject& s) { s.green.setPieceInfo("red"); }},
+    {"its number changed", [](Subject& s) { s.label.setText("345"); }},
+    {"its number enlarged", [](Subject& s) { s.label.setFontSize(48); }},
+    {"hidden", [](Subject& s) { s.window.setVisible(false); }},
+    {"shown", [](Subject& s) { s.window.setVisible(true); }, [](Subject& s) { s.window.setVisible(false); }},
+    {"a picture in it hidden", [](Subject& s) { s.blue.setVisible(false); }},
+    {"disabled", [](Subject& s) { s.window.setEnable(false); }},
+    {"enabled", [](Subject& s) { s.window.setEnable(true); }, [](Subject& s) { s.window.setEnable(false); }},
+    {"disabled with its holder", [](Subject& s) { s.holder.setEnable(false); }},
+    {"pressed", [](Subject& s) { s.test.ui.setTouchedWindow(&s.window); }},
+    {"a picture put on top", [](Subject& s) { s.green.bringToTop(); }},
+    {"its pictures swapped", [](Subject& s) { s.window.swapChidren(&s.green, &s.blue); }},
+    {"given a child beneath the others", [](Subject& s) { addSquare(s.window, {20, 20, 90, 50}, 0); }},
+    {"given a child on top", [](Subject& s) { addSquare(s.window, {80, 50, 30, 20}); }},
+    {"a picture taken out", [](Subject& s) { s.window.removeChild(&s.blue); }},
+    {"a picture moved to its holder", [](Subject& s) { s.holder.addChild(&s.blue); }},
+    {"clipped", [](Subject& s) { s.window.setClipRect(Rect{0, 0, 60, 40}); }},
+    {"unclipped", [](Subject& s) { s.window.setClipRect(std::nullopt); },
+     [](Subject& s) { s.window.setClipRect(Rect{0, 0, 60, 40}); }},
+    {"clipped more tightly by its holder", [](Subject& s) { s.narrow(); }},
+    {"scrolled", [](Subject& s) { s.window.setScrollPosition(10, 5); }},
+    {"shifted", [](Subject& s) { s.window.setOffsetPosition({10, 5}); }},
+    {"given a node",
+     [](Subject& s) {
+         struct Patch : engine::Node {
+             void draw() override { engine::Graphics::getInstance().fillRect({0, 0, 20, 20}, {0, 1, 0, 1}); }
+         };
+         s.window.addNode(engine::makeRef<Patch>().get(),
+                          IWindow::NODE_LAYER_FLAG_FRONT | IWindow::NODE_LAYER_UPDATE_POSITION);
+     }},
+    {"its holder moved", [](Subject& s) { s.holder.setPosition(s.holder.getPosition() + Point{20, 10}); }},
+    {"its holder scrolled a little",
+     [](Subject& s) { s.holder.setScrollPosition(s.holder.getScrollPosition() + Point{10, 10}); }},
+};
+
+/// Each way a window can change, in each place, while in sight and while out of sight.
+struct KeptWays : KeptDrawing, testing::WithParamInterface<Place> {
+    // Small, as it draws often.
+    KeptWays() : KeptDrawing(640, 360) {}
+
+    Subject loadSubject(const Holder& holder)
+    {
+        EXPECT_TRUE(resources.parseBitmapStyleFromXml(
+            R"(<List><BitmapStyle id="subject" auto_bitmap=""><normal piece_id="red"/></BitmapStyle></List>)"));
+        IWindow* window = UiParser::getInstance().loadFromXml(R"(<Panel x="40" y="40" width="120" height="80"
+            style="subject"><Picture x="10" y="10" width="40" height="40"><piece_id>green</piece_id>
+            <scale_mode>stretch</scale_mode></Picture><Picture x="30" y="30" width="40" height="40">
+            <piece_id>blue</piece_id><scale_mode>stretch</scale_mode></Picture><Label width="120" height="80">
+            <font_size>32</font_size><text_align>center</text_align></Label></Panel>)",
+                                                              holder.holder);
+        auto& label = dynamic_cast<Label&>(child(*window, 2));
+        label.setInt(12);
+        IWindow& holding = holder.holder;
+        std::function<void()> narrow =
+            holder.narrow ? holder.narrow : [&holding] { holding.setClipRect(Rect{0, 0, 100, 100}); };
+        return {*window,
+                dynamic_cast<Picture&>(child(*window, 0)),
+                dynamic_cast<Picture&>(child(*window, 1)),
+                label,
+                holding,
+                std::move(narrow),
+                *this};
+    }
+
+    /// Numbered squares round the place, as a screen has: a row under all else, and one over the holder's corner. They
+    /// make the screen's record long enough to keep where its triangles went among the batches.
+    static void surround(IWindow& root)
+    {
+        for (int cell = 0; cell < 20; ++cell) {
+            IWindow& square = numberedSquare(root, {static_cast<float>(cell * 60), 0}, 0);
+            square.setBgStyle(cell % 3 == 0 ? "green" : "red");
+        }
+        numberedSquare(root, {470, 270}, IWindow::kOnTop);
+    }
+
+    static IWindow& numberedSquare(IWindow& root, Point at, size_t index)
+    {
+        auto* square = root.addChild(std::make_unique<Panel>(), index);
+        square->setPosition(at);
+        square->setSize(50, 50);
+        square->setBgStyle("red");
+        auto* label = square->createChild<Label>();
+        label->setSize(50, 50);
+        label->setFontSize(24);
+        label->setInt(static_cast<int>(at.x) / 60);
+        return *square;
+    }
+
+    static IWindow& rootOf(IWindow& window)
+    {
+        IWindow* root = &window;
+        while (root->getParent())
+            root = root->getParent();
+        return *root;
+    }
+
+    /// Takes away what a case added to the screens, and undoes what it did to them.
+    void clearScreens(const std::vector<IWindow*>& modalWindows)
+    {
+        screen->removeAllChildren();
+        ModalScreen& modal = *ui.getModalScreen();
+        for (IWindow* window : std::vector(modal.getChildren())) {
+            if (std::ranges::find(modalWindows, window) == modalWindows.end())
+                window->removeFromParent();
+        }
+        for (IWindow* root : {static_cast<IWindow*>(screen.get()), static_cast<IWindow*>(&modal)}) {
+            root->setPosition(0, 0);
+            root->setScrollPosition(0, 0);
+            root->setClipRect(std::nullopt);
+            root->setEnable(true);
+        }
+        modal.setVisible(false);
+    }
+};
+
+TEST_P(KeptWays, EachChangeDrawsAsAFreshFrameWould)
+{
+    const std::vector<IWindow*> modalWindows = ui.getModalScreen()->getChildren();
+    for (const bool outOfSight : {false, true}) {
+        for (const Way& way : kWays) {
+            SCOPED_TRACE(std::string(way.name) + (outOfSight ? ", out of sight" : ""));
+            const Holder holder = GetParam().build(*this);
+            Subject subject = loadSubject(holder);
+            surround(rootOf(holder.holder));
+            if (way.before)
+                way.before(subject);
+            // Long enough for the screen to lay out its record for patching, and to keep where its triangles went.
+            drawKept(6);
+            const engine::Image unchanged = screenshot();
+            if (outOfSight) {
+                holder.leave(true);
+                drawKept(4);
+            }
+            way.change(subject);
+            if (outOfSight) {
+                drawKept(4);
+                holder.leave(false);
+            }
+            // The frame of the change, and one drawn from what that frame and the next kept.
+            draw();
+            const engine::Image changed = screenshot();
+            const uint32_t changedCalls = drawCalls();
+            drawKept();
+            const engine::Image kept = screenshot();
+            const uint32_t keptCalls = drawCalls();
+
+            UiRenderer::getInstance().setKeeping(false);
+            draw();
+            UiRenderer::getInstance().setKeeping(true);
+            const engine::Image fresh = screenshot();
+            EXPECT_FALSE(fresh == unchanged) << "the change shows";
+            EXPECT_TRUE(changed == fresh);
+            EXPECT_TRUE(kept == fresh);
+            EXPECT_LE(changedCalls, drawCalls());
+            EXPECT_LE(keptCalls, drawCalls());
+            clearScreens(modalWindows);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, KeptWays, testing::ValuesIn(kPlaces),
+                         [](const testing::TestParamInfo<Place>& place) { return std::string(place.param.name); });
 
 }  // namespace
