@@ -302,8 +302,17 @@ TEST_F(KeptDrawing, WhatIsOutOfSightIsNotDrawnUntilItComesBack)
     inPanel->setBgStyle("blue");
     inPanel->setPosition(0, 150);
 
+    // The modal screen keeps a whole record, which held nothing in sight before.
+    ModalScreen& modal = *ui.getModalScreen();
+    modal.setVisible(true);
+    IWindow* alone = modal.createChild<Panel>();
+    alone->setSize(50, 50);
+    alone->setBgStyle("blue");
+    alone->setPosition(1400, 0);
+
     const std::pair<const char*, std::function<void(bool)>> ways[] = {
         {"beside the screen", [&](bool back) { away->setPosition(back ? 1200 : 1400, 0); }},
+        {"alone on the modal screen", [&](bool back) { alone->setPosition(back ? 1200 : 1400, 100); }},
         {"beyond a list's end", [&](bool back) { list->setScrollPosition(0, back ? 100 : 0); }},
         {"outside a clip", [&](bool back) { child(*clipped).setPosition(back ? 50 : 150, 0); }},
         {"outside a clip panel", [&](bool back) { inPanel->setPosition(0, back ? 60 : 150); }},
@@ -1090,6 +1099,16 @@ const Place kPlaces[] = {
      [](KeptDrawing& t) {
          auto& panel = holding(*t.screen);
          panel.setScale(0.75f);
+         return scrolledAway(panel);
+     }},
+    {"InAPanelThatOnlyAScaleBringsIntoSight",
+     [](KeptDrawing& t) {
+         auto* shrunk = t.screen->createChild<Panel>();
+         shrunk->setSize(1280, 720);
+         shrunk->setAchorPoint({0, 0});
+         shrunk->setScale(0.5f);
+         auto& panel = holding(*shrunk);
+         panel.setPosition(1400, 100);
          return scrolledAway(panel);
      }},
     {"InATintedPanel",
