@@ -6,6 +6,7 @@
 #include "engine/Graphics.h"
 #include "support/Pixels.h"
 #include "support/TestHost.h"
+#include "ui/render/UiRenderer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,6 +25,10 @@
 namespace {
 
 constexpr int kFramesPerDrawing = 10;
+
+/// The tests draw some frames once more afresh and compare them with the kept ones, and hear every frame as it is drawn
+/// to do so. The game does neither, so the frames measured here go without: set before any host is made.
+[[maybe_unused]] const int g_noKeptCheck = setenv("LOTTAROO_KEPT_CHECK", "0", 1);
 
 double millisecondsOf(clockid_t clock, const auto& work)
 {
@@ -55,6 +60,8 @@ void writeFrameTimes(const std::vector<double>& own)
 
 void measureFrames(benchmark::State& state, TestHost& host, const std::function<void(int frame)>& beforeFrame)
 {
+    if (UiRenderer::getInstance().getWatcher())
+        return state.SkipWithError("a watcher hears the frames, which the game does not have");
     std::vector<double> own;
     std::vector<double> whole;
     std::vector<double> wholeCpu;
