@@ -21,7 +21,8 @@ const auto kBrown = IsColor(100, 60, 20);
 const auto kGreen = IsColor(0, 255, 0);
 const auto kBlue = IsColor(0, 0, 255);
 
-/// The art is a brown square of 16 ("fill") in a green frame of 4 ("framed") on clear ground of 4 ("loose").
+/// The art is a brown square of 16 ("fill", and "band" four times as wide as high) in a green frame of 4 ("framed") on
+/// clear ground of 4 ("loose").
 struct Rendering : UiTest {
     Rendering()
     {
@@ -38,7 +39,8 @@ struct Rendering : UiTest {
             <Piece id="fill" image_id="art" x="10" y="10" width="12" height="12"/>
             <Piece id="framed" image_id="art" x="4" y="4" width="24" height="24"/>
             <Piece id="corner" image_id="art" x="4" y="4" width="16" height="16"/>
-            <Piece id="loose" image_id="art" x="0" y="0" width="32" height="32"/>)");
+            <Piece id="loose" image_id="art" x="0" y="0" width="32" height="32"/>
+            <Piece id="band" image_id="art" x="8" y="10" width="16" height="4"/>)");
         resources.parseBitmapStyleFromXml(R"(<List>
             <BitmapStyle id="auto" auto_bitmap=""><normal piece_id="fill"/></BitmapStyle>
             <BitmapStyle id="flipped" flip_x=""><normal piece_id="corner"/></BitmapStyle></List>)");
@@ -179,6 +181,34 @@ TEST_F(Rendering, APictureIsCentredAtTheSizeOfItsScaleMode)
                                                           {FIT_XY, {150, 100, 100, 100}},
                                                           {STRETCH, {100, 100, 200, 100}}};
     for (const auto& [mode, rect] : cases) {
+        picture->setScaleMode(mode);
+        EXPECT_EQ(inked(), rect) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(Rendering, APieceWhoseSizeComesWithItsTextureHasItInTheFirstFrame)
+{
+    // As a downloaded picture, it makes its texture, and learns its rectangle, when it is first asked for either.
+    struct MadeWhenAskedFor final : PieceInfo {
+        MadeWhenAskedFor() : PieceInfo("made") { setRegionPending(true); }
+        engine::Texture* getTexture() override
+        {
+            if (!std::exchange(made, true))
+                copyFrom(*UiResMgr::getInstance().findPieceInfo("band"));
+            return PieceInfo::getTexture();
+        }
+        bool made = false;
+    };
+    using enum Picture::SCALE_MODE;
+    auto* picture = load<Picture>(R"(<Picture x="100" y="100" width="200" height="100"/>)");
+    const std::pair<Picture::SCALE_MODE, Rect> cases[] = {{NO_SCALE, {192, 148, 16, 4}},
+                                                          {FIT_X, {100, 125, 200, 50}},
+                                                          {FIT_Y, {0, 100, 400, 100}},
+                                                          {FIT_XY, {100, 125, 200, 50}},
+                                                          {STRETCH, {100, 100, 200, 100}}};
+    for (const auto& [mode, rect] : cases) {
+        MadeWhenAskedFor piece;
+        picture->setPieceInfo(&piece);
         picture->setScaleMode(mode);
         EXPECT_EQ(inked(), rect) << static_cast<int>(mode);
     }

@@ -16,6 +16,7 @@ void PieceInfo::copyFrom(const PieceInfo& other)
     m_image = other.m_image;
     m_size = other.m_size;
     m_uv = other.m_uv;
+    m_regionPending = false;
 }
 
 const std::string& PieceInfo::getImageId() const
@@ -43,6 +44,7 @@ void PieceInfo::render(Point topLeft, Size size, IStyle::RENDER_EFFECT effect, b
 
 void PieceInfo::setRegion(const Rect& pixels, Size imageSize)
 {
+    m_regionPending = false;
     m_size = pixels.size();
     m_uv = {};
     if (imageSize.width > 0 && imageSize.height > 0)

@@ -12,7 +12,8 @@ class Texture;
 class ImageInfo;
 
 /// A named rectangle of an image. One without an image, such as the piece "null", draws nothing. A piece with a
-/// texture of its own overrides `getTexture` and calls `setRegion`.
+/// texture of its own overrides `getTexture` and calls `setRegion`; one that makes that texture only when it is asked
+/// for it says so with `setRegionPending`, and its size is then never read before the texture has been made.
 class PieceInfo : public IEventDispatcher {
 public:
     explicit PieceInfo(std::string id) : m_id(std::move(id)) {}
@@ -26,9 +27,18 @@ public:
     [[nodiscard]] ImageInfo* getImageInfo() const { return m_image; }
     /// Empty without an image.
     [[nodiscard]] const std::string& getImageId() const;
-    [[nodiscard]] Size getSize() const { return m_size; }
+    /// The size of what it draws, whose texture it may have to make first.
+    [[nodiscard]] Size getSize()
+    {
+        settleRegion();
+        return m_size;
+    }
     /// The texture coordinates, from the top left.
-    [[nodiscard]] const Rect& getUvRect() const { return m_uv; }
+    [[nodiscard]] const Rect& getUvRect()
+    {
+        settleRegion();
+        return m_uv;
+    }
 
     /// Loads the image when need be; null while there is nothing to draw.
     virtual engine::Texture* getTexture();
@@ -37,11 +47,23 @@ public:
                         bool flipX = false, bool flipY = false);
 
 protected:
+    /// Ends a pending region.
     void setRegion(const Rect& pixels, Size imageSize);
+    /// Whether the rectangle is to come from the texture that `getTexture` makes when next asked, as that of a
+    /// downloaded picture does. A window that sizes itself from the piece before drawing it would otherwise be drawn
+    /// at the old size in the frame that makes the texture.
+    void setRegionPending(bool pending) { m_regionPending = pending; }
 
 private:
+    void settleRegion()
+    {
+        if (m_regionPending) [[unlikely]]
+            getTexture();
+    }
+
     std::string m_id;
     ImageInfo* m_image = nullptr;
     Size m_size;
     Rect m_uv;
+    bool m_regionPending = false;
 };

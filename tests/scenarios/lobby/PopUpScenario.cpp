@@ -11,8 +11,12 @@
 #include "protocol/RoomMessages.h"
 #include "support/BingoScenario.h"
 #include "ui/UiSystem.h"
+#include "ui/render/Coverage.h"
+#include "ui/render/UiRenderer.h"
 
+using testing::Each;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::SizeIs;
 
 namespace {
@@ -43,6 +47,53 @@ protected:
         message.notices.push_back({.text = text});
         return message;
     }
+};
+
+/// The width and height of each run of triangles that windows of one id queue while drawing themselves afresh. All it
+/// hears goes on to the watcher that was there before it.
+class SizesDrawnBy final : public UiRenderer::Watcher {
+public:
+    explicit SizesDrawnBy(std::string id) : m_id(std::move(id)) { UiRenderer::getInstance().setWatcher(this); }
+    ~SizesDrawnBy() override { UiRenderer::getInstance().setWatcher(m_next); }
+    SizesDrawnBy(const SizesDrawnBy&) = delete;
+    SizesDrawnBy& operator=(const SizesDrawnBy&) = delete;
+
+    void beginWindow(const IWindow& window) override
+    {
+        m_drawing.push_back(&window);
+        if (m_next)
+            m_next->beginWindow(window);
+    }
+    void endWindow() override
+    {
+        m_drawing.pop_back();
+        if (m_next)
+            m_next->endWindow();
+    }
+    void changed(const IWindow& window) override
+    {
+        if (m_next)
+            m_next->changed(window);
+    }
+    void queued(const engine::Texture& texture, const Matrix& colorMatrix, std::span<const UiRenderer::Vertex> vertices,
+                std::span<const uint16_t> indices) override
+    {
+        if (!m_drawing.empty() && m_drawing.back()->getId() == m_id) {
+            Bounds bounds;
+            for (const UiRenderer::Vertex& vertex : vertices)
+                bounds.include(vertex.position);
+            sizes.emplace_back(bounds.max.x - bounds.min.x, bounds.max.y - bounds.min.y);
+        }
+        if (m_next)
+            m_next->queued(texture, colorMatrix, vertices, indices);
+    }
+
+    std::vector<std::pair<float, float>> sizes;
+
+private:
+    std::string m_id;
+    UiRenderer::Watcher* m_next = UiRenderer::getInstance().getWatcher();
+    std::vector<const IWindow*> m_drawing;
 };
 
 TEST_F(PopUpScenario, TheDaysFirstLoginBringsItsPopUpsOneAtATime)
@@ -147,6 +198,16 @@ TEST_F(PopUpScenario, APromotionThatThePlayerTurnsDownForGoodIsNotOfferedAgain)
     MsgBoxVornPromotion::getInstance().show();
     runFor(0.1);
     EXPECT_FALSE(player.seesWindow("m_PicLoading"));
+}
+
+TEST_F(PopUpScenario, ThePosterIsDrawnAtItsSizeInTheFrameThatMakesItsTexture)
+{
+    setRules(R"({"webServices": {"promotion": {}}})");
+    startInLobby();
+    const SizesDrawnBy poster("m_PicPoster");
+    restart();
+    ASSERT_TRUE(host().runUntil([&] { return !poster.sizes.empty(); }));
+    EXPECT_THAT(poster.sizes, Each(Pair(720, 380)));
 }
 
 TEST_F(PopUpScenario, APromotionWithoutAPosterLeadsToTheStore)

@@ -18,6 +18,7 @@ void HeadPieceInfo::finishLoading(std::string path)
     reset();
     m_path = std::move(path);
     m_state = LOADING_STATE::LOADED;
+    setRegionPending(true);
 }
 
 void HeadPieceInfo::reset()
@@ -25,6 +26,7 @@ void HeadPieceInfo::reset()
     releaseTexture();
     m_fallback = nullptr;
     m_state = LOADING_STATE::NONE;
+    setRegionPending(false);
 }
 
 engine::Texture* HeadPieceInfo::getTexture()

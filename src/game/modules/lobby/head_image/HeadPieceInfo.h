@@ -4,7 +4,7 @@
 #include "ui/resources/PieceInfo.h"
 
 /// A downloaded photo. It draws nothing until the download has ended, and the default head when that gave no picture.
-/// Its texture is made when it is first drawn.
+/// Its texture is made when it is first drawn, or when its size is first asked for, which comes with the texture.
 class HeadPieceInfo final : public PieceInfo {
 public:
     enum class LOADING_STATE { NONE, LOADING, LOADED };
