@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <latch>
 #include <thread>
 
@@ -20,6 +21,46 @@ namespace {
 /// More than any download may bring.
 constexpr size_t kGiveUpBytes = size_t{64} << 20;
 
+/// How many of the server's connections have ended.
+struct EndedConnections {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int count = 0;
+};
+
+/// The library's pool of workers, on which a connection begins only after every connection that had ended by then.
+///
+/// The library is built without the thread sanitiser. It builds its table of request methods when it reads its first
+/// request, behind a guard that other workers check where the sanitiser cannot see it, so a worker that reads the
+/// table after another built it, with nothing else between them, is reported as racing with it. A connection that
+/// begins after the one that built the table has ended reads it in an order that the sanitiser sees.
+class OrderedConnections final : public httplib::TaskQueue {
+public:
+    explicit OrderedConnections(EndedConnections& ended) : m_ended(ended) {}
+
+    void enqueue(std::function<void()> connection) override
+    {
+        m_pool.enqueue([&ended = m_ended, connection = std::move(connection)] {
+            {
+                // Takes in the order of every connection that has ended.
+                const std::scoped_lock lock(ended.mutex);
+            }
+            connection();
+            {
+                const std::scoped_lock lock(ended.mutex);
+                ++ended.count;
+            }
+            ended.changed.notify_all();
+        });
+    }
+
+    void shutdown() override { m_pool.shutdown(); }
+
+private:
+    EndedConnections& m_ended;
+    httplib::ThreadPool m_pool{CPPHTTPLIB_THREAD_POOL_COUNT};
+};
+
 }  // namespace
 
 struct LoaderFixture::WebServer {
@@ -27,10 +68,18 @@ struct LoaderFixture::WebServer {
     {
         http.Get(".*",
                  [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
-        base = strformat("http://127.0.0.1:%d", http.bind_to_any_port("127.0.0.1"));
+        http.new_task_queue = [this] { return new OrderedConnections(ended); };
+        const int port = http.bind_to_any_port("127.0.0.1");
+        base = strformat("http://127.0.0.1:%d", port);
         thread = std::jthread([this] { http.listen_after_bind(); });
         while (!http.is_running())
             std::this_thread::yield();
+
+        // The first request builds what the library keeps for all, before any download can ask for anything.
+        httplib::Client("127.0.0.1", port).Get("/");
+        std::unique_lock lock(ended.mutex);
+        if (!ended.changed.wait_for(lock, 20s, [this] { return ended.count > 0; }))
+            ADD_FAILURE() << "the web server did not answer";
     }
 
     ~WebServer()
@@ -73,6 +122,7 @@ struct LoaderFixture::WebServer {
     std::map<std::string, Page> pages;
     std::map<std::string, int> requests;
     std::latch testOver{1};
+    EndedConnections ended;
     httplib::Server http;
     std::jthread thread;
 };
