@@ -33,7 +33,10 @@ int framesIn(double seconds)
 }  // namespace
 
 TestHost::TestHost(Options options)
-    : RecordingHost(options.dataDirectory), m_options(std::move(options)), m_context(m_options.width, m_options.height)
+    : RecordingHost(options.dataDirectory),
+      m_options(std::move(options)),
+      m_context(m_options.width, m_options.height),
+      m_wasRasterizing(engine::Graphics::getInstance().isRasterizing())
 {
     if (!Clock::isFrozen())
         Clock::freeze(kStartOfTime);
@@ -56,6 +59,7 @@ TestHost::TestHost(Options options)
 TestHost::~TestHost()
 {
     shutDown();
+    engine::Graphics::getInstance().setRasterizing(m_wasRasterizing);
     MissingContent::setListener({});
     for (const std::string& content : takeMissingContent())
         ADD_FAILURE() << "missing " << content;

@@ -82,6 +82,7 @@ private:
 
     Options m_options;
     GlContext m_context;
+    bool m_wasRasterizing;  ///< Put back at the end, for what runs after it in the process.
     std::unique_ptr<desktop::PhoneServices> m_phone;
     std::unique_ptr<KeptFrameCheck> m_keptCheck;
     std::mutex m_missingMutex;

@@ -23,7 +23,9 @@
 #include "ui/widgets/TabButton.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -442,6 +444,9 @@ TEST_F(KeptDrawing, WithKeepingOffEveryWindowDrawsInEveryFrame)
 // The pictures drawn afresh come from the same tests as the kept ones, so each fixture that draws must read the switch.
 TEST(DrawingAfresh, EveryFixtureThatDrawsReadsTheSwitchFromTheEnvironment)
 {
+    const char* const outside = std::getenv("LOTTAROO_DRAW_AFRESH");
+    const std::optional<std::string> switchBefore = outside ? std::optional<std::string>(outside) : std::nullopt;
+    const bool keepingBefore = UiRenderer::getInstance().isKeeping();
     const std::pair<const char*, bool> settings[] = {{nullptr, true}, {"0", true}, {"1", false}};
     for (const auto& [value, keeps] : settings) {
         SCOPED_TRACE(value ? value : "unset");
@@ -458,6 +463,12 @@ TEST(DrawingAfresh, EveryFixtureThatDrawsReadsTheSwitchFromTheEnvironment)
         const TestHost host;
         EXPECT_EQ(UiRenderer::getInstance().isKeeping(), keeps) << "TestHost";
     }
+    // The tests that run after this one in the same process draw as the switch says.
+    if (switchBefore)
+        setenv("LOTTAROO_DRAW_AFRESH", switchBefore->c_str(), 1);
+    else
+        unsetenv("LOTTAROO_DRAW_AFRESH");
+    UiRenderer::getInstance().setKeeping(keepingBefore);
 }
 
 /// A screen of numbered squares in rows, as long lists and boards are, with a list of numbers below them.
