@@ -834,6 +834,55 @@ TEST_F(KeptDrawing, AKeptFrameDrawsTheSameInTheSameDrawCalls)
     EXPECT_EQ(drawCalls(), calls);
 }
 
+TEST_F(KeptDrawing, ABatchThatFillsUpInTheMiddleOfATextTakesTheRestInTheNext)
+{
+    // 30 texts of 40 glyphs each, all of one texture, where a batch holds 1,024: the first batch fills up within the
+    // 26th text, at a glyph that moves with the length of the texts before it. A text whose drawing was kept while the
+    // batch filled up at one of its glyphs is played again where the batch fills up now.
+    constexpr int kRows = 30;
+    constexpr int kRowHeight = 24;
+    const std::string digits = "0123456789012345678901234567890123456789";
+    std::vector<Label*> rows;
+    for (int row = 0; row < kRows; ++row) {
+        rows.push_back(load<Label>(R"(<Label width="1280" height="24"><font_size>18</font_size></Label>)"));
+        rows.back()->setPosition(0, static_cast<float>(row * kRowHeight));
+        rows.back()->setText(digits);
+    }
+    // The rows that show the text as it was are drawn as the last one is, which no change touches.
+    const auto expectRowsAlike = [&] {
+        const engine::Image image = screenshot();
+        for (int row = 0; row < kRows - 1; ++row) {
+            if (rows[static_cast<size_t>(row)]->getText() != digits)
+                continue;
+            int differing = 0;
+            for (int y = 0; y < kRowHeight; ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    differing += image.at(x, row * kRowHeight + y) == image.at(x, (kRows - 1) * kRowHeight + y) ? 0 : 1;
+            }
+            EXPECT_EQ(differing, 0) << "row " << row;
+        }
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a text before loses ten glyphs", [&] { rows[0]->setText(digits.substr(10)); }},
+        {"it gains thirty", [&] { rows[0]->setText(digits + digits.substr(0, 20)); }},
+        {"the text in which the batch fills up loses some", [&] { rows[25]->setText(digits.substr(15)); }},
+        {"a text in the next batch changes", [&] { rows[28]->setText(digits.substr(5)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        drawKept(10);
+        change();
+        draw();
+        EXPECT_EQ(drawCalls(), 2u);
+        expectRowsAlike();
+        const engine::Image changed = screenshot();
+        drawKept();
+        expectRowsAlike();
+        expectAsDrawnAfresh();
+        EXPECT_TRUE(screenshot() == changed) << "the frame of the change";
+    }
+}
+
 /// A window that keeps its drawing, and whose background the test can change without saying so.
 struct QuietPanel : Panel {
     void setBgStyleQuietly(std::string_view name) { m_bgStyle = UiResMgr::getInstance().findGraphicsStyle(name); }
