@@ -4,6 +4,7 @@
 #include "base/LiveCount.h"
 #include "base/LogUtil.h"
 #include "engine/Node.h"
+#include "ui/render/FrameWatching.h"
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/UiResMgr.h"
 
@@ -245,8 +246,10 @@ void IWindow::invalidateRender()
 {
     m_renderStale = true;
     invalidateAbove();
-    if (UiRenderer::Watcher* watcher = UiRenderer::getInstance().getWatcher())
-        watcher->changed(*this);
+    if constexpr (kWatchingFrames) {
+        if (UiRenderer::Watcher* watcher = UiRenderer::getInstance().getWatcher())
+            watcher->changed(*this);
+    }
 }
 
 void IWindow::invalidateAbove()

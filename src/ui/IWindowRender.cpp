@@ -3,6 +3,7 @@
 #include "engine/Graphics.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/UiSystem.h"
+#include "ui/render/FrameWatching.h"
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/IGraphicsStyle.h"
 
@@ -79,7 +80,7 @@ bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
     UiRenderer& renderer = UiRenderer::getInstance();
     if (!keepsWholeRecord() || !renderer.isKeeping()) {
         // It may still keep which children it drew. A frame drawn afresh to compare with leaves the record alone.
-        if (m_record.isWhole() && !renderer.isDrawingAfresh())
+        if (m_record.isWhole() && (!kWatchingFrames || !renderer.isDrawingAfresh()))
             m_record.forgetWhole();
         renderNow(origin, given);
         return true;
@@ -124,7 +125,7 @@ bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
 
 void IWindow::renderNow(Point origin, IStyle::STATE state)
 {
-    UiRenderer::Watcher* const watcher = UiRenderer::getInstance().getWatcher();
+    UiRenderer::Watcher* const watcher = kWatchingFrames ? UiRenderer::getInstance().getWatcher() : nullptr;
     if (watcher)
         watcher->beginWindow(*this);
     // Being disabled is inherited; being pressed is not.

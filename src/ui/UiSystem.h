@@ -111,7 +111,8 @@ public:
     [[nodiscard]] Point convertTouchPos(Point devicePoint) const;
     [[nodiscard]] Point convertDevicePos(Point designPoint) const;
 
-    /// Runs at the end of each frame's drawing, where `drawAfresh` may draw it once more.
+    /// Runs at the end of each frame's drawing, where `drawAfresh` may draw it once more. Only where
+    /// `UiRenderer::canWatch`, as both are for tests that watch the frames.
     void setAfterDrawing(std::function<void()> afterDrawing) { m_afterDrawing = std::move(afterDrawing); }
     /// Draws the frame just drawn once more, every window afresh, seen or not, with nothing shown or counted and what
     /// windows keep left as it is. For tests, which compare it with what `UiRenderer::Watcher` heard of the frame.

@@ -1,6 +1,7 @@
 #include "ui/UiSystem.h"
 
 #include "engine/Graphics.h"
+#include "ui/render/FrameWatching.h"
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/ImageInfo.h"
 #include "ui/resources/UiResMgr.h"
@@ -26,12 +27,14 @@ void UiSystem::systemRender()
                 image.reset();
         });
     }
-    if (m_afterDrawing)
+    if (kWatchingFrames && m_afterDrawing)
         m_afterDrawing();
 }
 
 void UiSystem::drawAfresh()
 {
+    if constexpr (!kWatchingFrames)
+        return;
     engine::Graphics& graphics = engine::Graphics::getInstance();
     UiRenderer& renderer = UiRenderer::getInstance();
     const uint32_t drawCalls = graphics.drawCallCount();

@@ -42,7 +42,9 @@ TestHost::TestHost(Options options)
         Clock::freeze(kStartOfTime);
     engine::Graphics::getInstance().setRasterizing(false);
     setKeepingFromEnvironment();
-    if (const uint64_t period = fromEnvironment("LOTTAROO_KEPT_CHECK", kKeptCheckPeriod); period > 0)
+    // A release build tells nothing of its frames.
+    if (const uint64_t period = fromEnvironment("LOTTAROO_KEPT_CHECK", kKeptCheckPeriod);
+        period > 0 && UiRenderer::canWatch())
         m_keptCheck = std::make_unique<KeptFrameCheck>(static_cast<int>(std::min<uint64_t>(period, 1000)));
     MissingContent::setListener([this](std::string_view kind, std::string_view name) {
         const std::lock_guard lock(m_missingMutex);

@@ -893,6 +893,8 @@ protected:
 
 TEST_F(KeptDrawing, TheFrameCheckNamesAWindowThatChangesWithoutSayingSo)
 {
+    // Only a release build, in which no test runs, tells nothing of its frames.
+    ASSERT_TRUE(UiRenderer::canWatch());
     KeptFrameCheck check;
     auto* outer = load(R"(<Panel width="200" height="100"/>)");
     outer->setId("m_PanelOuter");

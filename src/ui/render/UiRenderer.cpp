@@ -2,6 +2,7 @@
 
 #include "engine/TextRenderer.h"
 #include "ui/UiSystem.h"
+#include "ui/render/FrameWatching.h"
 #include "ui/resources/UiResMgr.h"
 
 #include <cstring>
@@ -156,17 +157,25 @@ constexpr uint8_t kIndex = 0x3f;
 
 }  // namespace
 
+bool UiRenderer::canWatch()
+{
+    return kWatchingFrames;
+}
+
 void UiRenderer::beginDrawingAfresh()
 {
     flushBatches();
     m_keptBatchCount = m_renderBatchCount;
     m_drawingAfresh = true;
+    // Left as it is: what windows keep stays valid for the frames to come.
+    m_keptKeeping = std::exchange(m_keeping, false);
 }
 
 void UiRenderer::endDrawingAfresh()
 {
     flushBatches();
     m_drawingAfresh = false;
+    m_keeping = m_keptKeeping;
     m_renderBatchCount = m_keptBatchCount;
 }
 
@@ -493,7 +502,7 @@ void UiRenderer::replayTriangles(const RenderRecord::TrianglesOp& op)
         return;
     Matrix scratch;
     const Matrix& matrix = op.getMatrix(scratch);
-    if (m_watcher)
+    if (kWatchingFrames && m_watcher)
         m_watcher->queued(*op.texture, matrix, vertices,
                           op.holdsQuads() ? std::span<const uint16_t>() : op.getIndices());
     if (!op.holdsQuads()) {
@@ -515,7 +524,7 @@ void UiRenderer::replayTriangles(const RenderRecord::TrianglesOp& op)
 void UiRenderer::addVerts(VertexCache& batch, std::span<const Vertex> vertices, std::span<const uint16_t> indices)
 {
     batch.addVerts(vertices, indices);
-    if (m_watcher)
+    if (kWatchingFrames && m_watcher)
         m_watcher->queued(*batch.getTexture(), batch.getColorMatrix(), vertices, indices);
 }
 
@@ -599,7 +608,7 @@ void UiRenderer::flushBatches()
     // What is drawn lies under all that comes.
     m_deviationCount = 0;
     for (VertexCache& batch : std::span(m_batches).first(std::exchange(m_openBatches, 0))) {
-        if (m_drawingAfresh) {
+        if (kWatchingFrames && m_drawingAfresh) {
             batch.reset();
             continue;
         }

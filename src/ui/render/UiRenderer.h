@@ -87,14 +87,15 @@ public:
         m_keeping = keeping;
         invalidateRecords();
     }
-    [[nodiscard]] bool isKeeping() const { return m_keeping && !m_drawingAfresh; }
+    [[nodiscard]] bool isKeeping() const { return m_keeping; }
     /// Between these, the frame is drawn once more with every window drawn afresh and nothing shown or counted, while
     /// what windows keep stays as it is: the frame drawn from what they kept is compared with it.
     void beginDrawingAfresh();
     void endDrawingAfresh();
     [[nodiscard]] bool isDrawingAfresh() const { return m_drawingAfresh; }
 
-    /// Hears what a frame draws, in the order in which it is drawn, whether drawn afresh or from what was kept.
+    /// Hears what a frame draws, in the order in which it is drawn, whether drawn afresh or from what was kept. Only
+    /// where `canWatch` says so: a release build tells it nothing, and draws nothing afresh to compare with.
     class Watcher {
     public:
         virtual ~Watcher() = default;
@@ -107,6 +108,7 @@ public:
         virtual void queued(const engine::Texture& texture, const Matrix& colorMatrix, std::span<const Vertex> vertices,
                             std::span<const uint16_t> indices) = 0;
     };
+    [[nodiscard]] static bool canWatch();
     void setWatcher(Watcher* watcher) { m_watcher = watcher; }
     [[nodiscard]] Watcher* getWatcher() const { return m_watcher; }
     /// Under a window's matrix, where what is queued lands somewhere else on the screen.
@@ -219,6 +221,7 @@ private:
     int m_recordsLeft = 0;
     bool m_keeping = true;
     bool m_drawingAfresh = false;
-    int m_keptBatchCount = 0;  ///< While drawing afresh: the frame's own count.
+    bool m_keptKeeping = true;  ///< While drawing afresh, which keeps nothing: whether the frame itself keeps.
+    int m_keptBatchCount = 0;   ///< While drawing afresh: the frame's own count.
     Watcher* m_watcher = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "base/StringUtil.h"
 #include "base/Xml.h"
 #include "engine/TextureCache.h"
+#include "ui/render/FrameWatching.h"
 #include "ui/render/UiRenderer.h"
 
 bool ImageInfo::fromXml(const TiXmlElement& element, std::string_view folder)
@@ -37,7 +38,7 @@ engine::Texture* ImageInfo::getTexture()
     if (!m_texture)
         UiRenderer::getInstance().noteMissing();
     // A frame drawn again to compare with keeps no image from being freed.
-    if (!UiRenderer::getInstance().isDrawingAfresh())
+    if (!kWatchingFrames || !UiRenderer::getInstance().isDrawingAfresh())
         m_inUse = true;
     return m_texture.get();
 }
