@@ -152,7 +152,8 @@ private:
     CallScheduler m_scheduler;
     std::vector<Rect> m_clipStack;
     Rect m_scissorRect;
-    Bounds m_sight;  ///< What the device shows, in scene coordinates, while drawing.
+    Bounds m_sight;         ///< What the device shows, in scene coordinates, while drawing.
+    Matrix m_sightFrom{0};  ///< What brought the scene onto the device when `m_sight` was taken.
     float m_drawnArea = 0;
     bool m_recycleTextures = false;
     std::function<void()> m_afterDrawing;

@@ -93,11 +93,16 @@ void UiSystem::renderScreens()
     const engine::MatrixStack::Scope scope(modelView);
     modelView.translate(0, getDeviceOffsetY());
     modelView.scale(m_scale, m_scale);
-    const Bounds sight = sightOf(engine::Graphics::getInstance().projection() * modelView.top());
-    // When the scene moves, as it does above the soft keyboard, other windows come into sight.
-    if (sight.min != m_sight.min || sight.max != m_sight.max) {
-        m_sight = sight;
-        UiRenderer::getInstance().invalidateRecords();
+    // When the scene moves, as it does above the soft keyboard, other windows come into sight. The matrix seldom
+    // changes: it is inverted only when it does.
+    if (const Matrix toDevice = engine::Graphics::getInstance().projection() * modelView.top();
+        toDevice != m_sightFrom) {
+        m_sightFrom = toDevice;
+        const Bounds sight = sightOf(toDevice);
+        if (sight.min != m_sight.min || sight.max != m_sight.max) {
+            m_sight = sight;
+            UiRenderer::getInstance().invalidateRecords();
+        }
     }
 
     m_drawnArea = 0;

@@ -773,6 +773,31 @@ TEST_F(KeptDrawingOnATallScreen, WhatLiesAboveTheDesignScreenIsInSight)
     EXPECT_THAT(pixel({125, 785}), IsColor(0, 0, 200));
 }
 
+TEST_F(KeptDrawing, WhatTheSceneBringsIntoSightAsItMovesIsDrawnAndWhatItTakesAwayIsNot)
+{
+    // The scene moves up by so much over the soft keyboard, as the engine moves it: in device pixels, y up.
+    constexpr float kLift = 100;
+    const auto drawLifted = [&](float lift) {
+        for (int frame = 0; frame < 3; ++frame) {
+            engine::Graphics::getInstance().beginFrame();
+            const engine::MatrixStack::Scope scope(engine::Graphics::getInstance().modelView());
+            engine::Graphics::getInstance().modelView().translate(0, lift);
+            ui.systemRender();
+        }
+    };
+    load(R"(<Panel y="100" width="50" height="50" style="red"/>)");
+    load(R"(<Panel y="740" width="50" height="50" style="blue"/>)");
+    drawKept();
+    EXPECT_EQ(drawCalls(), 1u);
+    drawLifted(kLift);
+    EXPECT_EQ(drawCalls(), 2u);
+    EXPECT_THAT(pixel({25, 765 - kLift}), IsColor(0, 0, 200));
+    EXPECT_THAT(pixel({25, 125 - kLift}), kRed);
+    drawLifted(0);
+    EXPECT_EQ(drawCalls(), 1u);
+    EXPECT_THAT(pixel({25, 125}), kRed);
+}
+
 TEST_F(KeptDrawing, ActionsAndNodesGoOnOutOfSight)
 {
     IWindow* window = load(R"(<Panel x="1400" width="50" height="50" style="red"/>)");
