@@ -614,12 +614,15 @@ TEST_F(KeptBoard, GridsAndEveryColourMatrixDrawAsAFreshFrameWouldOnceKept)
     auto* picture = load<Picture>(R"(<Picture x="1100" width="50" height="50"><piece_id>framed</piece_id>
         <scale_mode>stretch</scale_mode></Picture>)");
     const Matrix swapped({0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1});
+    // Ones on the diagonal, as the identity has, and blue added.
+    const Matrix bluer({1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0.5f, 1});
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"the number on a grid gains digits", [&] { labels[5]->setText("888"); }},
         {"a picture becomes a grid", [&] { square(8)->setBgStyle("grid"); }},
         {"a grid becomes a picture", [&] { square(9)->setBgStyle("red"); }},
         {"a picture is greyed", [&] { picture->setEnable(false); }},
         {"a grid is recoloured", [&] { square(13)->setColorTransform(swapped); }},
+        {"a grid is recoloured with the identity's diagonal", [&] { square(21)->setColorTransform(bluer); }},
         {"a grid is tinted", [&] { square(14)->setTintColor({0.5f, 1, 1, 1}); }},
         {"two grids change at once", [&] { square(17)->setBgStyle("column"), square(30)->setBgStyle("grid"); }},
     };

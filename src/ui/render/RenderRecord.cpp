@@ -30,19 +30,23 @@ constexpr size_t aligned(size_t size)
 /// elsewhere, so that it comes back bit for bit.
 uint8_t keptFloatsOf(const Matrix& matrix)
 {
+    // Which bits of each float the identity has set, and which floats lie on the diagonal: each float is told with
+    // no branch, as every op made asks this.
+    constexpr auto kOne = std::bit_cast<uint32_t>(1.0f);
+    constexpr std::array<uint32_t, 16> kIdentity{kOne, 0, 0, 0, 0, kOne, 0, 0, 0, 0, kOne, 0, 0, 0, 0, kOne};
+    constexpr std::array<uint32_t, 16> kOnDiagonal{~0u, 0, 0, 0, 0, ~0u, 0, 0, 0, 0, ~0u, 0, 0, 0, 0, ~0u};
     std::array<uint32_t, 16> bits{};
     std::memcpy(bits.data(), &matrix, sizeof(Matrix));
+    uint32_t diagonal = 0;
     uint32_t elsewhere = 0;
-    bool identity = true;
     for (size_t i = 0; i < bits.size(); ++i) {
-        if (i % 5 == 0)
-            identity = identity && bits[i] == std::bit_cast<uint32_t>(1.0f);
-        else
-            elsewhere |= bits[i];
+        const uint32_t differs = bits[i] ^ kIdentity[i];
+        diagonal |= differs & kOnDiagonal[i];
+        elsewhere |= differs & ~kOnDiagonal[i];
     }
     if (elsewhere != 0)
         return 16;
-    return identity ? 0 : RenderRecord::TrianglesOp::kDiagonal;
+    return diagonal == 0 ? 0 : RenderRecord::TrianglesOp::kDiagonal;
 }
 
 bool isQuad(std::span<const RenderRecord::Vertex> vertices, std::span<const uint16_t> indices)
