@@ -149,11 +149,18 @@ void UiSystem::resetClipInfo()
 
 void UiSystem::applyClip()
 {
-    UiRenderer::getInstance().flushBatches();
-    if (m_clipStack.empty())
+    UiRenderer& renderer = UiRenderer::getInstance();
+    renderer.flushBatches();
+    if (m_clipStack.empty()) {
+        renderer.setClipShut(false);
         engine::Graphics::getInstance().setScissor(std::nullopt);
-    else
-        setScissorRect(m_clipStack.back());
+        return;
+    }
+    const Rect& clip = m_clipStack.back();
+    const float height = m_designSize.height;
+    renderer.setClipShut(clip.width <= 0 || clip.height <= 0 ||
+                         !isInSight(Bounds{{clip.x, height - clip.maxY()}, {clip.maxX(), height - clip.y}}));
+    setScissorRect(clip);
 }
 
 void UiSystem::setScissorRect(const Rect& rect)

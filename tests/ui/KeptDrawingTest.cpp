@@ -441,6 +441,100 @@ TEST_F(KeptDrawing, WithKeepingOffEveryWindowDrawsInEveryFrame)
     EXPECT_THAT(rendersOver(3), testing::ElementsAre(0, 0, 0, 0));
 }
 
+/// Draws afresh in every frame, as the game's own classes do, and counts how often it draws.
+struct OwnCountedPanel : CountedPanel {
+    [[nodiscard]] bool retainsDrawing() const override { return false; }
+};
+
+TEST_F(KeptDrawing, AWindowOfAnyKindInsideAClipThatShowsNothingIsNotDrawn)
+{
+    // What makes a window draw afresh in every frame while it is in sight.
+    const std::pair<const char*, std::function<void(IWindow&)>> kinds[] = {
+        {"of a class of its own", {}},
+        {"scaled", [](IWindow& window) { window.setScale(0.8f); }},
+        {"turned", [](IWindow& window) { window.setRotation(0.1f); }},
+        {"sheared",
+         [](IWindow& window) {
+             Matrix shear(1);
+             shear[1][0] = 0.1f;
+             window.setTransformMatrix(shear);
+         }},
+    };
+    // Each makes the window's parent at (100, 100), and takes the clip round it out of sight or brings it back.
+    struct Holder {
+        IWindow* parent;
+        std::function<void(bool away)> leave;
+    };
+    const std::pair<const char*, std::function<Holder()>> holders[] = {
+        {"a clip panel that leaves the screen",
+         [&] {
+             IWindow* panel = screen->createChild<ClipPanel>();
+             panel->setSize(200, 200);
+             return Holder{panel, [panel](bool away) { panel->setPosition(away ? 1400 : 100, 100); }};
+         }},
+        {"a list that goes below the screen",
+         [&] {
+             IWindow* panel = addSquare(*screen, {}, "null", 200);
+             IWindow* list = panel->createChild<ScrollContainer>();
+             list->setSize(200, 200);
+             return Holder{list, [panel](bool away) { panel->setPosition(100, away ? 800 : 100); }};
+         }},
+        {"a clip that meets none of the clip round it",
+         [&] {
+             IWindow* outer = screen->createChild<ClipPanel>();
+             outer->setSize(300, 300);
+             IWindow* inner = outer->createChild<Panel>();
+             inner->setSize(200, 200);
+             inner->setClipRect(Rect{0, 0, 200, 200});
+             return Holder{inner, [outer, inner](bool away) {
+                               outer->setPosition(100, 100);
+                               inner->setPosition(away ? 400 : 0, 0);
+                           }};
+         }},
+    };
+    const auto rendersOver = [this](const CountedPanel& panel) {
+        const int before = panel.renders;
+        drawKept();
+        return panel.renders - before;
+    };
+    for (const auto& [kind, make] : kinds) {
+        for (const auto& [place, hold] : holders) {
+            SCOPED_TRACE(std::string(kind) + " in " + place);
+            const Holder holder = hold();
+            holder.leave(false);
+            auto* window = holder.parent->createChild<OwnCountedPanel>();
+            window->setPosition(10, 10);
+            window->setSize(50, 50);
+            window->setBgStyle("blue");
+            if (make)
+                make(*window);
+            drawKept();
+            EXPECT_EQ(rendersOver(*window), 3) << "in sight, it draws in every frame";
+            holder.leave(true);
+            draw();
+            EXPECT_EQ(rendersOver(*window), 0);
+            holder.leave(false);
+            draw();
+            EXPECT_THAT(pixel({135, 135}), IsColor(0, 0, 200));
+            expectAsDrawnAfresh();
+            screen->removeAllChildren();
+        }
+    }
+
+    // A node moves on only while it is drawn, so its window is drawn out of sight as well.
+    struct CountedNode : engine::Node {
+        void draw() override { ++draws; }
+        int draws = 0;
+    };
+    const auto node = engine::makeRef<CountedNode>();
+    IWindow* panel = screen->createChild<ClipPanel>();
+    panel->setSize(200, 200);
+    panel->setPosition(1400, 0);
+    addSquare(*panel, {10, 10}, "blue")->addNode(node.get(), IWindow::NODE_LAYER_FLAG_FRONT);
+    drawKept();
+    EXPECT_EQ(node->draws, 3);
+}
+
 // The pictures drawn afresh come from the same tests as the kept ones, so each fixture that draws must read the switch.
 TEST(DrawingAfresh, EveryFixtureThatDrawsReadsTheSwitchFromTheEnvironment)
 {
@@ -1101,6 +1195,8 @@ struct Holder {
 struct Place {
     const char* name;
     std::function<Holder(KeptDrawing&)> build;
+    /// Of the window that changes: "OwnPanel" draws afresh in every frame, as the game's own classes do.
+    const char* subjectClass = "Panel";
 };
 
 void PrintTo(const Place& place, std::ostream* out)
@@ -1135,6 +1231,30 @@ Holder inContainer(KeptDrawing& test)
 {
     auto& container = holding<Container>(*test.screen);
     return scrolledAway(container, [&container] { container.setSize(100, 100); });
+}
+
+/// A holder whose clip leaves the screen, by `move` on the `Outer` that holds it.
+template <class Container, class Outer = Panel>
+Holder leavingWithItsClip(KeptDrawing& test, std::function<void(IWindow& outer, bool away)> move)
+{
+    IWindow& outer = holding<Outer>(*test.screen);
+    outer.setBgStyle("null");
+    auto* container = outer.createChild<Container>();
+    container->setSize(400, 200);
+    return {*container, [&outer, move = std::move(move)](bool away) { move(outer, away); },
+            [container] { container->setSize(100, 100); }};
+}
+
+void belowTheScreen(IWindow& outer, bool away)
+{
+    outer.setPosition(outer.getPosition() + Point{0, away ? 700.0f : -700.0f});
+}
+
+/// Out of the clip round it, though still on the screen.
+void outOfTheClipRound(IWindow& outer, bool away)
+{
+    IWindow& inner = *outer.getChild(0);
+    inner.setPosition(inner.getPosition() + Point{away ? 410.0f : -410.0f, 0});
 }
 
 /// It shows while it holds a modal window.
@@ -1201,6 +1321,16 @@ const Place kPlaces[] = {
          panel.setPosition(1400, 100);
          return scrolledAway(panel);
      }},
+    {"InAClipPanelThatLeavesTheScreen",
+     [](KeptDrawing& t) { return leavingWithItsClip<ClipPanel>(t, belowTheScreen); }},
+    {"InAListThatLeavesTheScreen",
+     [](KeptDrawing& t) { return leavingWithItsClip<ScrollContainer>(t, belowTheScreen); }},
+    {"InAClipPanelOutsideTheClipRoundIt",
+     [](KeptDrawing& t) { return leavingWithItsClip<ClipPanel, ClipPanel>(t, outOfTheClipRound); }},
+    {"OfItsOwnClassInAListThatLeavesTheScreen",
+     [](KeptDrawing& t) { return leavingWithItsClip<ScrollContainer>(t, belowTheScreen); }, "OwnPanel"},
+    {"OfItsOwnClassInAClipPanelOutsideTheClipRoundIt",
+     [](KeptDrawing& t) { return leavingWithItsClip<ClipPanel, ClipPanel>(t, outOfTheClipRound); }, "OwnPanel"},
     {"InATintedPanel",
      [](KeptDrawing& t) {
          auto& panel = holding(*t.screen);
@@ -1285,17 +1415,19 @@ const Way kWays[] = {
 /// Each way a window can change, in each place, while in sight and while out of sight.
 struct KeptWays : KeptDrawing, testing::WithParamInterface<Place> {
     // Small, as it draws often.
-    KeptWays() : KeptDrawing(640, 360) {}
+    KeptWays() : KeptDrawing(640, 360) { UiParser::getInstance().addParser<OwnPanel>("OwnPanel"); }
 
     Subject loadSubject(const Holder& holder)
     {
         EXPECT_TRUE(resources.parseBitmapStyleFromXml(
             R"(<List><BitmapStyle id="subject" auto_bitmap=""><normal piece_id="red"/></BitmapStyle></List>)"));
-        IWindow* window = UiParser::getInstance().loadFromXml(R"(<Panel x="40" y="40" width="120" height="80"
+        IWindow* window = UiParser::getInstance().loadFromXml(std::string("<") + GetParam().subjectClass +
+                                                                  R"( x="40" y="40" width="120" height="80"
             style="subject"><Picture x="10" y="10" width="40" height="40"><piece_id>green</piece_id>
             <scale_mode>stretch</scale_mode></Picture><Picture x="30" y="30" width="40" height="40">
             <piece_id>blue</piece_id><scale_mode>stretch</scale_mode></Picture><Label width="120" height="80">
-            <font_size>32</font_size><text_align>center</text_align></Label></Panel>)",
+            <font_size>32</font_size><text_align>center</text_align></Label>)" +
+                                                                  "</" + GetParam().subjectClass + ">",
                                                               holder.holder);
         auto& label = dynamic_cast<Label&>(child(*window, 2));
         label.setInt(12);
