@@ -9,6 +9,7 @@
 #include "ui/ModalScreen.h"
 #include "ui/action/Actions.h"
 #include "ui/layout/UiParser.h"
+#include "ui/render/RenderRecord.h"
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/ImageInfo.h"
 #include "ui/resources/PieceInfo.h"
@@ -23,9 +24,13 @@
 #include "ui/widgets/TabButton.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -721,6 +726,49 @@ TEST_F(KeptBoard, GridsAndEveryColourMatrixDrawAsAFreshFrameWouldOnceKept)
         {"two grids change at once", [&] { square(17)->setBgStyle("column"), square(30)->setBgStyle("grid"); }},
     };
     expectEachAsDrawnAfresh(changes);
+}
+
+TEST_F(KeptDrawing, ARecordGivesBackEachColourMatrixBitForBitWithTheTrianglesAfterIt)
+{
+    // Batches match colour matrices by their bits, so a negative zero is no zero, and a float that compares unequal
+    // to itself is still the same float.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const auto with = [](std::initializer_list<std::tuple<int, int, float>> floats) {
+        Matrix matrix(1);
+        for (const auto& [column, row, value] : floats)
+            matrix[column][row] = value;
+        return matrix;
+    };
+    const std::pair<const char*, Matrix> matrices[] = {
+        {"the identity", Matrix(1)},
+        {"a tint", with({{0, 0, 0.5f}})},
+        {"half alpha", with({{3, 3, 0.5f}})},
+        {"a negative zero on the diagonal", with({{2, 2, -0.0f}})},
+        {"a negative zero elsewhere", with({{1, 0, -0.0f}})},
+        {"a negative zero where a colour is added", with({{3, 2, -0.0f}})},
+        {"not a number on the diagonal", with({{1, 1, nan}})},
+        {"not a number elsewhere", with({{0, 3, nan}})},
+        {"a denormal elsewhere", with({{2, 1, tiny}})},
+        {"blue added", with({{3, 2, 0.5f}})},
+    };
+    engine::Texture texture(engine::Image(1, 1));
+    const std::array<RenderRecord::Vertex, 4> quad{
+        {{{1, 2}, {0, 0}}, {{3, 4}, {1, 0}}, {{5, 6}, {0, 1}}, {{7, 8}, {1, 1}}}};
+    for (const auto& [name, matrix] : matrices) {
+        SCOPED_TRACE(name);
+        RenderRecord record;
+        record.begin({}, true);
+        record.addTriangles(texture, matrix, {{1, 2}, {7, 8}});
+        record.addPrimitive(quad, VertexCache::kQuadIndices);
+        ASSERT_EQ(record.getOpCount(), 1u);
+        const auto& op = static_cast<const RenderRecord::TrianglesOp&>(*record.getOps().begin());
+        Matrix scratch;
+        EXPECT_EQ(std::memcmp(&op.getMatrix(scratch), &matrix, sizeof(Matrix)), 0);
+        ASSERT_EQ(op.getVertices().size(), quad.size());
+        EXPECT_EQ(std::memcmp(op.getVertices().data(), quad.data(), sizeof(quad)), 0);
+        EXPECT_EQ(op.size, record.getEnd()) << "the op holds what follows it, and no more";
+    }
 }
 
 TEST_F(KeptBoard, ANumberThatChangesInEveryFrameShowsEachChange)
