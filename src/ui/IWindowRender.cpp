@@ -54,6 +54,11 @@ void IWindow::renderInto(RenderRecord* outer, Point origin, IStyle::STATE state)
     // that cannot be replayed is not: the parent draws the window afresh in any case.
     if (!outer && m_parent && m_record.isWhole() && m_record.isReplayable() && m_record.getGeneration() != generation)
         invalidateAbove();
+    if (outer && !seen && m_record.isWhole() && m_record.getGeneration() != generation) {
+        // It has drawn its record, and is left out of `outer` for lying out of sight: the frames that draw `outer`
+        // again draw less than this one.
+        renderer.breakBatchTape();
+    }
     if (!outer || !seen)
         return;
     // After a window that draws afresh, what follows is drawn from its window's own record, which replaying checks.

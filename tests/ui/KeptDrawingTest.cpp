@@ -866,6 +866,40 @@ TEST_F(KeptDrawing, AWindowRemovedByTheDrawingOfAnEarlierOneIsNotDrawn)
     expectAsDrawnAfresh();
 }
 
+TEST_F(KeptDrawing, AWindowThatLeavesSightDrawsAsAFreshFrameWouldInEachFrameAfter)
+{
+    // It draws once more as it leaves, and what holds it is then made without it, at once or in a later frame. A screen
+    // that played the batch choices of that frame after it would put the blue square into the red one's batch.
+    for (const auto& [depth, holds] : {std::pair{0, false}, {1, false}, {2, false}, {1, true}, {2, true}}) {
+        SCOPED_TRACE(testing::Message() << "levels below the screen: " << depth << (holds ? ", holding a window" : ""));
+        std::vector<std::vector<engine::Image>> frames;
+        for (const bool keeping : {true, false}) {
+            UiRenderer::getInstance().setKeeping(keeping);
+            screen->removeAllChildren();
+            for (int i = 0; i < 20; ++i)
+                addSquare(*screen, {static_cast<float>(i * 60), 0}, "green");
+            IWindow* holder = screen.get();
+            for (int level = 0; level < depth; ++level)
+                holder = addSquare(*holder, {0, level == 0 ? 100.0f : 0.0f}, "null", 300);
+            IWindow* leaving = addSquare(*holder, {0, 100}, "red");
+            if (holds)
+                addSquare(*leaving, {10, 10}, "green", 20);
+            addSquare(*holder, {100, 100}, "red");
+            addSquare(*screen, {0, 500}, "blue");
+            drawKept(10);
+            leaving->setPosition(1400, 0);
+            frames.emplace_back();
+            for (int frame = 0; frame < 4; ++frame) {
+                draw();
+                frames.back().push_back(screenshot());
+            }
+        }
+        UiRenderer::getInstance().setKeeping(true);
+        for (size_t frame = 0; frame < frames[0].size(); ++frame)
+            EXPECT_TRUE(frames[0][frame] == frames[1][frame]) << "frame " << frame;
+    }
+}
+
 TEST_F(KeptDrawing, AChangeOpensNoBatchThatAFreshFrameWouldNot)
 {
     using Squares = std::vector<std::pair<Point, const char*>>;

@@ -226,6 +226,16 @@ bool UiRenderer::endBatchTape()
     return described;
 }
 
+void UiRenderer::breakBatchTape()
+{
+    if (!m_tape)
+        return;
+    // What the batches cover is not known while a tape plays.
+    if (std::exchange(m_playingTape, false))
+        flushBatches();
+    m_tapeBroken = true;
+}
+
 uint32_t UiRenderer::getTapePosition() const
 {
     if (m_tape && m_tapeMode == TapeMode::RECORD)

@@ -141,6 +141,9 @@ public:
     void setBatchTape(BatchTape* tape, TapeMode mode);
     /// Ends the run; false when the tape no longer describes it.
     bool endBatchTape();
+    /// What has just been drawn will not be drawn in the runs that follow, which the tape then does not describe: the
+    /// rest of the run is searched for, and the tape made again in the next one.
+    void breakBatchTape();
     /// How far the tape has been written, or read while playing or patching.
     [[nodiscard]] uint32_t getTapePosition() const;
     /// In `PATCH`, a window draws afresh, where the tape held `oldLength` choices for what it drew before.
