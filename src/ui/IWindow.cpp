@@ -257,10 +257,17 @@ void IWindow::invalidateAbove()
     // To the root every time: an ancestor may have made its record while this window was stale and out of sight.
     IWindow* child = this;
     for (IWindow* window = m_parent; window; child = window, window = window->m_parent) {
-        // A window that draws its changed children again in its record knows only those it keeps a range for.
-        if (window->m_record.isRanged() &&
-            !window->m_record.markRangeChanged(*child, child->m_rangeIn, child->m_rangeIndex))
-            window->m_renderStale = true;
-        window->m_belowChanged = true;
+        RenderRecord& record = window->m_record;
+        if (record.isRanged()) {
+            // A window that draws its changed children again in its record knows only those it keeps a range for.
+            if (!record.markRangeChanged(*child, child->m_placeIn, child->m_placeIndex))
+                window->m_renderStale = true;
+            window->m_belowChanged = true;
+        } else if (child->m_placeIn == record.getGeneration() && child->m_placeIndex != kCopiedPlace) {
+            window->m_childChanged = true;
+        } else {
+            // What the child draws is copied into the record, or missing from it.
+            window->m_belowChanged = true;
+        }
     }
 }

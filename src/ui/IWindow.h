@@ -381,6 +381,8 @@ private:
     /// Draws what a record of this window's kept; windows in it that have changed are drawn afresh.
     void replay(RenderRecord& record);
     void replayOps(const RenderRecord& record, uint32_t from, uint32_t to);
+    /// `replayOps` of the whole record, where the ops of the windows that have changed take in what they keep now.
+    void replayPatching(RenderRecord& record);
     void replayWindow(const RenderRecord::WindowOp& op);
     /// A record that a frame begins with: the ranges of the children that have changed are drawn again and take the
     /// place of what they drew before, and where its triangles went among the batches is kept.
@@ -397,6 +399,8 @@ private:
                             bool whole = false);
     static void flattenInPlace(RenderRecord& record);
     void renderInto(RenderRecord* outer, Point origin, IStyle::STATE state);
+    /// Notes that `outer`, which keeps no ranges, draws this window as an op of its own or has a copy of its drawing.
+    void notePlace(const RenderRecord& outer, bool ownOp);
     /// The ancestors take in what this window draws now.
     void invalidateAbove();
     /// Whether nothing that the window draws could show now, as it lies inside a clip that shows nothing, and drawing
@@ -442,10 +446,15 @@ private:
 
     RenderRecord m_record;
     bool m_renderStale = true;    ///< What it draws itself, or which children, has changed since `m_record` was made.
-    bool m_belowChanged = false;  ///< A window below it has changed since then.
-    /// Which range of which generation of its parent's record is its own, if that record keeps ranges.
-    uint32_t m_rangeIndex = 0;
-    uint64_t m_rangeIn = 0;
+    bool m_belowChanged = false;  ///< A window below it has changed since then, so that the record is made again.
+    /// A child that its record draws as a window of its own has changed since: the record is drawn with that child
+    /// drawn again in its place, and only its op takes in what the child keeps now.
+    bool m_childChanged = false;
+    /// Where its drawing lies in a given generation of its parent's record: its range, if that record keeps ranges,
+    /// else whether an op of its own draws it there.
+    uint32_t m_placeIndex = 0;
+    uint64_t m_placeIn = 0;
+    static constexpr uint32_t kCopiedPlace = UINT32_MAX;
     enum class Retention : uint8_t { UNKNOWN, RETAINS, DRAWS_AFRESH } m_retention = Retention::UNKNOWN;
     /// Whether engine nodes were drawn in its subtree when it was last drawn: some move on only while drawn.
     bool m_drewNodes = false;

@@ -13,6 +13,9 @@ namespace {
 /// no visit to the window.
 constexpr size_t kCopiedUpTo = 8;
 
+/// The window whose op in its parent's record the parent is patching now, if any.
+const IWindow* g_patched = nullptr;
+
 bool isCopiedWhole(const RenderRecord& record)
 {
     return record.isWhole() && record.isSealed() && record.getOpCount() <= kCopiedUpTo && !record.holdsWindows();
@@ -28,8 +31,8 @@ void IWindow::systemRender(Point origin, IStyle::STATE state)
     // A ranged record keeps a place also for a child that draws nothing now, for when it changes.
     const bool ranged = outer && outer->isRanged();
     if (ranged) {
-        m_rangeIndex = static_cast<uint32_t>(outer->getRanges().size());
-        m_rangeIn = outer->getGeneration();
+        m_placeIndex = static_cast<uint32_t>(outer->getRanges().size());
+        m_placeIn = outer->getGeneration();
         outer->beginRange(*this, origin, state);
     }
     if (isShown() && !(renderer.isClipShut() && isShutOut()))
@@ -51,8 +54,10 @@ void IWindow::renderInto(RenderRecord* outer, Point origin, IStyle::STATE state)
         m_drawnEpoch = static_cast<uint32_t>(renderer.getEpoch());
     }
     // A record made while the parent's was drawn again is news to the parent: it takes it in in the next frame. One
-    // that cannot be replayed is not: the parent draws the window afresh in any case.
-    if (!outer && m_parent && m_record.isWhole() && m_record.isReplayable() && m_record.getGeneration() != generation)
+    // that cannot be replayed is not: the parent draws the window afresh in any case. Nor is one that the parent is
+    // patching into its op now.
+    if (!outer && m_parent && m_record.isWhole() && m_record.isReplayable() && m_record.getGeneration() != generation &&
+        this != g_patched)
         invalidateAbove();
     if (outer && !seen && m_record.isWhole() && m_record.getGeneration() != generation) {
         // It has drawn its record, and is left out of `outer` for lying out of sight: the frames that draw `outer`
@@ -62,12 +67,23 @@ void IWindow::renderInto(RenderRecord* outer, Point origin, IStyle::STATE state)
     if (!outer || !seen)
         return;
     // After a window that draws afresh, what follows is drawn from its window's own record, which replaying checks.
-    if (outer->isWhole() && outer->isSealed() && isCopiedWhole(m_record)) {
+    const bool copied = outer->isWhole() && outer->isSealed() && isCopiedWhole(m_record);
+    if (copied) {
         outer->addOps(m_record, 0, m_record.getEnd());
         outer->addArea(m_record.getArea());
     } else {
         outer->addWindow(*this, origin, state, m_record.isWhole() ? &m_record : nullptr);
     }
+    if (!outer->isRanged())
+        notePlace(*outer, !copied);
+}
+
+void IWindow::notePlace(const RenderRecord& outer, bool ownOp)
+{
+    // Drawn twice into one record, it cannot be patched in one place.
+    const bool twice = m_placeIn == outer.getGeneration();
+    m_placeIn = outer.getGeneration();
+    m_placeIndex = ownOp && !twice ? 0 : kCopiedPlace;
 }
 
 bool IWindow::isShutOut() const
@@ -77,8 +93,8 @@ bool IWindow::isShutOut() const
     // renderer's epoch moved on, since a frame that recycles textures lets go of the images that it does not draw; and
     // one in which nodes were drawn, as a node may move on only while it is drawn.
     const UiRenderer& renderer = UiRenderer::getInstance();
-    return renderer.isClipShut() && !m_renderStale && !m_belowChanged && !m_drewNodes && renderer.isKeeping() &&
-           m_drawnEpoch == static_cast<uint32_t>(renderer.getEpoch());
+    return renderer.isClipShut() && !m_renderStale && !m_belowChanged && !m_childChanged && !m_drewNodes &&
+           renderer.isKeeping() && m_drawnEpoch == static_cast<uint32_t>(renderer.getEpoch());
 }
 
 bool IWindow::keepsWholeRecord()
@@ -110,7 +126,7 @@ bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
     if (!m_renderStale && (!m_belowChanged || patched) && m_record.isWhole() && m_record.isReplayable() &&
         renderer.isContext(m_record.getContext(), origin, given)) {
         // What has changed may have come into sight.
-        if (!patched && !isInSight(m_record))
+        if (!patched && !m_childChanged && !isInSight(m_record))
             return false;
         replay(m_record);
         return true;
@@ -137,6 +153,7 @@ bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
     }
     m_renderStale = false;
     m_belowChanged = false;
+    m_childChanged = false;
     m_record.begin(renderer.getContext(origin, given), true, !m_parent);
     renderer.setRecording(&m_record);
     renderNow(origin, given);
@@ -231,7 +248,8 @@ bool IWindow::isPatchedInPlace() const
 
 bool IWindow::isKeptAsIn(const RenderRecord::WindowOp& op) const
 {
-    return !m_renderStale && !m_belowChanged && m_record.isWhole() && m_record.getGeneration() == op.generation;
+    return !m_renderStale && !m_belowChanged && !m_childChanged && m_record.isWhole() &&
+           m_record.getGeneration() == op.generation;
 }
 
 bool IWindow::flattensWhole(const RenderRecord::WindowOp& op)
@@ -302,7 +320,13 @@ void IWindow::flattenInPlace(RenderRecord& record)
 void IWindow::replay(RenderRecord& record)
 {
     if (g_replayDepth > 0 || !record.isRanged()) {
-        replayOps(record, 0, record.getEnd());
+        // Cleared only when set: an unchanged window's memory is read, not written.
+        if (m_childChanged) {
+            m_childChanged = false;
+            replayPatching(record);
+        } else {
+            replayOps(record, 0, record.getEnd());
+        }
         UiSystem::getInstance().addArea(record.getArea());
         return;
     }
@@ -331,6 +355,47 @@ void IWindow::replayOps(const RenderRecord& record, uint32_t from, uint32_t to)
         }
     }
     --g_replayDepth;
+}
+
+void IWindow::replayPatching(RenderRecord& record)
+{
+    // The ops up to a changed window are drawn as they stand.
+    uint32_t unchanged = 0;
+    for (const RenderRecord::Op& op : record.getOps()) {
+        // Drawing has changed which children it has, so that a window in the record may be gone: the record is made
+        // again in the next frame, and the rest is drawn as it stands, where each window is looked for first.
+        if (m_renderStale)
+            break;
+        if (op.kind != RenderRecord::Kind::WINDOW)
+            continue;
+        const auto& kept = static_cast<const RenderRecord::WindowOp&>(op);
+        IWindow& window = *kept.window;
+        if (window.isKeptAsIn(kept))
+            continue;
+        const uint32_t position = record.positionOf(op);
+        replayOps(record, unchanged, position);
+        unchanged = position;
+        if (m_renderStale)
+            break;
+        unchanged = position + op.size;
+        ++g_replayDepth;
+        const IWindow* const outer = std::exchange(g_patched, &window);
+        replayWindow(kept);
+        g_patched = outer;
+        --g_replayDepth;
+        if (m_renderStale)
+            break;
+        record.updateWindow(position, window.m_record.isWhole() ? &window.m_record : nullptr);
+        // A window that is no longer seen would be left out of a record made now, and drawn no more. One out of sight
+        // has drawn in this frame, and the frames after it draw less.
+        if (!window.isShown()) {
+            m_belowChanged = true;
+        } else if (window.m_record.isWhole() && !isInSight(window.m_record)) {
+            m_belowChanged = true;
+            UiRenderer::getInstance().breakBatchTape();
+        }
+    }
+    replayOps(record, unchanged, record.getEnd());
 }
 
 void IWindow::replayTop(RenderRecord& record, bool patching)
@@ -425,6 +490,9 @@ void IWindow::redrawRange(RenderRecord& record, size_t index)
     spliced.tapeBegin = tapeBegin;
     spliced.tapeEnd = renderer.getTapePosition();
     spliced.changed = changedAgain;
+    // Drawn into a scratch record, it took its place there.
+    range.window->m_placeIn = record.getGeneration();
+    range.window->m_placeIndex = static_cast<uint32_t>(index);
 }
 
 void IWindow::replayWindow(const RenderRecord::WindowOp& op)
@@ -539,6 +607,7 @@ IWindow::KeptChildren IWindow::beginKeptChildren(Point origin, IStyle::STATE sta
     if (m_children.empty()) {
         m_renderStale = false;
         m_belowChanged = false;
+        m_childChanged = false;
         return KeptChildren::REPLAYED;
     }
     const Point childOrigin = getChildOrigin(origin);
@@ -549,6 +618,7 @@ IWindow::KeptChildren IWindow::beginKeptChildren(Point origin, IStyle::STATE sta
     }
     m_renderStale = false;
     m_belowChanged = false;
+    m_childChanged = false;
     m_record.begin(renderer.getContext(childOrigin, state), false, !m_parent);
     renderer.setRecording(&m_record);
     return KeptChildren::RECORDING;

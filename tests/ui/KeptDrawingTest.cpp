@@ -605,7 +605,7 @@ struct KeptBoard : KeptDrawing {
     IWindow* square(int cell) const { return labels[static_cast<size_t>(cell)]->getParent(); }
 
     /// Applies each change in turn to a screen that is drawn from what it kept, and compares the next frame with one
-    /// drawn afresh.
+    /// drawn afresh, and again once what keeps the change has taken it in.
     void expectEachAsDrawnAfresh(std::span<const std::pair<const char*, std::function<void()>>> changes)
     {
         drawKept(10);
@@ -615,6 +615,7 @@ struct KeptBoard : KeptDrawing {
             draw();
             expectAsDrawnAfresh();
             drawKept(10);
+            expectAsDrawnAfresh();
         }
     }
 
@@ -861,6 +862,23 @@ TEST_F(KeptDrawing, AWindowRemovedByTheDrawingOfAnEarlierOneIsNotDrawn)
     leaf->setBgStyle("green");
     drawKept();
     remover->target = deep;
+    draw();
+    EXPECT_THAT(pixel({25, 125}), kBlack);
+    expectAsDrawnAfresh();
+}
+
+TEST_F(KeptDrawing, AWindowRemovedBelowTheScreenByTheDrawingOfAnEarlierOneIsNotDrawn)
+{
+    // The holder draws its record again with its changed child in its place; the window removed lies after that child.
+    IWindow* holder = addSquare(*screen, {0, 100}, "null", 300);
+    auto* remover = holder->createChild<Remover>();
+    IWindow* changed = addSquare(*holder, {200, 0}, "red");
+    IWindow* removed = addSquare(*holder, {0, 0}, "red");
+    for (int i = 0; i < 20; ++i)
+        addSquare(*screen, {static_cast<float>(i * 60), 0}, "green");
+    drawKept(10);
+    changed->setBgStyle("blue");
+    remover->target = removed;
     draw();
     EXPECT_THAT(pixel({25, 125}), kBlack);
     expectAsDrawnAfresh();
@@ -1625,3 +1643,73 @@ INSTANTIATE_TEST_SUITE_P(Places, KeptWays, testing::ValuesIn(kPlaces),
                          [](const testing::TestParamInfo<Place>& place) { return std::string(place.param.name); });
 
 }  // namespace
+
+/// Cards of numbered squares, a few levels below the screen as on a bingo table: a card keeps its drawing, and holds
+/// a clip panel, which draws afresh and keeps which children it drew, and a list.
+struct KeptCards : KeptBoard {
+    KeptCards()
+    {
+        screen->removeAllChildren();
+        for (int card = 0; card < 2; ++card) {
+            IWindow* table = load(R"(<Panel width="640" height="400"><Panel x="20" y="20" width="600" height="300"/>
+                </Panel>)");
+            table->setPosition(static_cast<float>(card * 640), 0);
+            auto* content = child(*table).createChild<ClipPanel>();
+            content->setSize(300, 100);
+            fillRow(*content);
+            cards.push_back(&child(*table));
+            clipped.push_back(content);
+            auto* row = child(*table).createChild<ScrollContainer>();
+            row->setPosition(0, 150);
+            row->setSize(200, 50);
+            fillRow(*row);
+            row->updateContainer();
+            lists.push_back(row);
+            for (int cell = 0; cell < 4; ++cell)
+                fillCell(*cards.back(), cell);
+        }
+    }
+
+    /// A square with a number in it, directly on the card.
+    static void fillCell(IWindow& card, int cell)
+    {
+        auto* square = card.createChild<Panel>();
+        square->setPosition(static_cast<float>(320 + cell * 60), 0);
+        square->setSize(50, 50);
+        square->setBgStyle(cell % 2 == 0 ? "green" : "red");
+        auto* label = square->createChild<Label>();
+        label->setSize(50, 50);
+        label->setFontSize(24);
+        label->setInt(cell);
+    }
+
+    IWindow& cell(int card, int index) const { return *cards[static_cast<size_t>(card)]->getChild(2 + index); }
+
+    std::vector<IWindow*> cards;
+    std::vector<ClipPanel*> clipped;
+    std::vector<ScrollContainer*> lists;
+};
+
+TEST_F(KeptCards, AChangeDeepBelowTheScreenDrawsAsAFreshFrameWouldInItsFrameAndAfter)
+{
+    const auto number = [](IWindow& square) -> Label& { return dynamic_cast<Label&>(child(square)); };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a number gains digits", [&] { number(cell(0, 1)).setText("888"); }},
+        {"numbers on both cards change at once", [&] { number(cell(0, 2)).setInt(5), number(cell(1, 2)).setInt(6); }},
+        {"a square takes another image", [&] { cell(1, 0).setBgStyle("blue"); }},
+        {"a square is hidden", [&] { cell(0, 3).setVisible(false); }},
+        {"and shown", [&] { cell(0, 3).setVisible(true); }},
+        {"a square is scaled over its neighbour", [&] { cell(0, 0).setScale(1.5f); }},
+        {"and put on top", [&] { cell(0, 0).bringToTop(); }},
+        {"a square moves off the card and the screen", [&] { cell(1, 1).setPosition(1400, 0); }},
+        {"and comes back elsewhere", [&] { cell(1, 1).setPosition(100, 330); }},
+        {"a number in the clip panel grows", [&] { labelIn(*clipped[0], 1).setText("2222"); }},
+        {"one moves in its clip", [&] { labelIn(*clipped[1], 5).setPosition(125, 50); }},
+        {"one leaves it", [&] { labelIn(*clipped[1], 5).setPosition(125, 150); }},
+        {"a number in a list changes", [&] { labelIn(*lists[0], 2).setText("77"); }},
+        {"the list scrolls", [&] { lists[0]->setScrollPosition(75, 0); }},
+        {"a number leaves its square", [&] { cell(1, 3).removeAllChildren(); }},
+        {"the card moves", [&] { cards[1]->setPosition(0, 400); }},
+    };
+    expectEachAsDrawnAfresh(changes);
+}

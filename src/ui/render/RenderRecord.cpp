@@ -162,6 +162,20 @@ void RenderRecord::addWindow(IWindow& window, Point origin, IStyle::STATE state,
     addOp(op, Kind::WINDOW);
 }
 
+void RenderRecord::updateWindow(uint32_t position, const RenderRecord* kept)
+{
+    m_revision = nextGeneration();
+    auto& op = opAt<WindowOp>(position);
+    op.generation = kept && kept->isReplayable() ? kept->getGeneration() : 0;
+    const bool sealed = kept && kept->isSealed();
+    if (sealed != op.isSealed()) {
+        op.flag = sealed;
+        m_unsealed = sealed ? m_unsealed - 1 : m_unsealed + 1;
+    }
+    if (sealed)
+        m_bounds.include(kept->getBounds());
+}
+
 void RenderRecord::addClip(const Rect& rect)
 {
     ClipOp op;

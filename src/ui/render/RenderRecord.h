@@ -181,6 +181,9 @@ public:
         m_ranges[index].changed = true;
         return true;
     }
+    /// The op at `position`, which draws a window, takes in what the window keeps now: `kept` as for `addWindow`. The
+    /// bounds only grow.
+    void updateWindow(uint32_t position, const RenderRecord* kept);
     /// Puts what `from` holds, the drawing of one window in a range of its own, in place of range `index`. The
     /// bounds only grow.
     void splice(size_t index, const RenderRecord& from);
@@ -198,8 +201,8 @@ public:
     [[nodiscard]] float getArea() const { return m_area; }
     /// Changes whenever the record is begun again.
     [[nodiscard]] uint64_t getGeneration() const { return m_generation; }
-    /// Changes whenever what it holds changes: when it is begun again, a range is put in place or its content is
-    /// exchanged. Never the same for two records.
+    /// Changes whenever what it holds changes: when it is begun again, a range is put in place, a window's op takes in
+    /// what the window keeps now or its content is exchanged. Never the same for two records.
     [[nodiscard]] uint64_t getRevision() const { return m_revision; }
 
     [[nodiscard]] size_t getOpCount() const { return m_opCount; }
