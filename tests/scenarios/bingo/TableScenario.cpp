@@ -9,7 +9,9 @@
 #include "protocol/PropMessages.h"
 #include "protocol/RoomMessages.h"
 #include "support/BingoScenario.h"
+#include "support/Pixels.h"
 #include "ui/UiSystem.h"
+#include "ui/render/UiRenderer.h"
 #include "ui/resources/ColorStyle.h"
 #include "ui/resources/PieceInfo.h"
 
@@ -90,6 +92,36 @@ TEST_F(TableScenario, OnlyCalledNumbersAreDaubed)
     EXPECT_EQ(player.timesHeard("SFX_MAKR_ERROR"), 1);
     EXPECT_FALSE(player.sees(" XP"));
     EXPECT_EQ(MarkParticle::m_nTotalInst, 0);
+}
+
+TEST_F(TableScenario, TheCardsDrawnFromWhatTheyKeptLookAsDrawnAfreshThroughTheirDaubs)
+{
+    sitDown(kClassicRoom, 2);
+    const auto expectAsDrawnAfresh = [this](const char* moment) {
+        SCOPED_TRACE(moment);
+        host().draw();
+        const engine::Image kept = ::screenshot();
+        UiRenderer& renderer = UiRenderer::getInstance();
+        const bool keeping = renderer.isKeeping();
+        renderer.setKeeping(false);
+        host().draw();
+        renderer.setKeeping(keeping);
+        EXPECT_TRUE(::screenshot() == kept);
+    };
+    runFor(1);
+    expectAsDrawnAfresh("before the first daub");
+    player.tap(cell(0, 1, 1));
+    runFor(0.3);
+    expectAsDrawnAfresh("a number that was not called, daubed");
+    player.tap(cell(0, 1, 1));
+    runFor(0.8);
+    expectAsDrawnAfresh("and undaubed");
+    daub(0, 3, 1);
+    runFor(0.1);
+    expectAsDrawnAfresh("while the daub plays");
+    daub(1, 3, 1);
+    runFor(2);
+    expectAsDrawnAfresh("once both have played");
 }
 
 TEST_F(TableScenario, AWinTakesItsPlaceAndMakesWayForTheOtherCard)

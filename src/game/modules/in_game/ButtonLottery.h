@@ -101,6 +101,8 @@ public:
     void playSpecialRewardEffect(const PanelSpecialReward::REWARD_tag& reward) const;
 
 protected:
+    /// It draws as a button does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ButtonLottery>(); }
     /// Just before EVENT_MARK_END.
     virtual void onEndMark() {}
     /// True gives a correct daub its final look without the animation.

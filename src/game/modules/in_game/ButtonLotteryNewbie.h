@@ -13,6 +13,9 @@ public:
 
     void showNewbieHint(bool show);
 
+protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ButtonLotteryNewbie>(); }
+
 private:
     BlinkingHint m_hint;
 };
