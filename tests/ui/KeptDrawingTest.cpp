@@ -540,6 +540,22 @@ TEST_F(KeptDrawing, AWindowOfAnyKindInsideAClipThatShowsNothingIsNotDrawn)
     EXPECT_EQ(node->draws, 3);
 }
 
+TEST_F(KeptDrawing, AWindowInsideAClipThatShowsNothingKeepsItsImagesWhenTexturesAreRecycled)
+{
+    // Still on its screen, it is drawn in the frame that lets go of the images no window draws.
+    IWindow* panel = screen->createChild<ClipPanel>();
+    panel->setSize(200, 200);
+    panel->setPosition(1400, 0);
+    addSquare(*panel, {10, 10}, "blue");
+    drawKept();
+    ui.recycleTextures();
+    draw();
+    EXPECT_FALSE(host.logged("free the texture " + (host.dataDirectory() / "blue.png").string()));
+    panel->setPosition(100, 0);
+    draw();
+    EXPECT_THAT(pixel({135, 35}), IsColor(0, 0, 200));
+}
+
 // The pictures drawn afresh come from the same tests as the kept ones, so each fixture that draws must read the switch.
 TEST(DrawingAfresh, EveryFixtureThatDrawsReadsTheSwitchFromTheEnvironment)
 {
