@@ -149,18 +149,11 @@ void UiSystem::resetClipInfo()
 
 void UiSystem::applyClip()
 {
-    UiRenderer& renderer = UiRenderer::getInstance();
-    renderer.flushBatches();
-    if (m_clipStack.empty()) {
-        renderer.setClipShut(false);
+    UiRenderer::getInstance().flushBatches();
+    if (m_clipStack.empty())
         engine::Graphics::getInstance().setScissor(std::nullopt);
-        return;
-    }
-    const Rect& clip = m_clipStack.back();
-    const float height = m_designSize.height;
-    renderer.setClipShut(clip.width <= 0 || clip.height <= 0 ||
-                         !isInSight(Bounds{{clip.x, height - clip.maxY()}, {clip.maxX(), height - clip.y}}));
-    setScissorRect(clip);
+    else
+        setScissorRect(m_clipStack.back());
 }
 
 void UiSystem::setScissorRect(const Rect& rect)
