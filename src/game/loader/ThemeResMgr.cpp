@@ -75,6 +75,12 @@ bool ThemeResMgr::initialize()
     return true;
 }
 
+void ThemeResMgr::terminate()
+{
+    for (Channel* channel : {&m_theme, &m_background, &m_miniGame})
+        channel->registered.clear();
+}
+
 bool ThemeResMgr::reset()
 {
     for (Channel* channel : {&m_theme, &m_background, &m_miniGame}) {

@@ -32,14 +32,15 @@ public:
 /// Downloads and registers the packages of one theme, one background and one mini game at a time.
 ///
 /// A download is refused (false) while another of its kind runs. With nothing to fetch, its result is raised before
-/// the call returns: listen first. What has been registered stays so for the whole run.
+/// the call returns: listen first. What has been registered stays so for the whole run; the run's end takes the
+/// packages' search entries and lists away, and the next run in the same process registers them anew.
 class ThemeResMgr : public IEventDispatcher {
 public:
     static ThemeResMgr& getInstance();
 
     /// Registers the built-in theme and background.
     bool initialize();
-    void terminate() {}
+    void terminate();
     bool reset();
 
     bool downloadThemeRes(int32_t themeId);
