@@ -10,6 +10,7 @@
 #include "protocol/MsgFrame.h"
 #include "protocol/NoticeMessages.h"
 #include "support/DeploymentFile.h"
+#include "support/FreshProcess.h"
 #include "support/Pixels.h"
 #include "support/TestHost.h"
 
@@ -31,17 +32,19 @@ struct Listener : IEventDispatcher {
 
 TEST(Bridge, FactsAreCutAppendedAndFrozenAtFirstUse)
 {
-    lottaroo::setDeviceId(std::string(100, 'd'));
-    lottaroo::setAccounts("a|b");
-    lottaroo::setAccounts("c");
-    EXPECT_EQ(lottaroo::getParam(3), "2");
-    lottaroo::setIMEI("early");
+    inAFreshProcess([] {
+        lottaroo::setDeviceId(std::string(100, 'd'));
+        lottaroo::setAccounts("a|b");
+        lottaroo::setAccounts("c");
+        EXPECT_EQ(lottaroo::getParam(3), "2");
+        lottaroo::setIMEI("early");
 
-    const ISystemUtil& system = ISystemUtil::getInstance();
-    lottaroo::setIMEI("late");
-    EXPECT_EQ(system.getDeviceId(), std::string(63, 'd'));
-    EXPECT_EQ(system.getIMEI(), "early");
-    EXPECT_THAT(system.getAccounts(), ElementsAre("a", "b", "c"));
+        const ISystemUtil& system = ISystemUtil::getInstance();
+        lottaroo::setIMEI("late");
+        EXPECT_EQ(system.getDeviceId(), std::string(63, 'd'));
+        EXPECT_EQ(system.getIMEI(), "early");
+        EXPECT_THAT(system.getAccounts(), ElementsAre("a", "b", "c"));
+    });
 }
 
 TEST(Bridge, TheHostCannotSpeakForTheServerOrTheGamesOwnThreads)

@@ -2,6 +2,7 @@
 #include "base/StringUtil.h"
 #include "support/Command.h"
 #include "support/DeploymentFile.h"
+#include "support/FreshProcess.h"
 #include "support/GlContext.h"
 #include "support/Paths.h"
 #include "support/RecordingHost.h"
@@ -62,14 +63,9 @@ TEST(Jni, TheGameRunsInARealVirtualMachine)
                   sourceDirectory().string(), kJdk, files.dataDirectory().string()));
     ASSERT_EQ(compiled.status, 0) << compiled.output;
 
-    // In a child that ends at once: a virtual machine cannot be unloaded, and would be reported as leaked. The child
-    // starts this program afresh rather than being forked from it: a fork takes no threads along, and a lock that one
-    // of the threads left by earlier tests held would stay held in the child, which then waits for it for ever.
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::thread([&] { _exit(runActivity(files.dataDirectory()) ? 0 : 1); }).join(),
-                testing::ExitedWithCode(0), testing::HasSubstr("3/lottaroo: create scene"));
-    GTEST_FLAG_SET(death_test_style, style);
+    // In a child that ends at once: a virtual machine cannot be unloaded, and would be reported as leaked.
+    inAFreshProcess([&] { std::thread([&] { EXPECT_TRUE(runActivity(files.dataDirectory())); }).join(); },
+                    testing::HasSubstr("3/lottaroo: create scene"));
 }
 
 TEST(Jni, TheLibraryExportsNothingOfTheGame)

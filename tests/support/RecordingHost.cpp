@@ -24,6 +24,7 @@ RecordingHost::RecordingHost(std::filesystem::path dataDirectory) : m_dataDirect
 RecordingHost::~RecordingHost()
 {
     Host::install(m_previousHost);
+    DeviceFacts::getInstance() = m_previousFacts;
     for (const std::string& place : takeAssertErrors())
         ADD_FAILURE() << kAssertBoxTitle << ": " << place;
 }

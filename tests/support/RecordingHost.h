@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Host.h"
+#include "game/platform/DeviceFacts.h"
 #include "protocol/IMsg.h"
 #include "support/RecordedAudio.h"
 #include "support/TemporaryDirectory.h"
@@ -11,6 +12,7 @@
 #include <vector>
 
 /// A host that only remembers what it was asked, installed for as long as it lives. It needs no GL and starts nothing.
+/// The device facts that it finds are put back when it goes.
 ///
 /// An "Assert error" box that the test has not taken with `takeAssertErrors` fails the test when the host goes.
 /// With LOTTAROO_LOG set in the environment, the log is printed as well.
@@ -85,6 +87,7 @@ private:
     std::filesystem::path m_dataDirectory;
     std::optional<TemporaryDirectory> m_ownDirectory;
     Host* m_previousHost = nullptr;
+    const DeviceFacts m_previousFacts = DeviceFacts::getInstance();
     RecordedAudio m_audio;
     InputCallback m_inputDone;
     std::vector<std::shared_ptr<const IMsg>> m_messages;

@@ -5,6 +5,7 @@
 #include "game/platform/DeviceFacts.h"
 #include "game/sound/FMODSound.h"
 #include "game/sound/SoundAdaptor.h"
+#include "support/FreshProcess.h"
 #include "support/OfflineGame.h"
 #include "ui/Panel.h"
 
@@ -122,10 +123,13 @@ TEST(SoundConfig, OnlyAListThatCannotBeReadIsLoggedAsSuch)
 
 TEST(SoundAdaptor, OneDeviceModelGetsTheDirectPlayer)
 {
-    const RecordingHost host;
-    DeviceFacts::getInstance().deviceModel = "GT-I9100";
-    SoundAdaptor::getInstance().initialize();
-    EXPECT_EQ(SoundAdaptor::getInstance().getSoundEngine(), SoundAdaptor::SOUND_ENGINE::ENGINE_FMOD);
+    // The device's model is read at the first use of the facts in a process.
+    inAFreshProcess([] {
+        const RecordingHost host;
+        DeviceFacts::getInstance().deviceModel = "GT-I9100";
+        SoundAdaptor::getInstance().initialize();
+        EXPECT_EQ(SoundAdaptor::getInstance().getSoundEngine(), SoundAdaptor::SOUND_ENGINE::ENGINE_FMOD);
+    });
 }
 
 }  // namespace
