@@ -97,6 +97,19 @@ TEST(Bridge, ASecondInitRestoresThePictureAndTheEndReachesTheHost)
     EXPECT_FALSE(lottaroo::render());
 }
 
+TEST(Bridge, WhatTheHostSendsAfterTheEndReachesNothingOfTheGame)
+{
+    TestHost host;
+    ASSERT_TRUE(host.launch(writeDeploymentFile(host.dataDirectory())));
+    host.frame();
+    Lottaroo::endGame();
+    host.frame();
+    ASSERT_TRUE(host.hasQuit);
+
+    lottaroo::invokeMsg(encodeFrame(MsgBillingResponse{}));
+    EXPECT_THAT(host.messageBoxes, testing::IsEmpty());
+}
+
 TEST(Bridge, WritesTheVersionBesideADump)
 {
     RecordingHost host;

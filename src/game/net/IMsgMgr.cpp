@@ -49,6 +49,7 @@ bool IMsgMgr::terminate()
 {
     m_schedule.unscheduleUpdate();
     reset();
+    m_subscriptions.clear();
     const std::lock_guard lock(m_mutex);
     m_decoder.reset();
     return true;

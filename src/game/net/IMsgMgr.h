@@ -43,6 +43,8 @@ public:
     ~IMsgMgr() override;
 
     bool initialize() override;
+    /// Also ends every subscription: what arrives after the game's end reaches none of the handlers that it ended,
+    /// which subscribe again when the game starts anew.
     bool terminate() override;
     /// Disconnects and drops the queue undelivered. Subscriptions stay.
     bool reset() override;
