@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,9 +31,9 @@ bool staysInFolder(std::string_view path)
            path.find_first_of("\\\0"sv) == std::string_view::npos;
 }
 
-void setContentReader(ContentReader reader)
+ContentReader setContentReader(ContentReader reader)
 {
-    contentReader() = std::move(reader);
+    return std::exchange(contentReader(), std::move(reader));
 }
 
 std::optional<std::string> readFileIntoString(const std::string& path)

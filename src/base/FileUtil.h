@@ -18,8 +18,9 @@ using ContentReader = std::function<std::string(const std::string& path)>;
 /// absolute and holds no "..", backslash or NUL.
 [[nodiscard]] bool staysInFolder(std::string_view path);
 
-/// The engine installs its search paths here. Without a reader, content paths are plain paths on the disk.
-void setContentReader(ContentReader reader);
+/// The engine installs its search paths here. Without a reader, content paths are plain paths on the disk. Gives the
+/// reader that it replaces.
+ContentReader setContentReader(ContentReader reader);
 
 /// A content file; nothing when it is missing or empty.
 std::optional<std::string> readFileIntoString(const std::string& path);

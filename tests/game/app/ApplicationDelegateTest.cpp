@@ -1,7 +1,7 @@
 #include "game/app/ApplicationDelegate.h"
-#include "base/FileUtil.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
+#include "support/ContentReader.h"
 #include "support/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ TEST_P(FailedLaunch, LeavesNoSceneAndSaysWhy)
     const auto [missingFile, logLine] = GetParam();
     TestHost host;
     engine::Files::getInstance().setAssetRoot(host.directories().assets);
-    FileUtil::setContentReader([=](const std::string& path) {
+    const ReplacedContentReader content([=](const std::string& path) {
         return path == missingFile ? "" : engine::Files::getInstance().read(path).value_or("");
     });
 

@@ -6,6 +6,7 @@
 #include "engine/Files.h"
 #include "game/sound/SoundMgr.h"
 #include "protocol/LocalMessages.h"
+#include "support/ContentReader.h"
 #include "support/OfflineGame.h"
 #include "support/Paths.h"
 #include "ui/resources/ColorStyle.h"
@@ -86,7 +87,7 @@ TEST_F(ThemeResMgrTest, ATamperedScriptIsNeverKept)
 
 TEST_F(ThemeResMgrTest, AMiniGameListThatCannotBeReadLeavesTheOthersOfItsPackage)
 {
-    FileUtil::setContentReader([](const std::string& path) -> std::string {
+    const ReplacedContentReader content([](const std::string& path) -> std::string {
         if (path == "theme03_minigame/ColorStyleList.xml")
             return R"(<Root><ColorStyle id="cs_probe"><normal value="FF8000"/></ColorStyle></Root>)";
         return path == "theme03_minigame/ImagePieceList.xml" ? ""

@@ -1,10 +1,10 @@
 #include "game/sound/SoundMgr.h"
 
-#include "base/FileUtil.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
 #include "game/platform/DeviceFacts.h"
 #include "game/sound/FMODSound.h"
 #include "game/sound/SoundAdaptor.h"
+#include "support/ContentReader.h"
 #include "support/FreshProcess.h"
 #include "support/OfflineGame.h"
 #include "ui/Panel.h"
@@ -112,7 +112,7 @@ TEST_F(SoundMgrTest, TheDirectPlayerCachesEffectsByNameAndStopsTheLatestPlaying)
 TEST(SoundConfig, OnlyAListThatCannotBeReadIsLoggedAsSuch)
 {
     const RecordingHost host;
-    FileUtil::setContentReader(
+    const ReplacedContentReader content(
         [](const std::string& path) { return path == "broken/SoundConfig.xml" ? "<Root><sound" : ""; });
     SoundConfig config;
     EXPECT_FALSE(config.readConfigFromFile("broken"));

@@ -1,7 +1,7 @@
 #include "game/startup/LoadBasePatchFileATL.h"
 
-#include "base/FileUtil.h"
 #include "engine/Files.h"
+#include "support/ContentReader.h"
 #include "support/OfflineGame.h"
 #include "ui/resources/ColorStyle.h"
 #include "ui/resources/UiResMgr.h"
@@ -13,7 +13,7 @@ namespace {
 TEST(LoadBasePatchFileATL, AnIconListThatCannotBeReadLeavesTheOthersOfItsFolder)
 {
     OfflineGame game;
-    FileUtil::setContentReader([](const std::string& path) -> std::string {
+    const ReplacedContentReader content([](const std::string& path) -> std::string {
         if (path == "collection_icons/ImagePieceList.xml")
             return "";
         if (path == "collection_icons/ColorStyleList.xml")
