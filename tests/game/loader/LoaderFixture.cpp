@@ -11,7 +11,7 @@
 #include <httplib.h>
 
 #include <condition_variable>
-#include <latch>
+#include <set>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -84,44 +84,73 @@ struct LoaderFixture::WebServer {
 
     ~WebServer()
     {
-        testOver.count_down();
+        {
+            const std::scoped_lock lock(mutex);
+            over = true;
+        }
+        changed.notify_all();
         http.stop();
     }
 
     void answer(const httplib::Request& request, httplib::Response& response)
     {
-        const std::scoped_lock lock(mutex);
+        std::unique_lock lock(mutex);
         ++requests[request.path];
         const Page page = pages.contains(request.path) ? pages[request.path] : Page{.status = 404};
+        if (page.together > 0) {
+            // By path: a request that timed out and is asked again is still one download.
+            waitingTogether.insert(request.path);
+            if (std::ssize(waitingTogether) >= page.together)
+                allTogether = true;
+            changed.notify_all();
+            changed.wait(lock, [this] { return allTogether || over; });
+        }
         response.status = page.status;
         if (!page.redirect.empty()) {
             response.set_redirect(page.redirect);
         } else if (page.endless) {
-            response.set_chunked_content_provider("text/plain", [](size_t sent, auto& sink) {
+            endings[request.path] = Ending::NotYet;
+            response.set_chunked_content_provider("text/plain", [this, path = request.path](size_t sent, auto& sink) {
                 static const std::string kPiece(64 << 10, 'e');
                 if (sent > kGiveUpBytes) {
+                    end(path, Ending::GaveUp);
                     sink.done();  // The client is not listening for an end.
                     return true;
                 }
-                return sink.write(kPiece.data(), kPiece.size());
+                if (sink.write(kPiece.data(), kPiece.size()))
+                    return true;
+                end(path, Ending::HungUp);
+                return false;
             });
         } else if (!page.cutShort && !page.stalls) {
             response.set_content(page.body, "text/plain");
         } else {
             response.set_content_provider(page.body.size(), "text/plain", [this, page](size_t, size_t, auto& sink) {
                 sink.write(page.body.data(), page.body.size() / 2);
-                if (page.stalls)
-                    testOver.wait();
+                if (page.stalls) {
+                    std::unique_lock lock(mutex);
+                    changed.wait(lock, [this] { return over; });
+                }
                 return false;
             });
         }
     }
 
+    void end(const std::string& path, Ending ending)
+    {
+        const std::scoped_lock lock(mutex);
+        endings[path] = ending;
+    }
+
     std::string base;
     std::mutex mutex;
+    std::condition_variable changed;
     std::map<std::string, Page> pages;
     std::map<std::string, int> requests;
-    std::latch testOver{1};
+    std::map<std::string, Ending> endings;
+    std::set<std::string> waitingTogether;  ///< The pages that wait for each other and have been asked for.
+    bool allTogether = false;               ///< They have all been asked for, and are being answered.
+    bool over = false;                      ///< The test is over: nothing waits any longer.
     EndedConnections ended;
     httplib::Server http;
     std::jthread thread;
@@ -161,6 +190,13 @@ int LoaderFixture::timesRequested(const std::string& path) const
 {
     const std::scoped_lock lock(m_server->mutex);
     return m_server->requests[path];
+}
+
+LoaderFixture::Ending LoaderFixture::endingOf(const std::string& path) const
+{
+    const std::scoped_lock lock(m_server->mutex);
+    const auto ending = m_server->endings.find(path);
+    return ending == m_server->endings.end() ? Ending::NotYet : ending->second;
 }
 
 void LoaderFixture::publish(const std::map<std::string, std::string>& files)

@@ -21,6 +21,16 @@ public:
         bool cutShort = false;  ///< Announces the whole body, sends half, and hangs up.
         bool stalls = false;    ///< Sends half, and then nothing until the test is over.
         bool endless = false;   ///< Sends bytes without announcing a length, until the client hangs up.
+        /// Answers only once this many pages that wait so have been asked for, each by a request that is still being
+        /// answered; so a test whose downloads do not overlap waits in vain.
+        int together = 0;
+    };
+
+    /// How the server's answer to an endless page ended.
+    enum class Ending {
+        NotYet,
+        HungUp,  ///< The client stopped taking the bytes.
+        GaveUp,  ///< The server stopped at far more than any download may bring.
     };
 
     LoaderFixture();
@@ -33,6 +43,7 @@ protected:
     /// Returns the page's URL.
     std::string serve(const std::string& path, Page page);
     int timesRequested(const std::string& path) const;
+    Ending endingOf(const std::string& path) const;
     /// Serves the files, by id, and installs a remote patch list of their true digests and sizes.
     void publish(const std::map<std::string, std::string>& files);
     /// Downloads a published file and returns the result code.

@@ -123,17 +123,24 @@ TEST_F(LoaderMgrTest, AFileIsRecordedOnlyWhenTheBytesOnTheDeviceAreTheListedOnes
 
 TEST_F(LoaderMgrTest, NoDownloadBringsMoreThanItsBound)
 {
-    loader.loadFile("eventposter/endless.png", serve("/poster", {.endless = true}), this, &LoaderFixture::onFile);
-    loader.loadData(serve("/endless", {.endless = true}), this, &LoaderFixture::onData);
-    loader.loadData(serve("/long", {std::string(kMaxDataBytes + 1, 'x')}), this, &LoaderFixture::onData,
-                    HTTP_PRIORITY::LOW);
-    waitUntil([&] { return completions.size() == 1 && answers.size() == 2; });
+    // One on each loader, and none answered before all three are asked for, so that they all run at the same time.
+    loader.loadFile("eventposter/endless.png", serve("/poster", {.endless = true, .together = 3}), this,
+                    &LoaderFixture::onFile);
+    loader.loadData(serve("/endless", {.endless = true, .together = 3}), this, &LoaderFixture::onData);
+    loader.loadData(serve("/long", {.body = std::string(kMaxDataBytes + 1, 'x'), .together = 3}), this,
+                    &LoaderFixture::onData);
+    ASSERT_NO_FATAL_FAILURE(waitUntil([&] { return completions.size() == 1 && answers.size() == 2; }))
+        << "the downloads did not run at the same time";
     EXPECT_EQ(completions[0].resultCode, CURLE_FILESIZE_EXCEEDED);
     for (const LoadDataEvent& answer : answers) {
         EXPECT_EQ(answer.resultCode, CURLE_FILESIZE_EXCEEDED) << answer.url;
         EXPECT_TRUE(answer.data.empty()) << answer.data.size();
     }
     EXPECT_THAT(filesOnDevice(), IsEmpty());
+    // The server learns of a hang-up only at its next write.
+    waitUntil([&] { return endingOf("/poster") != Ending::NotYet && endingOf("/endless") != Ending::NotYet; });
+    EXPECT_EQ(endingOf("/poster"), Ending::HungUp) << "the file was read on past its bound";
+    EXPECT_EQ(endingOf("/endless"), Ending::HungUp) << "the body was read on past its bound";
 
     const std::string body(kMaxDataBytes, 'x');
     loader.loadData(serve("/longest", {body}), this, &LoaderFixture::onData);
