@@ -3,6 +3,7 @@
 #include "engine/Files.h"
 #include "game/custom_controls/PanelMaskParticle.h"
 #include "game/modules/game_setting/GameSettingMgr.h"
+#include "game/modules/role/HandlerRole.h"
 #include "game/sound/SoundMgr.h"
 #include "game/utils/GameDefine.h"
 #include "support/Paths.h"
@@ -26,6 +27,8 @@ public:
                 GameDefine::setIconPoint(row, reel, {320.f + 160.f * reel, 520.f - 160.f * row});
         }
         RootTimeLine::getInstance().begin();
+        // An earlier test in the process may have left money on its way to the top bar.
+        HandlerRole::getInstance().reset();
         window->setPosition(540, 310);
         window->setSize(200, 100);
     }
