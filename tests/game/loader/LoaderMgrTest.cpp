@@ -253,15 +253,18 @@ TEST_F(LoaderMgrTest, TheHostFetchesTwoAtATimeAndEveryStateButSuccessFails)
             std::make_unique<MsgNativeLoaderResponse>(MsgNativeLoaderResponse::of(requestId, "", state, "body", 4, 4)));
         IMsgMgr::getInstance().dispatchMessageQueue();
     };
+    // The ids count on from the requests of earlier tests in the process.
+    const auto sent = [&] { return host.sent<MsgNativeLoaderRequest>(); };
     for (const char* url : {"one", "two", "three"})
         loader.loadData(url, this, &LoaderFixture::onData, HTTP_PRIORITY::NATIVE);
-    EXPECT_THAT(host.sent<MsgNativeLoaderRequest>(), SizeIs(2));
+    ASSERT_THAT(sent(), SizeIs(2));
 
-    answer(1, LoadingState::Succeeded);
-    EXPECT_EQ(host.sent<MsgNativeLoaderRequest>().at(2).url, "three");
-    answer(2, LoadingState::Progress);
+    answer(sent()[0].requestId, LoadingState::Succeeded);
+    ASSERT_THAT(sent(), SizeIs(3));
+    EXPECT_EQ(sent()[2].url, "three");
+    answer(sent()[1].requestId, LoadingState::Progress);
     loader.reset();
-    answer(3, LoadingState::Succeeded);
+    answer(sent()[2].requestId, LoadingState::Succeeded);
 
     ASSERT_THAT(answers, SizeIs(2));
     EXPECT_EQ(answers[0].data, "body");

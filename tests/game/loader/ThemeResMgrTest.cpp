@@ -31,6 +31,9 @@ struct ThemeResMgrTest : LoaderFixture {
         }
     }
 
+    // What the test registered is forgotten as at the game's end, for the tests after it in the process.
+    ~ThemeResMgrTest() override { themes.terminate(); }
+
     static std::string built(const std::string& package)
     {
         return FileUtil::readDiskFile(contentDirectory() / "cdn/packages" / package).value();
