@@ -7,6 +7,7 @@
 #include "game/modules/game_events/gold_washing/HandlerGoldWashing.h"
 #include "game/modules/game_events/red_gem/PanelRedGem.h"
 #include "game/modules/mise/NotificationMgr.h"
+#include "game/modules/role/HandlerRole.h"
 #include "game/net/IMsgMgr.h"
 #include "support/RecordingHost.h"
 #include "support/StartOfTime.h"
@@ -65,12 +66,14 @@ protected:
 TEST_F(EventModelsTest, TheTickerKeepsTheLastSevenAndLeavesOutTheOwnWin)
 {
     HandlerEventCenter tree;
+    // The player is whoever the role says, which an earlier game in the process may have set.
+    const auto own = static_cast<uint64_t>(HandlerRole::getInstance().getVornId());
     MsgPointTreeReward2 message;
     for (int32_t gems = 1; gems <= 8; ++gems)
-        message.winners.push_back({99, gems, "Other"});
+        message.winners.push_back({own + 99, gems, "Other"});
     tree.onMsgPointTreeReward(message);
     message.kind = MsgPointTreeReward2::Kind::Add;
-    message.winners = {{0, 50, "Me"}};
+    message.winners = {{own, 50, "Me"}};
     tree.onMsgPointTreeReward(message);
 
     ASSERT_THAT(tree.getWinners(), SizeIs(7));

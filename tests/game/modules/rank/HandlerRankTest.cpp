@@ -1,5 +1,6 @@
 #include "game/modules/rank/HandlerRank.h"
 
+#include "game/modules/role/HandlerRole.h"
 #include "game/net/IMsgMgr.h"
 #include "support/EventLog.h"
 #include "support/RecordingHost.h"
@@ -23,7 +24,9 @@ protected:
         page.board = board;
         page.kind = kind;
         page.lastPage = last;
-        page.rows = {{.playerId = kind == Kind::OwnRow ? 0u : 77u, .name = "", .rank = rank}};
+        // The player is whoever the role says, which an earlier game in the process may have set.
+        const auto own = static_cast<uint64_t>(HandlerRole::getInstance().getVornId());
+        page.rows = {{.playerId = kind == Kind::OwnRow ? own : own + 77, .name = "", .rank = rank}};
         ranks.onMsgRankQueryAck(page);
     }
 
