@@ -40,6 +40,10 @@ protected:
 
 TEST_F(HandlerLobbyTest, RoomsKeepTheServersOrderInTheirTabs)
 {
+    // Special rooms shut, whatever an earlier game in the process was told.
+    MsgSlotUnlockInfoUp unlocks;
+    unlocks.features = {{6, 0, 4}};
+    HandlerMise::getInstance().onMsgUnlockInfo(unlocks);
     EXPECT_EQ(std::tuple(lobby.getMinlockedRoomId(), lobby.getMaxUnlockRoomId(), lobby.getNextThemeId(0)),
               std::tuple(1, 1, 0));
     receiveRooms();
@@ -56,7 +60,6 @@ TEST_F(HandlerLobbyTest, RoomsKeepTheServersOrderInTheirTabs)
     EXPECT_EQ(lobby.getNextUnlockedRoomInfo()->roomId, 803);
 
     EXPECT_EQ(lobby.getMaxUnlockRoomId(), 7);
-    MsgSlotUnlockInfoUp unlocks;
     unlocks.features = {{6, 1, 4}};
     HandlerMise::getInstance().onMsgUnlockInfo(unlocks);
     EXPECT_EQ(lobby.getMaxUnlockRoomId(), 801);
