@@ -76,6 +76,8 @@ void SoundMgr::terminate()
 {
     engine::Scheduler::getInstance().cancel(m_updateId);
     player().end();
+    // The music ended with the player: the next run in the process starts its own, though it may be the same.
+    m_music = {};
 }
 
 void SoundMgr::suspend()

@@ -2,9 +2,11 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "support/ContentReader.h"
+#include "support/OfflineGame.h"
 #include "support/TestHost.h"
+#include "ui/resources/UiResMgr.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -35,5 +37,14 @@ INSTANTIATE_TEST_SUITE_P(Lottaroo, FailedLaunch,
                                          std::pair{"ui/main_ui/ImagePieceList.xml", "UISystem Initialize Failed"},
                                          std::pair{"base_sound/SoundConfig.xml", "load sound config file failed"}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+TEST(Lottaroo, ASecondRunInTheSameProcessStartsAsTheFirstDid)
+{
+    for (const int run : {1, 2}) {
+        OfflineGame game;
+        EXPECT_TRUE(UiResMgr::getInstance().hasPieceInfo("theme01_bg")) << "run " << run;
+        EXPECT_THAT(game.audio().music(), testing::HasSubstr("bgm_loading")) << "run " << run;
+    }
+}
 
 }  // namespace

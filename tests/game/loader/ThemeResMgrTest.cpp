@@ -7,7 +7,6 @@
 #include "game/sound/SoundMgr.h"
 #include "protocol/LocalMessages.h"
 #include "support/ContentReader.h"
-#include "support/OfflineGame.h"
 #include "support/Paths.h"
 #include "ui/resources/ColorStyle.h"
 #include "ui/resources/UiResMgr.h"
@@ -98,14 +97,6 @@ TEST_F(ThemeResMgrTest, AMiniGameListThatCannotBeReadLeavesTheOthersOfItsPackage
     });
     EXPECT_TRUE(themes.initMiniGameRes(3));
     EXPECT_EQ(UiResMgr::getInstance().findColorStyle("cs_probe")->getId(), "cs_probe");
-}
-
-TEST(ThemeResMgr, TheNextRunInTheSameProcessRegistersTheBuiltInThemeAgain)
-{
-    for (const int run : {1, 2}) {
-        const OfflineGame game;
-        EXPECT_TRUE(UiResMgr::getInstance().hasPieceInfo("theme01_bg")) << "run " << run;
-    }
 }
 
 }  // namespace
