@@ -17,6 +17,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct SoundMgrTest : testing::Test {
+    SoundMgrTest()
+    {
+        // A setting missing from the store keeps the value that an earlier game in the process left.
+        settings.setBool(GAME_SETTING::MUSIC, true);
+        settings.setBool(GAME_SETTING::SFX, true);
+    }
+
     OfflineGame game;
     RecordedAudio& audio = game.audio();
     SoundMgr& sound = SoundMgr::getInstance();
