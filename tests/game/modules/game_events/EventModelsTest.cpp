@@ -112,10 +112,12 @@ TEST_F(EventModelsTest, TheExchangeAsksAtMostOnceInTenSeconds)
 {
     HandlerCommonExchange exchange;
     constexpr size_t kFrameSize = 4;
+    // Without a connection, what earlier tests in the process sent is still there.
+    const size_t unsentBefore = IMsgMgr::getInstance().getUnsentBytes().size();
     for (const auto& [wait, queries] : {std::pair{0s, 1u}, {9s, 1u}, {2s, 2u}}) {
         Clock::advance(wait);
         exchange.requestExchangeInfo();
-        EXPECT_EQ(IMsgMgr::getInstance().getUnsentBytes().size(), queries * kFrameSize);
+        EXPECT_EQ(IMsgMgr::getInstance().getUnsentBytes().size() - unsentBefore, queries * kFrameSize);
     }
 }
 

@@ -89,9 +89,11 @@ TEST_F(HandlerRankTest, APrizeTableIsAskedForOnceAndOutlivesARefusal)
     EXPECT_EQ(ranks.getRankPrizeInterval(1), 60);
 
     EventLog log(ranks, {HandlerRankEvent::EVENT_RECEIVE_REWARD_LIST});
+    // Without a connection, what earlier tests in the process sent is still there.
+    const size_t unsentBefore = IMsgMgr::getInstance().getUnsentBytes().size();
     ranks.requestRankPrize(HandlerRank::RANK_TYPE::BINGOS, HandlerRank::RANK_DURATION_TYPE::DAILY);
     EXPECT_THAT(log.take(), SizeIs(1));
-    EXPECT_THAT(IMsgMgr::getInstance().getUnsentBytes(), IsEmpty());
+    EXPECT_EQ(IMsgMgr::getInstance().getUnsentBytes().size(), unsentBefore);
 }
 
 }  // namespace
