@@ -1,8 +1,10 @@
 #include "support/RecordingHost.h"
 
+#include "android/Bridge.h"
 #include "base/Assert.h"
 #include "base/StringUtil.h"
 #include "phone/KeyStore.h"
+#include "phone/PhoneServices.h"
 #include "protocol/MsgFrame.h"
 #include "support/Paths.h"
 
@@ -19,6 +21,12 @@ RecordingHost::RecordingHost(std::filesystem::path dataDirectory) : m_dataDirect
     std::filesystem::create_directories(m_dataDirectory / "files");
     std::filesystem::create_directories(m_dataDirectory / "settings");
     m_previousHost = Host::install(this);
+
+    lottaroo::setDeviceId(kDeviceId);
+    lottaroo::setDeviceModel("Test Phone");
+    lottaroo::setVersionName(kVersionName);
+    lottaroo::setPackageName("com.vorn.tesku.lottaroo");
+    lottaroo::setAccounts(desktop::PhoneServices::kGoogleAccount);
 }
 
 RecordingHost::~RecordingHost()

@@ -9,10 +9,14 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 /// A host that only remembers what it was asked, installed for as long as it lives. It needs no GL and starts nothing.
-/// The device facts that it finds are put back when it goes.
+///
+/// It tells the library the facts of one test phone, as the phone does before anything runs, and puts back those it
+/// found when it goes. The library copies the facts at their first use in a process, whichever host is installed
+/// then, so every host tells the same.
 ///
 /// An "Assert error" box that the test has not taken with `takeAssertErrors` fails the test when the host goes.
 /// With LOTTAROO_LOG set in the environment, the log is printed as well.
@@ -29,6 +33,9 @@ public:
         int64_t delayMs = 0;
         int32_t maxNotify = 0;
     };
+
+    static constexpr std::string_view kDeviceId = "test-device";
+    static constexpr std::string_view kVersionName = "1.2.3";
 
     /// Keeps its files in `dataDirectory`, or without one in a fresh directory that it removes again.
     explicit RecordingHost(std::filesystem::path dataDirectory = {});

@@ -50,12 +50,6 @@ TestHost::TestHost(Options options)
         const std::lock_guard lock(m_missingMutex);
         m_missingContent.insert(strformat("%s %s", kind, name));
     });
-
-    lottaroo::setDeviceId(m_options.deviceId);
-    lottaroo::setDeviceModel("Test Phone");
-    lottaroo::setVersionName(m_options.versionName);
-    lottaroo::setPackageName("com.vorn.tesku.lottaroo");
-    lottaroo::setAccounts(desktop::PhoneServices::kGoogleAccount);
 }
 
 TestHost::~TestHost()
@@ -75,7 +69,7 @@ bool TestHost::launch(const std::filesystem::path& deploymentFile)
     }
     if (m_options.answersLocalMessages)
         m_phone =
-            std::make_unique<desktop::PhoneServices>(deploymentFile, m_options.deviceId, &lottaroo::sendDataToCpp);
+            std::make_unique<desktop::PhoneServices>(deploymentFile, std::string(kDeviceId), &lottaroo::sendDataToCpp);
     return lottaroo::init(m_options.width, m_options.height);
 }
 

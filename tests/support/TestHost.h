@@ -23,8 +23,6 @@ public:
         std::filesystem::path dataDirectory;  ///< Empty for a fresh one.
         int width = 1280;
         int height = 720;
-        std::string deviceId = "test-device";
-        std::string versionName = "1.2.3";
         bool answersLocalMessages = true;  ///< As the desktop does. Otherwise the test answers them, with `send`.
     };
 

@@ -230,7 +230,7 @@ TEST_F(RoundEndScenario, AFreshlyLaunchedGameFetchesTheThemeOfTheRoundThatItLeft
     server::Room& nineGrid = server().feature<server::Bingo>().room(kNineGridRoom);
     nineGrid.hold();
     {
-        WireClient earlier(servers, hostOptions.deviceId);
+        WireClient earlier(servers, std::string(TestHost::kDeviceId));
         earlier.logIn();
         earlier.send(MsgEnterRoom::of(kNineGridRoom));
         earlier.send(MsgBuyCard::of(2));

@@ -79,7 +79,7 @@ TEST_F(PuzzleScenario, AFreshlyLaunchedGameShowsTheLettersFoundSoFar)
     server::Room& forest = server().feature<server::Bingo>().room(kPuzzleRoom);
     forest.hold();
     {
-        WireClient earlier(servers, hostOptions.deviceId);
+        WireClient earlier(servers, std::string(TestHost::kDeviceId));
         earlier.logIn();
         earlier.send(MsgEnterRoom::of(kPuzzleRoom));
         earlier.send(MsgBuyCard::of(1));
