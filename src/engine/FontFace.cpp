@@ -2,6 +2,7 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
+#include <freetype/ftsizes.h>
 
 #include <algorithm>
 
@@ -33,38 +34,68 @@ bool isControl(char32_t code)
 
 }  // namespace
 
-std::unique_ptr<FontFace> FontFace::open(std::shared_ptr<const std::string> file, float size, bool italic)
+std::shared_ptr<FontFile> FontFile::open(std::string bytes)
 {
-    FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library(), reinterpret_cast<const FT_Byte*>(file->data()),
-                           static_cast<FT_Long>(file->size()), 0, &face) != 0)
-        return nullptr;
-    if (!FT_IS_SCALABLE(face) || FT_Set_Char_Size(face, 0, std::lround(size * kOne26Dot6), 72, 72) != 0) {
-        FT_Done_Face(face);
+    std::shared_ptr<FontFile> file(new FontFile(std::move(bytes)));
+    if (FT_New_Memory_Face(library(), reinterpret_cast<const FT_Byte*>(file->m_bytes.data()),
+                           static_cast<FT_Long>(file->m_bytes.size()), 0, &file->m_face) != 0) {
+        file->m_face = nullptr;
         return nullptr;
     }
-    return std::unique_ptr<FontFace>(new FontFace(std::move(file), face, size, italic));
+    if (!FT_IS_SCALABLE(file->m_face))
+        return nullptr;
+    return file;
 }
 
-FontFace::FontFace(std::shared_ptr<const std::string> file, FT_FaceRec_* face, float size, bool italic)
-    : m_file(std::move(file)), m_face(face), m_size(size)
+FontFile::~FontFile()
 {
-    const float pixelsPerUnit = size / face->units_per_EM;
+    if (m_face)
+        FT_Done_Face(m_face);
+}
+
+std::unique_ptr<FontFace> FontFace::open(std::shared_ptr<FontFile> file, float size, bool italic)
+{
+    FT_Face face = file->m_face;
+    FT_Size ftSize = nullptr;
+    if (FT_New_Size(face, &ftSize) != 0)
+        return nullptr;
+    if (FT_Activate_Size(ftSize) != 0 || FT_Set_Char_Size(face, 0, std::lround(size * kOne26Dot6), 72, 72) != 0) {
+        FT_Done_Size(ftSize);
+        return nullptr;
+    }
+    return std::unique_ptr<FontFace>(new FontFace(std::move(file), ftSize, size, italic));
+}
+
+FontFace::FontFace(std::shared_ptr<FontFile> file, FT_SizeRec_* size, float pixels, bool italic)
+    : m_file(std::move(file)), m_ftSize(size), m_italic(italic), m_size(pixels)
+{
+    const FT_Face face = m_file->m_face;
+    const float pixelsPerUnit = pixels / face->units_per_EM;
     m_lineHeight = std::round(face->height * pixelsPerUnit);
     // The gap between lines is shared out so that capitals and digits look centred in whatever their line is centred
     // in.
-    m_ascent = std::round(std::max(face->ascender * pixelsPerUnit, (m_lineHeight + size * kCapHeightPerEm) / 2));
-    if (italic) {
-        const auto fixed = [](float value) { return static_cast<FT_Fixed>(value * kOne16Dot16); };
-        FT_Matrix shear{fixed(1), fixed(kSlant), 0, fixed(1)};
-        FT_Set_Transform(face, &shear, nullptr);
-        m_overhang = std::round(size * kCapHeightPerEm * kSlant);
-    }
+    m_ascent = std::round(std::max(face->ascender * pixelsPerUnit, (m_lineHeight + pixels * kCapHeightPerEm) / 2));
+    if (italic)
+        m_overhang = std::round(pixels * kCapHeightPerEm * kSlant);
 }
 
 FontFace::~FontFace()
 {
-    FT_Done_Face(m_face);
+    FT_Done_Size(m_ftSize);
+}
+
+FT_FaceRec_* FontFace::use()
+{
+    const FT_Face face = m_file->m_face;
+    FT_Activate_Size(m_ftSize);
+    if (m_italic) {
+        const auto fixed = [](float value) { return static_cast<FT_Fixed>(value * kOne16Dot16); };
+        FT_Matrix shear{fixed(1), fixed(kSlant), 0, fixed(1)};
+        FT_Set_Transform(face, &shear, nullptr);
+    } else {
+        FT_Set_Transform(face, nullptr, nullptr);
+    }
+    return face;
 }
 
 Rect FontFace::underline(float width) const
@@ -78,7 +109,7 @@ float FontFace::kerning(char32_t previous, char32_t code)
 {
     FT_Vector shift{};
     if (isControl(previous) ||
-        FT_Get_Kerning(m_face, metrics(previous).index, metrics(code).index, FT_KERNING_UNFITTED, &shift) != 0)
+        FT_Get_Kerning(use(), metrics(previous).index, metrics(code).index, FT_KERNING_UNFITTED, &shift) != 0)
         return 0;
     return std::round(static_cast<float>(shift.x) / kOne26Dot6);
 }
@@ -95,9 +126,10 @@ const FontFace::Metrics& FontFace::metrics(char32_t code)
 {
     const auto [entry, isNew] = m_metrics.try_emplace(code);
     if (isNew && !isControl(code)) {
-        const FT_UInt index = FT_Get_Char_Index(m_face, code);
+        const FT_Face face = use();
+        const FT_UInt index = FT_Get_Char_Index(face, code);
         FT_Fixed advance = 0;
-        FT_Get_Advance(m_face, index, FT_LOAD_NO_HINTING, &advance);
+        FT_Get_Advance(face, index, FT_LOAD_NO_HINTING, &advance);
         entry->second = {index, std::round(static_cast<float>(advance) / kOne16Dot16)};
     }
     return entry->second;
@@ -105,10 +137,13 @@ const FontFace::Metrics& FontFace::metrics(char32_t code)
 
 FontFace::Glyph FontFace::rasterize(char32_t code)
 {
-    if (isControl(code) ||
-        FT_Load_Glyph(m_face, metrics(code).index, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
+    if (isControl(code))
         return {};
-    const FT_GlyphSlotRec& slot = *m_face->glyph;
+    const FT_UInt index = metrics(code).index;
+    const FT_Face face = use();
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
+        return {};
+    const FT_GlyphSlotRec& slot = *face->glyph;
     const auto width = static_cast<int>(slot.bitmap.width);
     const auto height = static_cast<int>(slot.bitmap.rows);
     if (width == 0 || height == 0)

@@ -8,10 +8,32 @@
 #include <unordered_map>
 
 struct FT_FaceRec_;
+struct FT_SizeRec_;
 
 namespace engine {
 
+/// An outline font file, read and made ready once for all the sizes that it is set in: making it ready costs more than
+/// a page of text does.
+class FontFile {
+public:
+    /// Null when `bytes` are no outline font.
+    [[nodiscard]] static std::shared_ptr<FontFile> open(std::string bytes);
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+    ~FontFile();
+
+private:
+    friend class FontFace;
+
+    explicit FontFile(std::string bytes) : m_bytes(std::move(bytes)) {}
+
+    std::string m_bytes;  ///< Read by the face for as long as it lives.
+    FT_FaceRec_* m_face = nullptr;
+};
+
 /// An outline font at one size, with the glyphs that have been asked for. All lengths are whole pixels, y down.
+///
+/// The faces of one file share it: each one puts its own size and slant in force before it asks the file anything.
 class FontFace {
 public:
     struct Glyph {
@@ -20,9 +42,8 @@ public:
         Ref<SpriteFrame> inAtlas;
     };
 
-    /// Null when `file` is no outline font.
-    [[nodiscard]] static std::unique_ptr<FontFace> open(std::shared_ptr<const std::string> file, float size,
-                                                        bool italic);
+    /// Null when the file cannot be set at that size.
+    [[nodiscard]] static std::unique_ptr<FontFace> open(std::shared_ptr<FontFile> file, float size, bool italic);
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
     ~FontFace();
@@ -47,13 +68,16 @@ private:
         float advance = 0;
     };
 
-    FontFace(std::shared_ptr<const std::string> file, FT_FaceRec_* face, float size, bool italic);
+    FontFace(std::shared_ptr<FontFile> file, FT_SizeRec_* size, float pixels, bool italic);
 
+    /// The file's face with this face's size and slant in force.
+    FT_FaceRec_* use();
     const Metrics& metrics(char32_t code);
     Glyph rasterize(char32_t code);
 
-    std::shared_ptr<const std::string> m_file;
-    FT_FaceRec_* m_face;
+    std::shared_ptr<FontFile> m_file;
+    FT_SizeRec_* m_ftSize;
+    bool m_italic;
     float m_size;
     float m_ascent;
     float m_lineHeight;

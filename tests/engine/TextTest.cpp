@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "base/StringUtil.h"
+#include "engine/FontFace.h"
 #include "engine/LineBreaker.h"
 #include "engine/TextNode.h"
 
@@ -30,6 +31,41 @@ TEST(LineBreakerTest, BreaksAtLineFeedsThenBlanksThenCharacters)
         }
         EXPECT_EQ(lines, expected);
     }
+}
+
+TEST(FontFaceTest, FacesThatShareAFileSetEachGlyphAsAFaceOfItsOwnWould)
+{
+    const std::string bytes = FileUtil::readDiskFile("/usr/share/fonts/truetype/lato/Lato-Bold.ttf").value();
+    const struct {
+        float size;
+        bool italic;
+    } sizes[] = {{20, false}, {33, true}, {47.5f, false}, {33, false}};
+    const std::shared_ptr<FontFile> shared = FontFile::open(bytes);
+    ASSERT_TRUE(shared);
+    std::vector<std::unique_ptr<FontFace>> together;
+    std::vector<std::unique_ptr<FontFace>> alone;
+    for (const auto& [size, italic] : sizes) {
+        together.push_back(FontFace::open(shared, size, italic));
+        alone.push_back(FontFace::open(FontFile::open(bytes), size, italic));
+        ASSERT_TRUE(together.back() && alone.back());
+    }
+    // Turn about, so that each face asks the file right after another size and slant did.
+    char32_t previous = 0;
+    for (const char32_t code : std::u32string_view(U"AVWay.7Q")) {
+        for (size_t i = 0; i < std::size(sizes); ++i) {
+            SCOPED_TRACE(testing::Message() << "size " << sizes[i].size << (sizes[i].italic ? " italic " : " ")
+                                            << static_cast<uint32_t>(code));
+            EXPECT_EQ(together[i]->advance(code), alone[i]->advance(code));
+            EXPECT_EQ(together[i]->kerning(previous, code), alone[i]->kerning(previous, code));
+            const FontFace::Glyph& mine = together[i]->glyph(code);
+            const FontFace::Glyph& own = alone[i]->glyph(code);
+            EXPECT_TRUE(mine.picture == own.picture);
+            EXPECT_EQ(mine.offset, own.offset);
+        }
+        previous = code;
+    }
+    EXPECT_EQ(together[1]->lineHeight(), alone[1]->lineHeight());
+    EXPECT_EQ(together[1]->overhang(), alone[1]->overhang());
 }
 
 class TextTest : public DrawingFixture {
@@ -116,6 +152,9 @@ TEST_F(TextTest, RasterisesEachGlyphOnceAndNothingForMeasuring)
     const Ref<Texture> texture = text.toTexture("1221", style);
     EXPECT_EQ(text.toTexture("1221", style), texture);
     EXPECT_EQ(text.layout("212", style).quads.size(), 3u);
+    EXPECT_EQ(text.rasterizedGlyphCount(), 2u);
+    // A font that is not shipped comes to the default one, whose glyphs it shares.
+    EXPECT_EQ(text.layout("12", {.font = "Thonburi", .size = 24}).quads.size(), 2u);
     EXPECT_EQ(text.rasterizedGlyphCount(), 2u);
 }
 
