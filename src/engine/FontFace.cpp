@@ -107,11 +107,15 @@ Rect FontFace::underline(float width) const
 
 float FontFace::kerning(char32_t previous, char32_t code)
 {
-    FT_Vector shift{};
-    if (isControl(previous) ||
-        FT_Get_Kerning(use(), metrics(previous).index, metrics(code).index, FT_KERNING_UNFITTED, &shift) != 0)
+    if (isControl(previous))
         return 0;
-    return std::round(static_cast<float>(shift.x) / kOne26Dot6);
+    const auto [entry, isNew] = m_kerning.try_emplace(uint64_t{previous} << 32 | code);
+    if (isNew) {
+        FT_Vector shift{};
+        if (FT_Get_Kerning(use(), metrics(previous).index, metrics(code).index, FT_KERNING_UNFITTED, &shift) == 0)
+            entry->second = std::round(static_cast<float>(shift.x) / kOne26Dot6);
+    }
+    return entry->second;
 }
 
 FontFace::Glyph& FontFace::glyph(char32_t code)

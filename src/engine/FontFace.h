@@ -54,7 +54,7 @@ public:
     /// The line under a text of that width, from the top-left corner of the text's line.
     Rect underline(float width) const;
 
-    /// Neither rasterises anything.
+    /// Neither rasterises anything. Both are asked for every character each time a text is set, and remembered.
     float advance(char32_t code) { return metrics(code).advance; }
     float kerning(char32_t previous, char32_t code);
 
@@ -83,6 +83,7 @@ private:
     float m_lineHeight;
     float m_overhang = 0;
     std::unordered_map<char32_t, Metrics> m_metrics;
+    std::unordered_map<uint64_t, float> m_kerning;  ///< By the pair's codes, the first in the upper half.
     std::unordered_map<char32_t, Glyph> m_glyphs;
 };
 

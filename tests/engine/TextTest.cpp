@@ -49,14 +49,17 @@ TEST(FontFaceTest, FacesThatShareAFileSetEachGlyphAsAFaceOfItsOwnWould)
         alone.push_back(FontFace::open(FontFile::open(bytes), size, italic));
         ASSERT_TRUE(together.back() && alone.back());
     }
-    // Turn about, so that each face asks the file right after another size and slant did.
+    // Turn about, so that each face asks the file right after another size and slant did; the second half pairs the
+    // same characters otherwise.
     char32_t previous = 0;
-    for (const char32_t code : std::u32string_view(U"AVWay.7Q")) {
+    for (const char32_t code : std::u32string_view(U"AVWay.7QVAyW.a")) {
         for (size_t i = 0; i < std::size(sizes); ++i) {
             SCOPED_TRACE(testing::Message() << "size " << sizes[i].size << (sizes[i].italic ? " italic " : " ")
                                             << static_cast<uint32_t>(code));
             EXPECT_EQ(together[i]->advance(code), alone[i]->advance(code));
-            EXPECT_EQ(together[i]->kerning(previous, code), alone[i]->kerning(previous, code));
+            // A face that has been asked nothing yet.
+            EXPECT_EQ(together[i]->kerning(previous, code),
+                      FontFace::open(FontFile::open(bytes), sizes[i].size, sizes[i].italic)->kerning(previous, code));
             const FontFace::Glyph& mine = together[i]->glyph(code);
             const FontFace::Glyph& own = alone[i]->glyph(code);
             EXPECT_TRUE(mine.picture == own.picture);
@@ -64,6 +67,7 @@ TEST(FontFaceTest, FacesThatShareAFileSetEachGlyphAsAFaceOfItsOwnWould)
         }
         previous = code;
     }
+    EXPECT_NE(alone[0]->kerning(U'A', U'V'), 0);
     EXPECT_EQ(together[1]->lineHeight(), alone[1]->lineHeight());
     EXPECT_EQ(together[1]->overhang(), alone[1]->overhang());
 }
