@@ -34,21 +34,39 @@ AudioPlayer& AudioPlayer::getInstance()
 
 void AudioPlayer::playMusic(std::string_view path, bool loop)
 {
-    stopMusic(path != m_musicPath);
-    if (m_musicClip == 0) {
-        m_musicClip = loadClip(path, AudioOutput::ClipKind::Stream);
-        m_musicPath = path;
+    stopMusic();
+    if (path != m_music.path) {
+        Music leaving = std::exchange(m_music, {});
+        // Only what the built-in assets still serve is sure to be what was loaded.
+        if (m_previousMusic.path == path && m_previousMusic.builtIn && Files::getInstance().isBuiltIn(path))
+            m_music = std::exchange(m_previousMusic, {});
+        release(m_previousMusic);
+        if (!leaving.builtIn)
+            release(leaving);
+        m_previousMusic = std::move(leaving);
     }
-    if (m_musicClip != 0)
-        m_musicVoice = output().play(m_musicClip, loop, m_musicVolume);
+    if (m_music.clip == 0)
+        m_music = {std::string(path), loadClip(path, AudioOutput::ClipKind::Stream),
+                   Files::getInstance().isBuiltIn(path)};
+    if (m_music.clip != 0)
+        m_musicVoice = output().play(m_music.clip, loop, m_musicVolume);
 }
 
 void AudioPlayer::stopMusic(bool release)
 {
     if (m_musicVoice != 0)
         output().stop(std::exchange(m_musicVoice, 0));
-    if (release && m_musicClip != 0)
-        output().releaseClip(std::exchange(m_musicClip, 0));
+    if (release) {
+        AudioPlayer::release(m_music);
+        AudioPlayer::release(m_previousMusic);
+    }
+}
+
+void AudioPlayer::release(Music& music)
+{
+    if (music.clip != 0)
+        output().releaseClip(music.clip);
+    music = {};
 }
 
 void AudioPlayer::pauseMusic()

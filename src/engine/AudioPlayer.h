@@ -18,7 +18,7 @@ public:
 
     static AudioPlayer& getInstance();
 
-    /// Takes the place of the music that was playing.
+    /// Takes the place of the music that was playing, which stays loaded for a while when it is a built-in asset.
     void playMusic(std::string_view path, bool loop);
     /// Without `release` the file stays loaded for the next playMusic() of it.
     void stopMusic(bool release = false);
@@ -40,10 +40,19 @@ public:
     void clear();
 
 private:
+    struct Music {
+        std::string path;
+        AudioOutput::ClipId clip = 0;
+        bool builtIn = false;  ///< Loaded from the built-in assets, so that it stays right.
+    };
+
     AudioPlayer() = default;
 
-    std::string m_musicPath;
-    AudioOutput::ClipId m_musicClip = 0;
+    static void release(Music& music);
+
+    Music m_music;
+    /// What played before it: scenes and pages go back and forth between two pieces, which are then read only once.
+    Music m_previousMusic;
     AudioOutput::VoiceId m_musicVoice = 0;
     std::map<std::string, AudioOutput::ClipId, std::less<>> m_effectClips;
     std::vector<EffectId> m_effects;

@@ -81,6 +81,12 @@ bool Files::exists(std::string_view path)
     return std::filesystem::file_size(diskPath(path), error) > 0 && !error;
 }
 
+bool Files::isBuiltIn(std::string_view path)
+{
+    const std::lock_guard lock(m_mutex);
+    return !isAbsolute(path) && !packageFor(path);
+}
+
 ZipArchive* Files::packageFor(std::string_view path)
 {
     const auto package = m_packages.find(path.substr(0, path.find('/')));

@@ -29,6 +29,9 @@ public:
     /// Nothing, silently, for a file that is missing, unreadable or empty.
     [[nodiscard]] std::optional<std::string> read(std::string_view path);
     [[nodiscard]] bool exists(std::string_view path);
+    /// Whether `path` is read from the built-in assets, which do not change while the game runs, unlike packages and
+    /// absolute paths.
+    [[nodiscard]] bool isBuiltIn(std::string_view path);
 
 private:
     Files();

@@ -13,6 +13,7 @@
 #include "support/RecordingHost.h"
 
 #include <gmock/gmock.h>
+#include <minizip/zip.h>
 
 namespace engine {
 
@@ -40,6 +41,20 @@ protected:
     {
         const std::filesystem::path path = pathOf(asset);
         ASSERT_TRUE(FileUtil::makeDirectories(path.parent_path()) && AtomicFile::write(path, bytes));
+    }
+
+    /// Stores the entries uncompressed, and replaces the file as a download does.
+    std::string writeZip(const std::string& name, const std::map<std::string, std::string>& entries) const
+    {
+        const std::string path = pathOf(name);
+        zipFile zip = zipOpen64((path + ".new").c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [entry, bytes] : entries) {
+            zipOpenNewFileInZip(zip, entry.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
+        }
+        zipClose(zip, nullptr);
+        std::filesystem::rename(path + ".new", path);
+        return path;
     }
 
     /// "fx/sheet.png": 16 x 8, red on the left and green on the right.

@@ -6,7 +6,6 @@
 #include "engine/TextureCache.h"
 #include "support/Paths.h"
 
-#include <minizip/zip.h>
 #include <stb_image_write.h>
 
 namespace engine {
@@ -17,20 +16,6 @@ using testing::ElementsAre;
 class ResourcesTest : public EngineFixture {
 protected:
     ResourcesTest() { writeSheet(); }
-
-    /// Stores the entries uncompressed, and replaces the file as a download does.
-    std::string writeZip(const std::string& name, const std::map<std::string, std::string>& entries) const
-    {
-        const std::string path = pathOf(name);
-        zipFile zip = zipOpen64((path + ".new").c_str(), APPEND_STATUS_CREATE);
-        for (const auto& [entry, bytes] : entries) {
-            zipOpenNewFileInZip(zip, entry.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
-            zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-        }
-        zipClose(zip, nullptr);
-        std::filesystem::rename(path + ".new", path);
-        return path;
-    }
 
     Files& files = Files::getInstance();
     TextureCache& textures = TextureCache::getInstance();
@@ -48,11 +33,14 @@ TEST_F(ResourcesTest, APackageServesItsOwnFolderAheadOfTheAssets)
     EXPECT_EQ(files.read("theme01/b.txt"), "only built in");
     EXPECT_EQ(files.read(pathOf("theme01/a.txt")), "built in");
     EXPECT_FALSE(files.exists("theme01_sound/c.txt") || files.exists("theme01") || files.read("theme01"));
+    EXPECT_FALSE(files.isBuiltIn("theme01/a.txt") || files.isBuiltIn(pathOf("theme01/b.txt")));
+    EXPECT_TRUE(files.isBuiltIn("theme01/b.txt"));
 
     writeZip("theme01.zip", {{"theme01/0.txt", "new entry"}, {"theme01/a.txt", "patched"}});
     EXPECT_EQ(files.read("theme01/a.txt"), "patched");
     std::filesystem::remove(zip);
     EXPECT_EQ(files.read("theme01/a.txt"), "built in");
+    EXPECT_TRUE(files.isBuiltIn("theme01/a.txt"));
 }
 
 TEST_F(ResourcesTest, ADamagedPackageGivesNothing)

@@ -70,7 +70,7 @@ TEST_F(AudioPlayerTest, KeepsMusicAndEffectsApart)
     const auto first = player.playEffect("daub.wav", true);
     EXPECT_NE(player.playEffect("daub.wav", true), first);
     EXPECT_EQ(player.playEffect("missing.wav"), 0u);
-    EXPECT_EQ(host.audio().loadedClips(), 2u);
+    EXPECT_EQ(host.audio().loadedClips(), 3u);  // The lobby's music stays loaded for a return.
 
     player.stopEffect(first);
     player.setEffectsVolume(0.6f);
@@ -84,6 +84,44 @@ TEST_F(AudioPlayerTest, KeepsMusicAndEffectsApart)
     EXPECT_THAT(host.audio().audible(), ElementsAre("room.ogg"));
     player.playMusic("missing.ogg", true);
     EXPECT_FALSE(player.isMusicPlaying());
+}
+
+TEST_F(AudioPlayerTest, MusicThatComesBackIsReadAgainOnlyWhenItsFileMayHaveChanged)
+{
+    for (const char* name : {"lobby.ogg", "room.ogg", "slots.ogg"})
+        writeAsset(name, "sound");
+    AudioPlayer& player = AudioPlayer::getInstance();
+    const auto clipHeard = [&](std::string_view path) {
+        player.playMusic(path, true);
+        EXPECT_EQ(host.audio().music(), path);
+        return host.audio().voices().back().clip;
+    };
+    const auto lobby = clipHeard("lobby.ogg");
+    const auto room = clipHeard("room.ogg");
+    EXPECT_EQ(clipHeard("lobby.ogg"), lobby);
+    EXPECT_EQ(clipHeard("room.ogg"), room);
+    EXPECT_EQ(host.audio().loadedClips(), 2u);
+
+    clipHeard("slots.ogg");  // The lobby's gives way for good.
+    EXPECT_EQ(host.audio().loadedClips(), 2u);
+    EXPECT_NE(clipHeard("lobby.ogg"), lobby);
+
+    // A downloaded file, like a package's, may be replaced while the game runs.
+    const std::string downloaded = pathOf("room.ogg");
+    const auto first = clipHeard(downloaded);
+    clipHeard("lobby.ogg");
+    EXPECT_NE(clipHeard(downloaded), first);
+
+    // A package mounted meanwhile serves a built-in asset's path with its own bytes.
+    writeAsset("theme02_sound/bgm.ogg", "built in");
+    const auto builtIn = clipHeard("theme02_sound/bgm.ogg");
+    clipHeard("lobby.ogg");
+    ASSERT_TRUE(Files::getInstance().mountZip(writeZip("theme02_sound.zip", {{"theme02_sound/bgm.ogg", "zipped"}})));
+    EXPECT_NE(clipHeard("theme02_sound/bgm.ogg"), builtIn);
+    Files::getInstance().unmountAll();
+
+    player.stopMusic(true);
+    EXPECT_EQ(host.audio().loadedClips(), 0u);
 }
 
 TEST(NotificationCenterTest, AnObserverRemovedDuringAPostIsNotCalled)
