@@ -26,7 +26,7 @@ void FlipPicture::flipFront2Back2Front(float quarterTime)
 void FlipPicture::showBackSide(bool back)
 {
     // Half a turn and a vertical flip make the mirror image.
-    m_backSide = back;
+    changeRendered(m_backSide, back);
     setRotation(back ? kUpsideDown : 0);
 }
 

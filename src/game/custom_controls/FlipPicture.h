@@ -11,6 +11,7 @@ public:
     void stopFlipping() { m_flip.cancel(); }
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<FlipPicture>(); }
     void render(Point origin, IStyle::STATE state) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "game/utils/PieceInfoID.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/action/Actions.h"
+#include "ui/render/UiRenderer.h"
 #include "ui/resources/PieceInfo.h"
 
 namespace {
@@ -49,7 +50,10 @@ void LoadingPicture::render(Point origin, IStyle::STATE state)
     if (getPieceInfo()->getTexture()) {
         hideLoading();
         renderPiece(getRenderRect(origin, SCALE_MODE::FIT_XY), state);
-    } else if (m_hasPiece) {
-        showLoading();
+        return;
     }
+    // A downloaded photo comes without this window being told: it draws afresh until it sees it.
+    UiRenderer::getInstance().noteMissing();
+    if (m_hasPiece)
+        showLoading();
 }

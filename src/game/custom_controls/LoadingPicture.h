@@ -12,6 +12,7 @@ public:
     void hideLoading();
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<LoadingPicture>(); }
     void onPieceAssigned(PieceInfo& previous) override;
     void render(Point origin, IStyle::STATE state) override;
 

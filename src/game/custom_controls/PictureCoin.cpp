@@ -33,7 +33,7 @@ void PictureCoin::onUpdate(const SystemEvent& event)
     }
     m_pulse = std::max(m_pulse - event.dt, 1.0f);
     const float shrunk = TweenUtil::tween((kPeak - m_pulse) * 2, TweenUtil::TWEEN_TYPE_BACK, TweenUtil::EASE_OUT);
-    m_drawScale = TweenUtil::mix(kPeak, 1.0f, shrunk);
+    changeRendered(m_drawScale, TweenUtil::mix(kPeak, 1.0f, shrunk));
     setAlpha(m_pulse > kFlashUntil ? m_pulse * 1.2f : 1);
 }
 

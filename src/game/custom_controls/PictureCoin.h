@@ -12,6 +12,7 @@ public:
     void hint();
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PictureCoin>(); }
     void render(Point origin, IStyle::STATE state) override;
 
 private:

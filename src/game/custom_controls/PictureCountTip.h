@@ -12,6 +12,10 @@ public:
     void setCount(int count);
     [[nodiscard]] int getCount() const { return m_count; }
 
+protected:
+    /// It draws as a picture does; the count is its label's.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PictureCountTip>(); }
+
 private:
     Label* m_LblCount = nullptr;
     int m_count = 0;

@@ -34,6 +34,7 @@ void ProgressBarExp::setSpecificProgress(float current, float total)
     m_percent = calculateProgressPercent(std::min(current, total), total);
     m_phase = Phase::GLIDING;
     m_shown = getSize().width * m_percent;
+    invalidateRender();
     setMoving(false);
 }
 
@@ -49,10 +50,10 @@ void ProgressBarExp::onUpdate(const SystemEvent& event)
 {
     const float step = event.dt * m_speed;
     if (m_phase == Phase::EMPTYING) {
-        m_shown = std::max(m_shown - step * kEmptyingSpeedUp, 0.0f);
+        changeRendered(m_shown, std::max(m_shown - step * kEmptyingSpeedUp, 0.0f));
     } else {
         const float target = getSize().width * (m_phase == Phase::FILLING_UP ? 1 : m_percent);
-        m_shown = std::min(m_shown + step, target);
+        changeRendered(m_shown, std::min(m_shown + step, target));
         if (m_phase == Phase::GLIDING && m_shown == target)
             setMoving(false);
     }

@@ -17,6 +17,7 @@ public:
     [[nodiscard]] float getShownWidth() const { return m_shown; }
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ProgressBarExp>(); }
     void render(Point origin, IStyle::STATE state) override;
 
 private:

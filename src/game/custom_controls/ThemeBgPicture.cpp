@@ -2,6 +2,7 @@
 
 #include "base/LogUtil.h"
 #include "ui/action/Actions.h"
+#include "ui/render/UiRenderer.h"
 #include "ui/resources/UiResMgr.h"
 
 namespace {
@@ -39,6 +40,8 @@ void ThemeBgPicture::render(Point origin, IStyle::STATE state)
 {
     renderBg(origin, state);
     if (!getPieceInfo()->getTexture()) {
+        // Nothing tells the window when the texture comes: it draws afresh until it sees it.
+        UiRenderer::getInstance().noteMissing();
         if (!m_waiting)
             beginWaiting();
         return;

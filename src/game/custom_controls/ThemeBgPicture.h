@@ -16,6 +16,7 @@ public:
     void setPictureAlpha(float alpha);
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ThemeBgPicture>(); }
     void onSizeChanged() override;
     void onPieceAssigned(PieceInfo& previous) override;
     void render(Point origin, IStyle::STATE state) override;

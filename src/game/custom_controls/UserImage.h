@@ -31,6 +31,9 @@ public:
     /// Shows the picture at `url`, which is cached as `pieceId`; the default head when the address is empty.
     void setRemotePieceId(const std::string& pieceId, const std::string& url);
 
+protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<UserImage>(); }
+
 private:
     void updateImage();
     void onGetUserInfo(const HandlerOtherUserInfoEvent& event);

@@ -1,0 +1,123 @@
+#include "game/custom_controls/FlipPicture.h"
+#include "game/custom_controls/LoadingPicture.h"
+#include "game/custom_controls/PictureCoin.h"
+#include "game/custom_controls/PictureCountTip.h"
+#include "game/custom_controls/ProgressBarExp.h"
+#include "game/custom_controls/ThemeBgPicture.h"
+#include "game/custom_controls/UserImage.h"
+#include "support/ControlsTest.h"
+#include "ui/render/UiRenderer.h"
+#include "ui/resources/PieceInfo.h"
+#include "ui/resources/UiResMgr.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+/// A piece whose texture comes later, as a downloaded photo's does, without any window being told.
+struct LatePiece : PieceInfo {
+    LatePiece() : PieceInfo("late") { copyFrom(*UiResMgr::getInstance().findPieceInfo("icon_key")); }
+    engine::Texture* getTexture() override { return arrived ? PieceInfo::getTexture() : nullptr; }
+    bool arrived = false;
+};
+
+struct KeptControls : ControlsTest {
+    /// Lets the control keep what it draws, changes it, and compares the next frame, drawn from what was kept, with the
+    /// same frame drawn afresh.
+    void expectAsDrawnAfresh(const std::function<void()>& change)
+    {
+        for (int frame = 0; frame < 3; ++frame)
+            draw();
+        change();
+        draw();
+        const engine::Image kept = screenshot();
+        UiRenderer::getInstance().setKeeping(false);
+        draw();
+        UiRenderer::getInstance().setKeeping(true);
+        EXPECT_TRUE(screenshot() == kept);
+    }
+
+    LatePiece late;
+};
+
+struct Moment {
+    const char* name;
+    std::function<void(IWindow&, KeptControls&)> change;
+};
+
+template <class Control>
+Moment on(const char* name, std::function<void(Control&, KeptControls&)> change)
+{
+    return {name, [change](IWindow& window, KeptControls& test) { change(dynamic_cast<Control&>(window), test); }};
+}
+
+/// A control that stands first in a panel of its own.
+template <class Control>
+Moment inPanel(const char* name, std::function<void(Control&, KeptControls&)> change)
+{
+    return {name,
+            [change](IWindow& panel, KeptControls& test) { change(dynamic_cast<Control&>(*panel.getChild(0)), test); }};
+}
+
+Moment after(const char* name, float seconds)
+{
+    return {name, [seconds](IWindow&, KeptControls& test) { test.runFor(seconds); }};
+}
+
+TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
+{
+    const struct {
+        const char* layout;
+        std::vector<Moment> moments;
+    } controls[] = {
+        {R"(<PictureCountTip width="60" height="60"><piece_id>icon_key</piece_id>
+            <Label id="m_LblCount" width="60" height="60"><font_size>30</font_size></Label></PictureCountTip>)",
+         {on<PictureCountTip>("a count", [](auto& tip, auto&) { tip.setCount(3); }),
+          on<PictureCountTip>("above ten", [](auto& tip, auto&) { tip.setCount(12); }),
+          on<PictureCountTip>("none", [](auto& tip, auto&) { tip.setCount(0); })}},
+        {R"(<PictureCoin x="40" y="40" width="80" height="80"><piece_id>icon_key</piece_id></PictureCoin>)",
+         {on<PictureCoin>("it pops", [](auto& coin, auto& test) { coin.hint(), test.step(); }),
+          after("it shrinks", 0.1f), after("further", 0.2f), after("at rest", 0.5f)}},
+        {R"(<ProgressBarExp width="200" height="24"/>)",
+         {on<ProgressBarExp>("the first value", [](auto& bar, auto&) { bar.setProgress(30, 100); }),
+          on<ProgressBarExp>("it glides", [](auto& bar, auto& test) { bar.setProgress(50, 100), test.runFor(0.1f); }),
+          after("and arrives", 0.5f),
+          on<ProgressBarExp>("a new level", [](auto& bar, auto& test) { bar.setProgress(12, 120), test.runFor(0.5f); }),
+          after("it fills up and empties", 1), after("it is nearly empty", 0.5f), after("it fills again", 0.5f),
+          on<ProgressBarExp>("a jump", [](auto& bar, auto&) { bar.setSpecificProgress(90, 100); })}},
+        {R"(<FlipPicture width="80" height="80"><piece_id>icon_key</piece_id></FlipPicture>)",
+         {on<FlipPicture>("the back",
+                          [](auto& flip, auto& test) { flip.flipFront2Back2Front(0.1f), test.runFor(0.15f); }),
+          after("the front again", 0.5f)}},
+        {R"(<LoadingPicture width="100" height="100"/>)",
+         {on<LoadingPicture>("a piece still to come",
+                             [](auto& picture, auto& test) { picture.setPieceInfo(&test.late), test.runFor(0.2f); }),
+          on<LoadingPicture>("it comes", [](auto&, auto& test) { test.late.arrived = true; })}},
+        {R"(<UserImage width="100" height="100"/>)",
+         {on<UserImage>("a built-in head", [](auto& head, auto&) { head.setSystemHeadId(2); }),
+          on<UserImage>("a photo still to come", [](auto& head, auto& test) { head.setPieceInfo(&test.late); }),
+          on<UserImage>("it comes", [](auto&, auto& test) { test.late.arrived = true; })}},
+        // The backdrop's overlay is its sibling.
+        {R"(<Panel width="400" height="300"><ThemeBgPicture width="400" height="300"/></Panel>)",
+         {inPanel<ThemeBgPicture>("a backdrop", [](auto& bg, auto&) { bg.setPieceInfo("head1"); }),
+          inPanel<ThemeBgPicture>("the next one still to come",
+                                  [](auto& bg, auto& test) { bg.setPieceInfo(&test.late); }),
+          inPanel<ThemeBgPicture>("it comes", [](auto&, auto& test) { test.late.arrived = true; }),
+          after("the last one fades", 0.3f),
+          inPanel<ThemeBgPicture>("a fade of its own", [](auto& bg, auto& test) { bg.fadeOut(), test.runFor(0.4f); }),
+          after("at rest", 1)}},
+    };
+    for (const auto& [layout, moments] : controls) {
+        SCOPED_TRACE(layout);
+        late.arrived = false;
+        IWindow& control = *load(layout);
+        for (const auto& [name, change] : moments) {
+            SCOPED_TRACE(name);
+            expectAsDrawnAfresh([&] { change(control, *this); });
+        }
+        control.removeFromParent();
+    }
+}
+
+}  // namespace
