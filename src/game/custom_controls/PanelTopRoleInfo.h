@@ -38,6 +38,10 @@ public:
     /// Leaves the room; during a round it asks first.
     void showQuitGameAlert();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelTopRoleInfo>(); }
+
 private:
     /// A child that the event centre's layout moves.
     struct Placed {

@@ -45,6 +45,10 @@ public:
     void onEnterScreen();
     void onExitScreen();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBottomTabBar>(); }
+
 private:
     struct Tab {
         TabButton* button = nullptr;

@@ -63,6 +63,8 @@ public:
     void restoreBottomPos();
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelLobby>(); }
     bool onKeyPressed(KEY_CODE code) override;
 
 private:

@@ -56,6 +56,10 @@ public:
     void playSlideInAct(ActionCombine& combine);
     void restoreCurrItem();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRoomInfoList>(); }
+
 private:
     void bindCarousel();
     void internalUpdateView();

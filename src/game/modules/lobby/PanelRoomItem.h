@@ -47,6 +47,10 @@ public:
     /// Plays `clip` once, and leaves it on the card.
     engine::Ref<TimeLine> createPlayNowATL(engine::Ref<MovieClipParticle> clip);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRoomItem>(); }
+
 private:
     void updateRoomState(bool unlocked, int32_t level);
     void updateLoadState();
