@@ -49,6 +49,8 @@ public:
     [[nodiscard]] int getNextScrollPageIndex() const override;
 
 protected:
+    /// It draws as a scroll container does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DynamicallyScrollContainer>(); }
     void onChildRemoved(IWindow* child) override;
 
 private:

@@ -14,6 +14,10 @@ public:
     /// `offset` is the scroll position along the direction. Beyond either end the slider shrinks.
     void setScrollInfo(float offset, Size view, Size content);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelVernier>(); }
+
 private:
     Panel* m_PanelsliderBlock = nullptr;
     Direction m_direction = Direction::VERTICAL;

@@ -20,6 +20,10 @@ public:
     [[nodiscard]] engine::Ref<TimeLine> createATL() { return createPopIn(*this); }
     static engine::Ref<TimeLine> createPopIn(IWindow& window);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCommonRewadItem>(); }
+
 private:
     Picture* m_PicType = nullptr;
     Label* m_LblValue = nullptr;

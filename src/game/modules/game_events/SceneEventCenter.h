@@ -9,4 +9,8 @@ public:
     void terminate() override;
     void onEnterScreen() override;
     void onExitScreen() override;
+
+protected:
+    /// Nothing of its own: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<SceneEventCenter>(); }
 };

@@ -18,6 +18,10 @@ public:
     /// The button leads to the shop, then collects the gift, and then goes away.
     void updateRechargeState();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelFirstRecharge>(); }
+
 private:
     void updateUi();
     void onRechargeClicked();

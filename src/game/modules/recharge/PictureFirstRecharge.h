@@ -14,6 +14,10 @@ public:
     void reset();
     void setChargeGift(const MsgChargeGiftInit::_ST_GIFT& gift);
 
+protected:
+    /// It draws as a picture does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PictureFirstRecharge>(); }
+
 private:
     void showGift(const char* icon, const std::string& amount);
 

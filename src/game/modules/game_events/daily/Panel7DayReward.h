@@ -28,6 +28,8 @@ public:
     [[nodiscard]] static size_t rotationToIndex(float angle, size_t segments);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<Panel7DayReward>(); }
     bool onKeyPressed(KEY_CODE code) override { return code == KEY_CODE::BACK; }
 
 private:

@@ -18,6 +18,10 @@ public:
     /// Announces a collection part that has changed.
     void onShowActionFinished();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelLoginReward>(); }
+
 private:
     void playUpdateCollectionRewardsAnimation(int32_t to);
     void onCollectClicked();

@@ -19,6 +19,10 @@ public:
     /// The middle of the reward, on the screen.
     [[nodiscard]] Point getRewardRisingCenterPos() const;
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCommonExchangeGroup>(); }
+
 private:
     void createItemCells();
     void updateBaseInfo();

@@ -17,6 +17,8 @@ public:
     void setIsEnd(bool last);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCommonExchangeItem>(); }
     void onTouchEnd(Point point) override;
 
 private:

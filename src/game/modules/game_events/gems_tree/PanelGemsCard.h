@@ -21,6 +21,10 @@ public:
     /// The flashing of the card that has won.
     void playLightShine();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelGemsCard>(); }
+
 private:
     IWindow* m_PanelGemBg = nullptr;
     Label* m_LblGems = nullptr;

@@ -25,6 +25,10 @@ public:
     bool postAttachedFromXml() override;
     void setupUi();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelGemsTree>(); }
+
 private:
     static constexpr int kNoCard = -1;
 

@@ -11,6 +11,10 @@ public:
     /// The player's own wins stand out in colour.
     void setData(std::string_view name, int32_t gems, bool own);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelOneGemsMsg>(); }
+
 private:
     RichLabel* m_LblMessage = nullptr;
 };

@@ -27,6 +27,10 @@ public:
     void onEnterScreen();
     void onExitScreen();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelGoldWashingItem>(); }
+
 private:
     /// A place in the bag, and the copy of it that rises when the bag is collected.
     struct BagCell {

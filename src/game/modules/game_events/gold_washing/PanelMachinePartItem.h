@@ -17,6 +17,10 @@ public:
     [[nodiscard]] int32_t getPartId() const { return m_partId; }
     void reset();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelMachinePartItem>(); }
+
 private:
     void updatePartsCount();
 

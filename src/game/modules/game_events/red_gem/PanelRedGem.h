@@ -25,6 +25,10 @@ public:
     void onEnterPanel() override;
     void onExitPanel() override;
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRedGem>(); }
+
 private:
     struct OfferPreview {
         Picture* icon = nullptr;
