@@ -12,6 +12,7 @@
 #include "support/Paths.h"
 #include "support/Pixels.h"
 #include "support/StartOfTime.h"
+#include "ui/render/UiRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,18 @@ void TestHost::draw()
     engine::Graphics::getInstance().setRasterizing(true);
     render();
     engine::Graphics::getInstance().setRasterizing(false);
+}
+
+bool TestHost::drawsAsAfresh()
+{
+    draw();
+    const engine::Image kept = screenshot();
+    UiRenderer& renderer = UiRenderer::getInstance();
+    const bool keeping = renderer.isKeeping();
+    renderer.setKeeping(false);
+    draw();
+    renderer.setKeeping(keeping);
+    return screenshot() == kept;
 }
 
 void TestHost::saveScreenshot(const std::string& name)

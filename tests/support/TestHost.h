@@ -64,6 +64,9 @@ public:
 
     /// Draws the present state into pixels, without moving the clock: see support/Pixels.h for reading them.
     void draw();
+    /// Draws the present state from what the windows kept, and again with every window drawn afresh; true when the
+    /// two pictures are the same, pixel for pixel. The windows keep their drawing again from the next frame.
+    [[nodiscard]] bool drawsAsAfresh();
     /// Draws, and writes a PNG file. A bare name goes to "build/screenshots/<name>.png".
     void saveScreenshot(const std::string& name);
 

@@ -9,9 +9,7 @@
 #include "protocol/PropMessages.h"
 #include "protocol/RoomMessages.h"
 #include "support/BingoScenario.h"
-#include "support/Pixels.h"
 #include "ui/UiSystem.h"
-#include "ui/render/UiRenderer.h"
 #include "ui/resources/ColorStyle.h"
 #include "ui/resources/PieceInfo.h"
 
@@ -99,14 +97,7 @@ TEST_F(TableScenario, TheCardsDrawnFromWhatTheyKeptLookAsDrawnAfreshThroughTheir
     sitDown(kClassicRoom, 2);
     const auto expectAsDrawnAfresh = [this](const char* moment) {
         SCOPED_TRACE(moment);
-        host().draw();
-        const engine::Image kept = ::screenshot();
-        UiRenderer& renderer = UiRenderer::getInstance();
-        const bool keeping = renderer.isKeeping();
-        renderer.setKeeping(false);
-        host().draw();
-        renderer.setKeeping(keeping);
-        EXPECT_TRUE(::screenshot() == kept);
+        EXPECT_TRUE(host().drawsAsAfresh());
     };
     runFor(1);
     expectAsDrawnAfresh("before the first daub");

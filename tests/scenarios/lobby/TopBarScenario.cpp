@@ -14,6 +14,8 @@
 #include "ui/timeline/TimeLines.h"
 #include "ui/widgets/ProgressBarH.h"
 
+#include <functional>
+
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -133,6 +135,29 @@ TEST_F(TopBarScenario, TheExperienceBarShowsTheFractionAlsoOfValuesBeyondThirtyT
         EXPECT_NEAR(bar.getProgressPercent(), fraction, 1e-3) << exp;
     }
     EXPECT_EQ(player.reads("m_LblExp"), "1500000000 / 6000000000");
+}
+
+TEST_F(TopBarScenario, TheBarDrawnFromWhatItKeptLooksAsDrawnAfreshThroughItsChanges)
+{
+    startInLobby();
+    const int32_t level = HandlerRole::getInstance().getLevel();
+    const std::string photos = server().world().endpoints().httpBase() + "/photos/";
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"at rest", [] {}},
+        {"the coins pop", [] { HandlerRole::getInstance().notifyCoinsCrinkle(true, true); }},
+        {"the experience glides", [&] { push(MsgNotifyPlayerLevelup::of(level, 60, 100, 0)); }},
+        {"a new level fills the bar up, empties it and fills it again",
+         [&] { push(MsgNotifyPlayerLevelup::of(level, 30, 200, 0)); }},
+        {"a photo comes", [&] { ownHead().setRemotePieceId("vorn/5.png", photos + "portrait.png"); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        SCOPED_TRACE(change);
+        apply();
+        for (const double seconds : {0.1, 0.3, 1.0, 2.0}) {
+            runFor(seconds);
+            EXPECT_TRUE(host().drawsAsAfresh()) << "after " << seconds << " s more";
+        }
+    }
 }
 
 TEST_F(TopBarScenario, WaitingRewardsTakeTurnsUnlessAFlightHoldsOne)
