@@ -1,3 +1,4 @@
+#include "game/custom_controls/DynamicallyScrollContainer.h"
 #include "game/custom_controls/FlipPicture.h"
 #include "game/custom_controls/LoadingPicture.h"
 #include "game/custom_controls/PictureCoin.h"
@@ -5,6 +6,7 @@
 #include "game/custom_controls/ProgressBarExp.h"
 #include "game/custom_controls/ThemeBgPicture.h"
 #include "game/custom_controls/UserImage.h"
+#include "game/custom_controls/rich_text/RichLabel.h"
 #include "support/ControlsTest.h"
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/PieceInfo.h"
@@ -40,6 +42,16 @@ struct KeptControls : ControlsTest {
 
     LatePiece late;
 };
+
+void addKeys(DynamicallyScrollContainer& list, int count)
+{
+    for (int key = 0; key < count; ++key) {
+        auto picture = std::make_unique<Picture>();
+        picture->setSize(80, 80);
+        picture->setPieceInfo("icon_key");
+        list.addChildToContainer(std::move(picture));
+    }
+}
 
 struct Moment {
     const char* name;
@@ -98,6 +110,21 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
          {on<UserImage>("a built-in head", [](auto& head, auto&) { head.setSystemHeadId(2); }),
           on<UserImage>("a photo still to come", [](auto& head, auto& test) { head.setPieceInfo(&test.late); }),
           on<UserImage>("it comes", [](auto&, auto& test) { test.late.arrived = true; })}},
+        {R"(<RichLabel width="160" height="120"><font_size>20</font_size><word_wrap>true</word_wrap></RichLabel>)",
+         {on<RichLabel>("markup",
+                        [](auto& label, auto&) { label.setText("<E><font color=cs_gold>gold</font> and</E>"); }),
+          on<RichLabel>("a larger font", [](auto& label, auto&) { label.setRichFontSize(30); }),
+          on<RichLabel>("narrower, so that it wraps", [](auto& label, auto&) { label.setSize(80, 120); }),
+          on<RichLabel>("plain text", [](auto& label, auto&) { label.setText("a < b"); }),
+          on<RichLabel>("an emoticon",
+                        [](auto& label, auto& test) {
+                            label.setText(R"(<E><image mcid="emotions/cool.xml"/>!</E>)"), test.runFor(0.2f);
+                        })}},
+        {R"(<DynamicallyScrollContainer width="200" height="100"/>)",
+         {on<DynamicallyScrollContainer>("rows", [](auto& list, auto&) { addKeys(list, 4); }),
+          on<DynamicallyScrollContainer>("scrolled to the third", [](auto& list, auto&) { list.showSelectedChild(2); }),
+          on<DynamicallyScrollContainer>("one left",
+                                         [](auto& list, auto&) { list.removeAllChildren(), addKeys(list, 1); })}},
         // The backdrop's overlay is its sibling.
         {R"(<Panel width="400" height="300"><ThemeBgPicture width="400" height="300"/></Panel>)",
          {inPanel<ThemeBgPicture>("a backdrop", [](auto& bg, auto&) { bg.setPieceInfo("head1"); }),

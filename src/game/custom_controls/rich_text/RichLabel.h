@@ -27,6 +27,8 @@ public:
     const RichMarkup::Elements& getElements();
 
 protected:
+    /// What it draws is laid out from the text, the font size, the size and the alignment, whose setters mark it.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<RichLabel>(); }
     void onSizeChanged() override { adjustElements(); }
     void updateText() override;
     void renderText(Point origin, IStyle::STATE state) override;
