@@ -79,12 +79,18 @@ bool UiSystem::isInSight(const Bounds& bounds) const
     Bounds sight = m_sight;
     if (!m_clipStack.empty()) {
         const Rect& clip = m_clipStack.back();
+        // The scissor's edges are rounded alike, so a clip of no width or height lets no pixel through, however close
+        // to it a triangle lies.
+        if (clip.width <= 0 || clip.height <= 0)
+            return false;
         const float height = m_designSize.height;
         sight.min = {std::max(sight.min.x, clip.x), std::max(sight.min.y, height - clip.maxY())};
         sight.max = {std::min(sight.max.x, clip.maxX()), std::min(sight.max.y, height - clip.y)};
     }
-    return bounds.min.x < sight.max.x + kMargin && sight.min.x - kMargin < bounds.max.x &&
-           bounds.min.y < sight.max.y + kMargin && sight.min.y - kMargin < bounds.max.y;
+    sight.min -= Point{kMargin, kMargin};
+    sight.max += Point{kMargin, kMargin};
+    // A clip that lies wholly beside the device shows nothing, though a triangle may reach over both.
+    return sight.min.x < sight.max.x && sight.min.y < sight.max.y && bounds.overlaps(sight);
 }
 
 void UiSystem::renderScreens()

@@ -462,6 +462,51 @@ TEST_F(KeptDrawing, AWindowInsideAClipThatShowsNothingKeepsItsImagesWhenTextures
     EXPECT_THAT(pixel({135, 35}), IsColor(0, 0, 200));
 }
 
+TEST_F(KeptDrawing, NothingIsInSightInsideAClipThatShowsNothing)
+{
+    draw();
+    // In the scene, y up: the design's rows 100 to 150.
+    const auto across = [](float left, float right) { return Bounds{{left, 570}, {right, 620}}; };
+    const struct {
+        const char* clip;
+        Rect rect;
+        Bounds bounds;
+        bool inSight;
+    } rows[] = {
+        {"of no width", {100, 100, 0, 50}, across(100, 300), false},
+        {"of no height", {100, 100, 200, 0}, across(100, 300), false},
+        {"beside the screen, under a triangle that reaches over both", {1400, 100, 200, 50}, across(1200, 1500), false},
+        {"round the triangle", {100, 100, 200, 50}, across(150, 250), true},
+        {"half a pixel beside the triangle", {100, 100, 200, 50}, across(300.5f, 400), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.clip);
+        ASSERT_TRUE(ui.pushClipInfo({true, row.rect}));
+        EXPECT_EQ(ui.isInSight(row.bounds), row.inSight);
+        ui.popClipInfo();
+    }
+}
+
+TEST_F(KeptDrawing, ABarThatShowsNothingOfItsFillDrawsAsAFreshFrameWouldAsItFills)
+{
+    // A clip panel draws afresh, as the game's bars do, and shows as much of its fill as its clip lets through.
+    ASSERT_TRUE(UiRenderer::canWatch());
+    KeptFrameCheck check;
+    auto* bar = screen->createChild<ClipPanel>();
+    bar->setPosition(100, 100);
+    bar->setSize(200, 50);
+    bar->setClipRect(Rect{0, 0, 0, 50});
+    addSquare(*bar, {}, "blue", 200);
+    drawKept(5);
+    EXPECT_THAT(pixel({105, 125}), kBlack);
+    bar->setClipRect(Rect{0, 0, 100, 50});
+    drawKept();
+    EXPECT_THAT(pixel({195, 125}), IsColor(0, 0, 200));
+    EXPECT_THAT(pixel({205, 125}), kBlack);
+    EXPECT_THAT(check.takeFindings(), testing::IsEmpty());
+    EXPECT_GT(check.getFramesCompared(), 6);
+}
+
 // The pictures drawn afresh come from the same tests as the kept ones, so each fixture that draws must read the switch.
 TEST(DrawingAfresh, EveryFixtureThatDrawsReadsTheSwitchFromTheEnvironment)
 {
