@@ -403,6 +403,9 @@ private:
     void notePlace(const RenderRecord& outer, bool ownOp);
     /// The ancestors take in what this window draws now.
     void invalidateAbove();
+    /// Whether nothing that the window draws could show now, as it lies inside a clip that shows nothing, and drawing
+    /// it would change nothing for later frames either.
+    [[nodiscard]] bool isShutOut() const;
     [[nodiscard]] bool keepsWholeRecord();
     enum class KeptChildren : uint8_t { REPLAYED, RECORDING, IN_WHOLE_RECORD, NOT_KEPT };
     /// Draws the children from the record, or begins one that `endKeptChildren` ends.
@@ -453,6 +456,12 @@ private:
     uint64_t m_placeIn = 0;
     static constexpr uint32_t kCopiedPlace = UINT32_MAX;
     enum class Retention : uint8_t { UNKNOWN, RETAINS, DRAWS_AFRESH } m_retention = Retention::UNKNOWN;
+    /// Whether engine nodes were drawn in its subtree when it was last drawn: some move on only while drawn.
+    bool m_drewNodes = false;
+    /// The low bits of the renderer's epoch when it was last drawn inside a clip that showed nothing, or 0.
+    uint32_t m_drawnEpoch = 0;
+    /// Engine nodes drawn so far, by any window.
+    static uint64_t s_nodesDrawn;
 
     std::string m_id;
     LayoutXml m_xmlData;

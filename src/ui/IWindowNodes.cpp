@@ -79,6 +79,8 @@ bool IWindow::setNodeRemoveCb(const engine::Node* node, std::function<void()> on
     return info != nullptr;
 }
 
+uint64_t IWindow::s_nodesDrawn = 0;
+
 void IWindow::renderNodes(Point origin, uint32_t layer)
 {
     const Point center = CoordinateUtil::uiPosition2ScenePosition(getChildOrigin(origin) + halfOf(m_size));
@@ -88,6 +90,7 @@ void IWindow::renderNodes(Point origin, uint32_t layer)
         if (info.flags.has(NODE_LAYER_UPDATE_POSITION))
             node->setPosition(center + info.offset);
         if (info.flags.has(layer) && node->isVisible()) {
+            ++s_nodesDrawn;
             UiRenderer::getInstance().flush();
             node->visit();
         }

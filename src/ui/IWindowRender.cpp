@@ -35,7 +35,7 @@ void IWindow::systemRender(Point origin, IStyle::STATE state)
         m_placeIn = outer->getGeneration();
         outer->beginRange(*this, origin, state);
     }
-    if (isShown())
+    if (isShown() && !(renderer.isClipShut() && isShutOut()))
         renderInto(outer, origin, state);
     if (ranged)
         outer->endRange();
@@ -46,8 +46,18 @@ void IWindow::renderInto(RenderRecord* outer, Point origin, IStyle::STATE state)
     UiRenderer& renderer = UiRenderer::getInstance();
     renderer.setRecording(nullptr);
     const uint64_t generation = m_record.getGeneration();
+    const bool shut = renderer.isClipShut();
+    const uint64_t nodesDrawn = s_nodesDrawn;
     const bool seen = renderOrReplay(origin, state);
     renderer.setRecording(outer);
+    // Whether it may be left out inside a clip that shows nothing is learnt there alone: the first frame in which the
+    // clip round it shows nothing draws it.
+    if (!shut) {
+        m_drawnEpoch = 0;
+    } else if (renderer.isKeeping()) {
+        m_drewNodes = s_nodesDrawn != nodesDrawn;
+        m_drawnEpoch = static_cast<uint32_t>(renderer.getEpoch());
+    }
     // A record made while the parent's was drawn again is news to the parent: it takes it in in the next frame. One
     // that cannot be replayed is not: the parent draws the window afresh in any case. Nor is one that the parent is
     // patching into its op now.
@@ -79,6 +89,17 @@ void IWindow::notePlace(const RenderRecord& outer, bool ownOp)
     const bool twice = m_placeIn == outer.getGeneration();
     m_placeIn = outer.getGeneration();
     m_placeIndex = ownOp && !twice ? 0 : kCopiedPlace;
+}
+
+bool IWindow::isShutOut() const
+{
+    // A clip holds all that is drawn inside it, whatever draws it: a window of any class, a node, a matrix. Drawn all
+    // the same are a window that has changed, as drawing may be what takes the change in; one last drawn before the
+    // renderer's epoch moved on, since a frame that recycles textures lets go of the images that it does not draw; and
+    // one in which nodes were drawn, as a node may move on only while it is drawn.
+    const UiRenderer& renderer = UiRenderer::getInstance();
+    return renderer.isClipShut() && !m_renderStale && !m_belowChanged && !m_childChanged && !m_drewNodes &&
+           renderer.isKeeping() && m_drawnEpoch == static_cast<uint32_t>(renderer.getEpoch());
 }
 
 bool IWindow::keepsWholeRecord()

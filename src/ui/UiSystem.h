@@ -134,6 +134,8 @@ private:
     void onModalWindowDestroyed(const WindowEvent& event);
     void renderScreens();
     void applyClip();
+    /// What can show of the scene inside the clip in force, a pixel more all round, or none.
+    [[nodiscard]] Bounds sightInClip() const;
 
     Size m_designSize;
     Size m_deviceSize;
@@ -154,6 +156,7 @@ private:
     Rect m_scissorRect;
     Bounds m_sight;         ///< What the device shows, in scene coordinates, while drawing.
     Matrix m_sightFrom{0};  ///< What brought the scene onto the device when `m_sight` was taken.
+    Bounds m_clipSight;     ///< `sightInClip` as the clip was last set.
     float m_drawnArea = 0;
     bool m_recycleTextures = false;
     std::function<void()> m_afterDrawing;

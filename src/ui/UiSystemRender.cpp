@@ -72,7 +72,7 @@ float UiSystem::addArea(float area)
     return m_drawnArea += area;
 }
 
-bool UiSystem::isInSight(const Bounds& bounds) const
+Bounds UiSystem::sightInClip() const
 {
     // A pixel more all round, for what rounding may bring in.
     constexpr float kMargin = 1;
@@ -82,7 +82,7 @@ bool UiSystem::isInSight(const Bounds& bounds) const
         // The scissor's edges are rounded alike, so a clip of no width or height lets no pixel through, however close
         // to it a triangle lies.
         if (clip.width <= 0 || clip.height <= 0)
-            return false;
+            return {};
         const float height = m_designSize.height;
         sight.min = {std::max(sight.min.x, clip.x), std::max(sight.min.y, height - clip.maxY())};
         sight.max = {std::min(sight.max.x, clip.maxX()), std::min(sight.max.y, height - clip.y)};
@@ -90,7 +90,14 @@ bool UiSystem::isInSight(const Bounds& bounds) const
     sight.min -= Point{kMargin, kMargin};
     sight.max += Point{kMargin, kMargin};
     // A clip that lies wholly beside the device shows nothing, though a triangle may reach over both.
-    return sight.min.x < sight.max.x && sight.min.y < sight.max.y && bounds.overlaps(sight);
+    if (!(sight.min.x < sight.max.x && sight.min.y < sight.max.y))
+        return {};
+    return sight;
+}
+
+bool UiSystem::isInSight(const Bounds& bounds) const
+{
+    return bounds.overlaps(m_clipSight);
 }
 
 void UiSystem::renderScreens()
@@ -155,11 +162,16 @@ void UiSystem::resetClipInfo()
 
 void UiSystem::applyClip()
 {
-    UiRenderer::getInstance().flushBatches();
-    if (m_clipStack.empty())
+    UiRenderer& renderer = UiRenderer::getInstance();
+    renderer.flushBatches();
+    m_clipSight = sightInClip();
+    // A box that holds nothing overlaps nothing, itself included.
+    renderer.setClipShut(!m_clipSight.overlaps(m_clipSight));
+    if (m_clipStack.empty()) {
         engine::Graphics::getInstance().setScissor(std::nullopt);
-    else
-        setScissorRect(m_clipStack.back());
+        return;
+    }
+    setScissorRect(m_clipStack.back());
 }
 
 void UiSystem::setScissorRect(const Rect& rect)

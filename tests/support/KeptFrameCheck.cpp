@@ -77,7 +77,8 @@ void KeptFrameCheck::changed(const IWindow& window)
 void KeptFrameCheck::queued(const engine::Texture& texture, const Matrix& colorMatrix,
                             std::span<const UiRenderer::Vertex> vertices, std::span<const uint16_t> indices)
 {
-    if (!m_comparing)
+    // A clip that shows nothing hides what is drawn inside it, under a matrix too: kept, it is not drawn at all.
+    if (!m_comparing || UiRenderer::getInstance().isClipShut())
         return;
     Triangle triangle{.texture = &texture,
                       .colorMatrix = colorMatrix,
@@ -92,7 +93,7 @@ void KeptFrameCheck::queued(const engine::Texture& texture, const Matrix& colorM
                 bounds.include(triangle.corners[corner].position);
             }
             // What cannot be seen is left out when windows keep, and drawn when they draw afresh; under a matrix
-            // nothing is left out.
+            // nothing else is left out.
             if (triangle.transformed || UiSystem::getInstance().isInSight(bounds))
                 m_into->push_back(triangle);
         }

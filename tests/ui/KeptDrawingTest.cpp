@@ -446,6 +446,110 @@ TEST_F(KeptDrawing, WithKeepingOffEveryWindowDrawsInEveryFrame)
     EXPECT_THAT(rendersOver(3), testing::ElementsAre(0, 0, 0, 0));
 }
 
+/// Draws afresh in every frame, as the game's own classes do, and counts how often it draws.
+struct OwnCountedPanel : CountedPanel {
+    [[nodiscard]] bool retainsDrawing() const override { return false; }
+    /// As a class that draws afresh may: it is drawn afresh wherever it is drawn at all.
+    void setBgStyleQuietly(std::string_view name) { m_bgStyle = UiResMgr::getInstance().findGraphicsStyle(name); }
+};
+
+TEST_F(KeptDrawing, AWindowOfAnyKindInsideAClipThatShowsNothingIsNotDrawn)
+{
+    // What makes a window draw afresh in every frame while it is in sight.
+    const std::pair<const char*, std::function<void(IWindow&)>> kinds[] = {
+        {"of a class of its own", {}},
+        {"scaled", [](IWindow& window) { window.setScale(0.8f); }},
+        {"turned", [](IWindow& window) { window.setRotation(0.1f); }},
+        {"sheared",
+         [](IWindow& window) {
+             Matrix shear(1);
+             shear[1][0] = 0.1f;
+             window.setTransformMatrix(shear);
+         }},
+    };
+    // Each makes the window's parent at (100, 100), and takes the clip round it out of sight or brings it back.
+    struct Holder {
+        IWindow* parent;
+        std::function<void(bool away)> leave;
+    };
+    const std::pair<const char*, std::function<Holder()>> holders[] = {
+        {"a clip panel that leaves the screen",
+         [&] {
+             IWindow* panel = screen->createChild<ClipPanel>();
+             panel->setSize(200, 200);
+             return Holder{panel, [panel](bool away) { panel->setPosition(away ? 1400 : 100, 100); }};
+         }},
+        {"a list that goes below the screen",
+         [&] {
+             IWindow* panel = addSquare(*screen, {}, "null", 200);
+             IWindow* list = panel->createChild<ScrollContainer>();
+             list->setSize(200, 200);
+             return Holder{list, [panel](bool away) { panel->setPosition(100, away ? 800 : 100); }};
+         }},
+        {"a bar that shows nothing of its fill",
+         [&] {
+             IWindow* bar = screen->createChild<ClipPanel>();
+             bar->setPosition(100, 100);
+             bar->setSize(200, 200);
+             return Holder{bar, [bar](bool away) { bar->setClipRect(Rect{0, 0, away ? 0.0f : 200.0f, 200}); }};
+         }},
+        {"a clip that meets none of the clip round it",
+         [&] {
+             IWindow* outer = screen->createChild<ClipPanel>();
+             outer->setSize(300, 300);
+             IWindow* inner = outer->createChild<Panel>();
+             inner->setSize(200, 200);
+             inner->setClipRect(Rect{0, 0, 200, 200});
+             return Holder{inner, [outer, inner](bool away) {
+                               outer->setPosition(100, 100);
+                               inner->setPosition(away ? 400 : 0, 0);
+                           }};
+         }},
+    };
+    const auto rendersOver = [this](const CountedPanel& panel) {
+        const int before = panel.renders;
+        drawKept();
+        return panel.renders - before;
+    };
+    for (const auto& [kind, make] : kinds) {
+        for (const auto& [place, hold] : holders) {
+            SCOPED_TRACE(std::string(kind) + " in " + place);
+            const Holder holder = hold();
+            holder.leave(false);
+            auto* window = holder.parent->createChild<OwnCountedPanel>();
+            window->setPosition(10, 10);
+            window->setSize(50, 50);
+            window->setBgStyle("blue");
+            if (make)
+                make(*window);
+            drawKept();
+            EXPECT_EQ(rendersOver(*window), 3) << "in sight, it draws in every frame";
+            holder.leave(true);
+            draw();
+            EXPECT_EQ(rendersOver(*window), 0);
+            window->setBgStyleQuietly("green");
+            holder.leave(false);
+            draw();
+            EXPECT_THAT(pixel({135, 135}), kGreen) << "what it draws now, though it said nothing";
+            expectAsDrawnAfresh();
+            screen->removeAllChildren();
+        }
+    }
+
+    // A node moves on only while it is drawn, so its window is drawn out of sight as well.
+    struct CountedNode : engine::Node {
+        void draw() override { ++draws; }
+        int draws = 0;
+    };
+    const auto node = engine::makeRef<CountedNode>();
+    IWindow* panel = screen->createChild<ClipPanel>();
+    panel->setSize(200, 200);
+    panel->setPosition(1400, 0);
+    addSquare(*panel, {10, 10}, "blue")->addNode(node.get(), IWindow::NODE_LAYER_FLAG_FRONT);
+    drawKept();
+    EXPECT_EQ(node->draws, 3);
+}
+
 TEST_F(KeptDrawing, AWindowInsideAClipThatShowsNothingKeepsItsImagesWhenTexturesAreRecycled)
 {
     // Still on its screen, it is drawn in the frame that lets go of the images no window draws.

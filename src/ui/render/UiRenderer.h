@@ -80,6 +80,8 @@ public:
     void replayTriangles(const RenderRecord::TrianglesOp& op);
     /// Records made before no longer hold: a piece, style or image has changed.
     void invalidateRecords() { ++m_epoch; }
+    /// Moves on with each `invalidateRecords`.
+    [[nodiscard]] uint64_t getEpoch() const { return m_epoch; }
     /// Switched off, no window keeps what it drew and none is left out for lying out of sight: each draws afresh in
     /// every frame, as a reference for what keeping draws.
     void setKeeping(bool keeping)
@@ -113,6 +115,10 @@ public:
     [[nodiscard]] Watcher* getWatcher() const { return m_watcher; }
     /// Under a window's matrix, where what is queued lands somewhere else on the screen.
     [[nodiscard]] bool isTransformed() const { return m_transformDepth > 0; }
+    /// Whether the clip in force leaves nothing of the device in sight, so that nothing queued now can show. Set by
+    /// whoever sets the clip.
+    void setClipShut(bool shut) { m_clipShut = shut; }
+    [[nodiscard]] bool isClipShut() const { return m_clipShut; }
     /// What is being drawn may change without its window knowing: an image still loading, or a piece of a class of its
     /// own. The window being recorded draws afresh in every frame.
     void noteMissing() const
@@ -221,6 +227,7 @@ private:
     size_t m_deviationCount = 0;
     uint64_t m_epoch = 1;
     int m_transformDepth = 0;
+    bool m_clipShut = false;
     int m_recordsLeft = 0;
     bool m_keeping = true;
     bool m_drawingAfresh = false;
