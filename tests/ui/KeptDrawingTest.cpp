@@ -600,6 +600,8 @@ TEST_F(KeptDrawing, ABarThatShowsNothingOfItsFillDrawsAsAFreshFrameWouldAsItFill
     bar->setPosition(100, 100);
     bar->setSize(200, 50);
     bar->setClipRect(Rect{0, 0, 0, 50});
+    // Under a matrix too, where what is queued is not measured against the clip.
+    addSquare(*bar, {}, "red")->setScale(0.8f);
     addSquare(*bar, {}, "blue", 200);
     drawKept(5);
     EXPECT_THAT(pixel({105, 125}), kBlack);
