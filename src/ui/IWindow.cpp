@@ -212,8 +212,9 @@ Point IWindow::getScreenPositionCenter() const
 
 void IWindow::setTransformMatrix(const std::optional<Matrix>& matrix)
 {
+    const bool hadMatrix = hasMatrix();
     if (storeMatrix(m_transform, matrix))
-        invalidateRender();
+        takeMatrixChange(hadMatrix);
 }
 
 void IWindow::setColorTransform(const std::optional<Matrix>& matrix)
@@ -246,6 +247,19 @@ void IWindow::invalidateRender()
 {
     m_renderStale = true;
     invalidateAbove();
+    if constexpr (kWatchingFrames) {
+        if (UiRenderer::Watcher* watcher = UiRenderer::getInstance().getWatcher())
+            watcher->changed(*this);
+    }
+}
+
+void IWindow::takeMatrixChange(bool hadMatrix)
+{
+    if (!hadMatrix || !hasMatrix()) {
+        invalidateRender();
+        return;
+    }
+    // Its parent has it draw in every frame, and it puts what it keeps under the matrix that it has then.
     if constexpr (kWatchingFrames) {
         if (UiRenderer::Watcher* watcher = UiRenderer::getInstance().getWatcher())
             watcher->changed(*this);

@@ -181,17 +181,17 @@ public:
 
     // Look. Scale, rotation and the matrix affect drawing only: hit tests and clips ignore them.
 
-    void setScale(Point scale) { changeRendered(m_scale, scale); }
+    void setScale(Point scale) { changeMatrix(m_scale, scale); }
     void setScale(float x, float y) { setScale(Point{x, y}); }
     void setScale(float scale) { setScale(Point{scale, scale}); }
     [[nodiscard]] Point getScale() const { return m_scale; }
 
     /// Radians, counter-clockwise.
-    void setRotation(float rotation) { changeRendered(m_rotation, rotation); }
+    void setRotation(float rotation) { changeMatrix(m_rotation, rotation); }
     [[nodiscard]] float getRotation() const { return m_rotation; }
 
     /// The pivot of scale and rotation, in fractions of the size from the top left.
-    void setAchorPoint(Point anchor) { changeRendered(m_anchor, anchor); }
+    void setAchorPoint(Point anchor) { changeMatrix(m_anchor, anchor); }
     [[nodiscard]] Point getAchorPoint() const { return m_anchor; }
 
     /// Tints the window and its children; a child's own tint replaces it. Returns whether it changed.
@@ -274,6 +274,16 @@ protected:
             return false;
         invalidateRender();
         return true;
+    }
+    /// The same for what places the window's drawing: its scale, rotation, pivot or matrix. From one matrix to another
+    /// the window draws the same, only elsewhere, and its record still holds; to or from none, its parent takes in that
+    /// it is drawn under a matrix of its own, or no longer.
+    template <class Field, class Value>
+    void changeMatrix(Field& field, const Value& value)
+    {
+        const bool hadMatrix = hasMatrix();
+        if (assignIfChanged(field, value))
+            takeMatrixChange(hadMatrix);
     }
     /// Whether an unchanged window of this class may draw what it drew before instead of drawing afresh: whether all
     /// that it draws follows from state whose setters call `invalidateRender`. A class answers for itself alone, since
@@ -370,6 +380,9 @@ private:
     [[nodiscard]] bool isHittable() const { return isVisible() && !checkWindowState(WINDOW_STATE_VIRTUAL); }
     [[nodiscard]] bool handlesTouches() const;
     [[nodiscard]] bool isShown() const { return isVisible() && m_tint.a > 0; }
+    /// Whether it is drawn under a matrix of its own: scaled, turned or given a matrix.
+    [[nodiscard]] bool hasMatrix() const { return m_rotation != 0 || m_scale != Point{1, 1} || m_transform; }
+    void takeMatrixChange(bool hadMatrix);
     void routeTouch(const TouchPhase& phase, Point point);
     void receiveTouch(const TouchPhase& phase, Point local);
     void bubbleTouch(const TouchPhase& phase, Point local);
@@ -407,11 +420,21 @@ private:
     /// it would change nothing for later frames either.
     [[nodiscard]] bool isShutOut() const;
     [[nodiscard]] bool keepsWholeRecord();
+    /// The record that a parent may take for what the window draws, or null. One made under the window's own matrix
+    /// is drawn only by the window, under that matrix: its bounds lie where the matrix moves them from.
+    [[nodiscard]] const RenderRecord* getKeptForParent() const
+    {
+        return m_record.isWhole() && !hasMatrix() ? &m_record : nullptr;
+    }
     enum class KeptChildren : uint8_t { REPLAYED, RECORDING, IN_WHOLE_RECORD, NOT_KEPT };
     /// Draws the children from the record, or begins one that `endKeptChildren` ends.
     KeptChildren beginKeptChildren(Point origin, IStyle::STATE state);
     static void endKeptChildren();
+    /// Whether anything that `record` holds can be seen where the matrices in force put it.
     [[nodiscard]] static bool isInSight(const RenderRecord& record);
+    /// Whether what the window draws, though out of sight now, may come into sight with no record's changing: a
+    /// record made now must not leave it out. `ownMatrix`: it is drawn under a matrix of its own.
+    [[nodiscard]] static bool mayComeIntoSightUnseen(bool ownMatrix);
 
     /// Pushes the window's matrix and returns true, unless it has none.
     bool transform(Point origin) const;

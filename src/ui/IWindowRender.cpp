@@ -58,13 +58,13 @@ void IWindow::renderInto(RenderRecord* outer, Point origin, IStyle::STATE state)
         m_drewNodes = s_nodesDrawn != nodesDrawn;
         m_drawnEpoch = static_cast<uint32_t>(renderer.getEpoch());
     }
+    const RenderRecord* const kept = getKeptForParent();
     // A record made while the parent's was drawn again is news to the parent: it takes it in in the next frame. One
     // that cannot be replayed is not: the parent draws the window afresh in any case. Nor is one that the parent is
     // patching into its op now.
-    if (!outer && m_parent && m_record.isWhole() && m_record.isReplayable() && m_record.getGeneration() != generation &&
-        this != g_patched)
+    if (!outer && m_parent && kept && kept->isReplayable() && kept->getGeneration() != generation && this != g_patched)
         invalidateAbove();
-    if (outer && !seen && m_record.isWhole() && m_record.getGeneration() != generation) {
+    if (outer && !seen && kept && kept->getGeneration() != generation) {
         // It has drawn its record, and is left out of `outer` for lying out of sight: the frames that draw `outer`
         // again draw less than this one.
         renderer.breakBatchTape();
@@ -72,12 +72,12 @@ void IWindow::renderInto(RenderRecord* outer, Point origin, IStyle::STATE state)
     if (!outer || !seen)
         return;
     // After a window that draws afresh, what follows is drawn from its window's own record, which replaying checks.
-    const bool copied = outer->isWhole() && outer->isSealed() && isCopiedWhole(m_record);
+    const bool copied = outer->isWhole() && outer->isSealed() && kept && isCopiedWhole(*kept);
     if (copied) {
-        outer->addOps(m_record, 0, m_record.getEnd());
-        outer->addArea(m_record.getArea());
+        outer->addOps(*kept, 0, kept->getEnd());
+        outer->addArea(kept->getArea());
     } else {
-        outer->addWindow(*this, origin, state, m_record.isWhole() ? &m_record : nullptr);
+        outer->addWindow(*this, origin, state, kept);
     }
     if (!outer->isRanged())
         notePlace(*outer, !copied);
@@ -106,15 +106,19 @@ bool IWindow::keepsWholeRecord()
 {
     if (m_retention == Retention::UNKNOWN)
         m_retention = retainsDrawing() ? Retention::RETAINS : Retention::DRAWS_AFRESH;
-    // Nodes and matrices draw through the engine.
-    return m_retention == Retention::RETAINS && m_nodes.empty() && !m_transform && m_rotation == 0 &&
-           m_scale == Point{1, 1};
+    // Nodes draw through the engine. A screen under a matrix draws afresh, as a record that a frame begins with is
+    // drawn as it lies.
+    return m_retention == Retention::RETAINS && m_nodes.empty() && (m_parent || !hasMatrix());
 }
 
 bool IWindow::isInSight(const RenderRecord& record)
 {
-    return !record.isSealed() || record.getContext().transformed ||
-           UiSystem::getInstance().isInSight(record.getBounds());
+    if (!record.isSealed())
+        return true;
+    const UiSystem& ui = UiSystem::getInstance();
+    if (!UiRenderer::getInstance().isTransformed())
+        return ui.isInSight(record.getBounds());
+    return ui.isInSight(record.getBounds(), engine::Graphics::getInstance().modelView().top());
 }
 
 bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
@@ -130,11 +134,15 @@ bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
     const bool patched = isPatchedInPlace();
     if (!m_renderStale && (!m_belowChanged || patched) && m_record.isWhole() && m_record.isReplayable() &&
         renderer.isContext(m_record.getContext(), origin, given)) {
+        // Its record lies under its own matrix, if it has one.
+        const bool transformed = transform(origin);
         // What has changed may have come into sight.
-        if (!patched && !m_childChanged && !isInSight(m_record))
-            return false;
-        replay(m_record);
-        return true;
+        const bool hidden = !patched && !m_childChanged && !isInSight(m_record);
+        if (!hidden)
+            replay(m_record);
+        if (transformed)
+            revertTransform();
+        return !hidden || mayComeIntoSightUnseen(transformed);
     }
     if (m_renderStale && (!m_children.empty() || m_record.getGeneration() == 0)) {
         // What has just changed may well change again: it is kept once it has stood still for a frame, so that a new
@@ -163,7 +171,13 @@ bool IWindow::renderOrReplay(Point origin, IStyle::STATE given)
     renderer.setRecording(&m_record);
     renderNow(origin, given);
     renderer.setRecording(nullptr);
-    return isInSight(m_record);
+    return mayComeIntoSightUnseen(hasMatrix()) || isInSight(m_record);
+}
+
+bool IWindow::mayComeIntoSightUnseen(bool ownMatrix)
+{
+    // A matrix that changes moves what it holds without a change to any record.
+    return ownMatrix || UiRenderer::getInstance().isTransformed();
 }
 
 void IWindow::renderNow(Point origin, IStyle::STATE state)
@@ -390,12 +404,13 @@ void IWindow::replayPatching(RenderRecord& record)
         --g_replayDepth;
         if (m_renderStale)
             break;
-        record.updateWindow(position, window.m_record.isWhole() ? &window.m_record : nullptr);
+        const RenderRecord* const taken = window.getKeptForParent();
+        record.updateWindow(position, taken);
         // A window that is no longer seen would be left out of a record made now, and drawn no more. One out of sight
         // has drawn in this frame, and the frames after it draw less.
         if (!window.isShown()) {
             m_belowChanged = true;
-        } else if (window.m_record.isWhole() && !isInSight(window.m_record)) {
+        } else if (taken && !mayComeIntoSightUnseen(false) && !isInSight(*taken)) {
             m_belowChanged = true;
             UiRenderer::getInstance().breakBatchTape();
         }
@@ -564,7 +579,8 @@ bool IWindow::transform(Point origin) const
     const Point anchor{m_size.width * m_anchor.x, m_size.height * m_anchor.y};
     const Point pivot = CoordinateUtil::uiPosition2ScenePosition(origin + m_position + anchor);
 
-    UiRenderer::getInstance().flush();
+    // A record holds what is drawn under the matrix, which its window puts it under again.
+    UiRenderer::getInstance().flushBatches();
     UiRenderer::getInstance().beginTransform();
     engine::MatrixStack& modelView = engine::Graphics::getInstance().modelView();
     modelView.push();
@@ -579,7 +595,7 @@ bool IWindow::transform(Point origin) const
 
 void IWindow::revertTransform()
 {
-    UiRenderer::getInstance().flush();
+    UiRenderer::getInstance().flushBatches();
     UiRenderer::getInstance().endTransform();
     engine::Graphics::getInstance().modelView().pop();
 }

@@ -99,6 +99,8 @@ public:
     }
     /// Whether anything inside `bounds` (scene coordinates, y up) can show on the device, inside the clip in force.
     [[nodiscard]] bool isInSight(const Bounds& bounds) const;
+    /// The same for `bounds` drawn under the model-view matrix `modelView`, which may turn, scale or shear them.
+    [[nodiscard]] bool isInSight(const Bounds& bounds, const Matrix& modelView) const;
 
     [[nodiscard]] Size getDesignScreenSize() const { return m_designSize; }
     [[nodiscard]] Size getDeviceScreenSize() const { return m_deviceSize; }
@@ -154,9 +156,10 @@ private:
     CallScheduler m_scheduler;
     std::vector<Rect> m_clipStack;
     Rect m_scissorRect;
-    Bounds m_sight;         ///< What the device shows, in scene coordinates, while drawing.
-    Matrix m_sightFrom{0};  ///< What brought the scene onto the device when `m_sight` was taken.
-    Bounds m_clipSight;     ///< `sightInClip` as the clip was last set.
+    Bounds m_sight;          ///< What the device shows, in scene coordinates, while drawing.
+    Matrix m_sightFrom{0};   ///< What brought the scene onto the device when `m_sight` was taken.
+    Matrix m_fromDevice{1};  ///< Its inverse: from the device back into the scene.
+    Bounds m_clipSight;      ///< `sightInClip` as the clip was last set.
     float m_drawnArea = 0;
     bool m_recycleTextures = false;
     std::function<void()> m_afterDrawing;

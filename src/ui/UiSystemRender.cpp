@@ -51,10 +51,10 @@ void UiSystem::drawAfresh()
 
 namespace {
 
-/// What `toDevice` brings into the view, which reaches from -1 to 1 both ways.
-Bounds sightOf(const Matrix& toDevice)
+/// What the inverse of the matrix that brings the scene onto the device brings back from the view, which reaches from
+/// -1 to 1 both ways.
+Bounds sightOf(const Matrix& fromDevice)
 {
-    const Matrix fromDevice = glm::inverse(toDevice);
     Bounds sight;
     for (const Point corner : {Point{-1, -1}, Point{1, -1}, Point{-1, 1}, Point{1, 1}}) {
         const glm::vec4 point = fromDevice * glm::vec4(corner.x, corner.y, 0, 1);
@@ -100,6 +100,24 @@ bool UiSystem::isInSight(const Bounds& bounds) const
     return bounds.overlaps(m_clipSight);
 }
 
+bool UiSystem::isInSight(const Bounds& bounds, const Matrix& modelView) const
+{
+    // Into the scene as the screens lie in it. The box round the corners holds all that lies between them, unless a
+    // corner lies behind the eye, which leaves nothing sure.
+    if (bounds.min.x > bounds.max.x)
+        return false;  // Nothing is drawn.
+    const Matrix toScene = m_fromDevice * engine::Graphics::getInstance().projection() * modelView;
+    Bounds inScene;
+    for (const Point corner :
+         {bounds.min, Point{bounds.max.x, bounds.min.y}, Point{bounds.min.x, bounds.max.y}, bounds.max}) {
+        const glm::vec4 point = toScene * glm::vec4(corner.x, corner.y, 0, 1);
+        if (!(point.w > 0))
+            return true;
+        inScene.include(Point{point.x / point.w, point.y / point.w});
+    }
+    return isInSight(inScene);
+}
+
 void UiSystem::renderScreens()
 {
     engine::MatrixStack& modelView = engine::Graphics::getInstance().modelView();
@@ -111,7 +129,8 @@ void UiSystem::renderScreens()
     if (const Matrix toDevice = engine::Graphics::getInstance().projection() * modelView.top();
         toDevice != m_sightFrom) {
         m_sightFrom = toDevice;
-        const Bounds sight = sightOf(toDevice);
+        m_fromDevice = glm::inverse(toDevice);
+        const Bounds sight = sightOf(m_fromDevice);
         if (sight.min != m_sight.min || sight.max != m_sight.max) {
             m_sight = sight;
             UiRenderer::getInstance().invalidateRecords();

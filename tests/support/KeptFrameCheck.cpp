@@ -1,6 +1,7 @@
 #include "support/KeptFrameCheck.h"
 
 #include "base/Format.h"
+#include "engine/Graphics.h"
 #include "ui/IWindow.h"
 #include "ui/UiSystem.h"
 
@@ -84,6 +85,7 @@ void KeptFrameCheck::queued(const engine::Texture& texture, const Matrix& colorM
                       .colorMatrix = colorMatrix,
                       .clip = UiSystem::getInstance().getCurrentClip(),
                       .transformed = UiRenderer::getInstance().isTransformed(),
+                      .modelView = engine::Graphics::getInstance().modelView().top(),
                       .window = m_drawing.empty() ? nullptr : m_drawing.back()};
     const auto add = [&](std::span<const UiRenderer::Vertex> corners, std::span<const uint16_t> indexes) {
         for (size_t first = 0; first + 3 <= indexes.size(); first += 3) {
@@ -92,9 +94,9 @@ void KeptFrameCheck::queued(const engine::Texture& texture, const Matrix& colorM
                 triangle.corners[corner] = corners[indexes[first + corner]];
                 bounds.include(triangle.corners[corner].position);
             }
-            // What cannot be seen is left out when windows keep, and drawn when they draw afresh; under a matrix
-            // nothing else is left out.
-            if (triangle.transformed || UiSystem::getInstance().isInSight(bounds))
+            // What cannot be seen is left out when windows keep, and drawn when they draw afresh.
+            const UiSystem& ui = UiSystem::getInstance();
+            if (triangle.transformed ? ui.isInSight(bounds, triangle.modelView) : ui.isInSight(bounds))
                 m_into->push_back(triangle);
         }
     };
@@ -112,7 +114,7 @@ bool KeptFrameCheck::Triangle::operator==(const Triangle& other) const
         return a.position == b.position && a.uv == b.uv;
     };
     return texture == other.texture && clip == other.clip && transformed == other.transformed &&
-           std::memcmp(&colorMatrix, &other.colorMatrix, sizeof(Matrix)) == 0 &&
+           modelView == other.modelView && std::memcmp(&colorMatrix, &other.colorMatrix, sizeof(Matrix)) == 0 &&
            std::ranges::equal(corners, other.corners, sameVertex);
 }
 

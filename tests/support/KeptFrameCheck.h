@@ -43,6 +43,7 @@ private:
         Matrix colorMatrix{1};
         std::optional<Rect> clip;
         bool transformed = false;
+        Matrix modelView{1};  ///< Where the matrices in force put the corners.
         std::array<UiRenderer::Vertex, 3> corners;
         const IWindow* window = nullptr;  ///< The innermost window that was drawing afresh.
 

@@ -123,6 +123,18 @@ IWindow* addSquare(IWindow& parent, Point at, const char* style, float side = 50
     return square;
 }
 
+IWindow& scaled(IWindow& window, float scale)
+{
+    window.setScale(scale);
+    return window;
+}
+
+IWindow& turned(IWindow& window, float rotation)
+{
+    window.setRotation(rotation);
+    return window;
+}
+
 TEST_F(KeptDrawing, EachChangeShowsInTheNextFrame)
 {
     constexpr auto kRedSquare = R"(<Panel width="50" height="50" style="red"/>)";
@@ -340,6 +352,90 @@ TEST_F(KeptDrawing, WhatIsOutOfSightIsNotDrawnUntilItComesBack)
     list->setScrollPosition(0, 100);
     drawKept();
     EXPECT_THAT(pixel({25, 175}), IsColor(0, 0, 200));
+}
+
+TEST_F(KeptDrawing, AWindowUnderAMatrixIsNotDrawnOutOfSightAndComesBackAsItTurnedMeanwhile)
+{
+    // The red square takes a draw call; the blue one, on an image of its own, another whenever it is drawn.
+    load(R"(<Panel width="50" height="50" style="red"/>)");
+    Matrix shear(1);
+    shear[1][0] = 0.3f;
+    // Each puts a blue square at (10, 10) in `parent` under a matrix, and returns the window that has it.
+    const std::pair<const char*, std::function<IWindow&(IWindow & parent)>> kinds[] = {
+        {"scaled", [](IWindow& parent) -> IWindow& { return scaled(*addSquare(parent, {10, 10}, "blue"), 0.8f); }},
+        {"turned", [](IWindow& parent) -> IWindow& { return turned(*addSquare(parent, {10, 10}, "blue"), 0.3f); }},
+        {"sheared",
+         [&shear](IWindow& parent) -> IWindow& {
+             IWindow& square = *addSquare(parent, {10, 10}, "blue");
+             square.setTransformMatrix(shear);
+             return square;
+         }},
+        {"in a turned panel",
+         [](IWindow& parent) -> IWindow& {
+             IWindow& panel = turned(*addSquare(parent, {10, 10}, "null"), 0.3f);
+             addSquare(panel, {}, "blue");
+             return panel;
+         }},
+        {"turned in a scaled panel",
+         [](IWindow& parent) -> IWindow& {
+             IWindow& panel = scaled(*addSquare(parent, {10, 10}, "null"), 0.8f);
+             return turned(*addSquare(panel, {}, "blue"), 0.3f);
+         }},
+    };
+    // Each makes the parent of the kinds, at (100, 100) on the screen, and takes it out of sight or brings it back.
+    using Leave = std::function<void(bool away)>;
+    const std::pair<const char*, std::function<std::pair<IWindow*, Leave>()>> places[] = {
+        {"beside the screen",
+         [this] {
+             IWindow* parent = addSquare(*screen, {100, 100}, "null", 100);
+             return std::pair{parent, Leave([parent](bool away) { parent->setPosition(away ? 1400 : 100, 100); })};
+         }},
+        {"outside a clip panel",
+         [this] {
+             IWindow* panel = screen->createChild<ClipPanel>();
+             panel->setPosition(100, 100);
+             panel->setSize(100, 100);
+             IWindow* parent = addSquare(*panel, {}, "null", 100);
+             return std::pair{parent, Leave([parent](bool away) { parent->setPosition(0, away ? 150 : 0); })};
+         }},
+        {"moved away by a matrix alone",
+         [this] {
+             IWindow* parent = addSquare(*screen, {100, 100}, "null", 100);
+             parent->setTransformMatrix(Matrix(1));
+             return std::pair{parent, Leave([parent](bool away) {
+                                  Matrix matrix(1);
+                                  matrix[3][0] = away ? 1400 : 0;  // Moves it right.
+                                  parent->setTransformMatrix(matrix);
+                              })};
+         }},
+    };
+    for (const auto& [place, make] : places) {
+        for (const auto& [kind, put] : kinds) {
+            SCOPED_TRACE(std::string(kind) + ", " + place);
+            const auto [parent, leave] = make();
+            IWindow& holder = *screen->getChild(1);
+            IWindow& window = put(*parent);
+            drawKept();
+            EXPECT_EQ(drawCalls(), 2u);
+            leave(true);
+            drawKept();
+            EXPECT_EQ(drawCalls(), 1u) << "out of sight, it is not drawn";
+            // It goes on turning while out of sight, and nothing else about it changes.
+            runAction(this, act::rotateBy(&window, 1, 0.5f));
+            int framesDrawingIt = 0;
+            for (int frame = 0; frame < 40; ++frame) {
+                step();
+                draw();
+                framesDrawingIt += drawCalls() > 1 ? 1 : 0;
+            }
+            EXPECT_EQ(framesDrawingIt, 0);
+            leave(false);
+            draw();
+            EXPECT_THAT(pixel({135, 135}), IsColor(0, 0, 200));
+            expectAsDrawnAfresh();
+            holder.removeFromParent();
+        }
+    }
 }
 
 TEST_F(KeptDrawing, WhatChangesOutOfSightShowsTheChangeWhenItComesBack)
@@ -1370,6 +1466,8 @@ struct Place {
     std::function<Holder(KeptDrawing&)> build;
     /// Of the window that changes: "OwnPanel" draws afresh in every frame, as the game's own classes do.
     const char* subjectClass = "Panel";
+    /// Puts the window that changes under a matrix of its own, if given.
+    std::function<void(IWindow&)> matrix = {};
 };
 
 void PrintTo(const Place& place, std::ostream* out)
@@ -1428,6 +1526,23 @@ void outOfTheClipRound(IWindow& outer, bool away)
 {
     IWindow& inner = *outer.getChild(0);
     inner.setPosition(inner.getPosition() + Point{away ? 410.0f : -410.0f, 0});
+}
+
+void tilted(IWindow& window)
+{
+    window.setRotation(0.1f);
+}
+
+void shrunk(IWindow& window)
+{
+    window.setScale(0.9f, 0.8f);
+}
+
+void sheared(IWindow& window)
+{
+    Matrix shear(1);
+    shear[1][0] = -0.2f;
+    window.setTransformMatrix(shear);
 }
 
 /// It shows while it holds a modal window.
@@ -1510,6 +1625,19 @@ const Place kPlaces[] = {
          panel.setTintColor({1, 0.75f, 0.75f, 1});
          return scrolledAway(panel);
      }},
+    {"TurnedOnTheScreen", [](KeptDrawing& t) { return scrolledAway(*t.screen); }, "Panel", tilted},
+    {"ShrunkInAListThatLeavesTheScreen",
+     [](KeptDrawing& t) { return leavingWithItsClip<ScrollContainer>(t, belowTheScreen); }, "Panel", shrunk},
+    {"ShearedInAClipPanelOutsideTheClipRoundIt",
+     [](KeptDrawing& t) { return leavingWithItsClip<ClipPanel, ClipPanel>(t, outOfTheClipRound); }, "Panel", sheared},
+    {"TurnedInAScaledPanel",
+     [](KeptDrawing& t) {
+         auto& panel = holding(*t.screen);
+         panel.setScale(0.75f);
+         return scrolledAway(panel);
+     },
+     "Panel", tilted},
+    {"TurnedOfItsOwnClassInAList", inContainer<DynamicallyScrollContainer>, "OwnPanel", tilted},
 };
 
 struct Way {
@@ -1583,6 +1711,13 @@ const Way kWays[] = {
     {"its holder moved", [](Subject& s) { s.holder.setPosition(s.holder.getPosition() + Point{20, 10}); }},
     {"its holder scrolled a little",
      [](Subject& s) { s.holder.setScrollPosition(s.holder.getScrollPosition() + Point{10, 10}); }},
+    {"its matrix taken away",
+     [](Subject& s) {
+         s.window.setRotation(0);
+         s.window.setScale(1);
+         s.window.setTransformMatrix(std::nullopt);
+     },
+     [](Subject& s) { s.window.setRotation(0.3f); }},
 };
 
 /// Each way a window can change, in each place, while in sight and while out of sight.
@@ -1604,6 +1739,8 @@ struct KeptWays : KeptDrawing, testing::WithParamInterface<Place> {
                                                               holder.holder);
         auto& label = dynamic_cast<Label&>(child(*window, 2));
         label.setInt(12);
+        if (GetParam().matrix)
+            GetParam().matrix(*window);
         IWindow& holding = holder.holder;
         std::function<void()> narrow =
             holder.narrow ? holder.narrow : [&holding] { holding.setClipRect(Rect{0, 0, 100, 100}); };
