@@ -438,6 +438,26 @@ TEST_F(KeptDrawing, AWindowUnderAMatrixIsNotDrawnOutOfSightAndComesBackAsItTurne
     }
 }
 
+TEST_F(KeptDrawing, AWindowThatItsParentsMatrixPutOutOfSightComesBackWithTheMatrixAlone)
+{
+    load(R"(<Panel width="50" height="50" style="red"/>)");
+    // The matrix puts the panel, and the blue square in it, beside the screen while the panel keeps what it draws.
+    IWindow* panel = addSquare(*screen, {100, 100}, "null", 100);
+    const auto moveRight = [panel](float by) {
+        Matrix matrix(1);
+        matrix[3][0] = by;
+        panel->setTransformMatrix(matrix);
+    };
+    moveRight(1400);
+    addSquare(*panel, {10, 10}, "blue");
+    drawKept();
+    EXPECT_EQ(drawCalls(), 1u);
+    moveRight(0);
+    draw();
+    EXPECT_THAT(pixel({35 + 100, 35 + 100}), IsColor(0, 0, 200));
+    expectAsDrawnAfresh();
+}
+
 TEST_F(KeptDrawing, WhatChangesOutOfSightShowsTheChangeWhenItComesBack)
 {
     auto* list = load<ScrollContainer>(R"(<ScrollContainer width="100" height="100">
