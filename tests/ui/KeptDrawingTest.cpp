@@ -1,5 +1,6 @@
 #include "engine/Graphics.h"
 #include "engine/Node.h"
+#include "engine/TextureCache.h"
 #include "game/custom_controls/BgScrollContainer.h"
 #include "game/custom_controls/ClipPanel.h"
 #include "support/KeptFrameCheck.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/Picture.h"
 #include "ui/widgets/ProgressBarH.h"
 #include "ui/widgets/ScrollContainer.h"
+#include "ui/widgets/TabBar.h"
 #include "ui/widgets/TabButton.h"
 
 #include <algorithm>
@@ -28,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -1658,6 +1661,37 @@ const Place kPlaces[] = {
      },
      "Panel", tilted},
     {"TurnedOfItsOwnClassInAList", inContainer<DynamicallyScrollContainer>, "OwnPanel", tilted},
+    {"InAScrollContainerInATurnedPanel",
+     [](KeptDrawing& t) {
+         auto& panel = holding(*t.screen);
+         panel.setRotation(0.1f);
+         auto* list = panel.createChild<ScrollContainer>();
+         list->setSize(400, 200);
+         return scrolledAway(*list, [list] { list->setSize(100, 100); });
+     }},
+    {"InAScrollContainerWhoseClipReachesBeyondIt",
+     [](KeptDrawing& t) {
+         auto& list = holding<ScrollContainer>(*t.screen);
+         list.setClipRectOffset({20, 50});
+         // Scrolled so that the top of the window lies above the container, in the part of the clip beyond it.
+         list.setScrollPosition(0, 60);
+         return scrolledAway(list, [&list] { list.setSize(100, 100); });
+     }},
+    {"InATabPage",
+     [](KeptDrawing& t) {
+         IWindow& page = holding(*t.screen);
+         IWindow& other = holding(*t.screen);
+         other.setBgStyle("green");
+         auto* bar = t.screen->createChild<TabBar>();
+         bar->setPosition(100, 310);
+         bar->setSize(200, 40);
+         bar->setBindingView({&page, &other});
+         bar->setPageCount(2);
+         bar->setSelectedView();
+         // The other tab hides the page.
+         return Holder{page, [bar](bool away) { bar->setSelectedIndex(away ? 1 : 0); }};
+     }},
+    {"OnTheParticleScreen", [](KeptDrawing& t) { return scrolledAway(*t.ui.getParticleScreen()); }},
 };
 
 struct Way {
@@ -1674,6 +1708,16 @@ void addSquare(IWindow& parent, const Rect& rect, size_t index = IWindow::kOnTop
     square->setSize(rect.size());
     square->setBgStyle("green");
     parent.addChild(std::move(square), index);
+}
+
+/// The image of the window's first picture, on `file`.
+void defineArt(KeptDrawing& test, const char* file)
+{
+    EXPECT_TRUE(test.resources.parseImagePieceFromXml(
+        test.host.dataDirectory().string(), std::string(R"(<List><ImageList><Image id="subject_art" file_name=")") +
+                                                file +
+                                                R"(" width="8" height="8"/></ImageList><PieceList>
+            <Piece id="subject_green" image_id="subject_art" x="0" y="0" width="8" height="8"/></PieceList></List>)"));
 }
 
 const Way kWays[] = {
@@ -1699,8 +1743,14 @@ const Way kWays[] = {
     {"given a style on another image", [](Subject& s) { s.window.setBgStyle("blue"); }},
     {"its style defined again", [](Subject& s) { s.test.defineStyle("subject", "green"); }},
     {"a picture given another piece", [](Subject& s) { s.green.setPieceInfo("red"); }},
+    {"a picture's image drawn from another file", [](Subject& s) { defineArt(s.test, "blue.png"); }},
+    {"a picture's image loaded in the background",
+     [](Subject&) { engine::TextureCache::getInstance().finishLoading(); },
+     [](Subject& s) { s.test.resources.setImageLoadingType("subject_art", ImageInfo::LOADING_TYPE::ASYNCHRONOUS); }},
     {"its number changed", [](Subject& s) { s.label.setText("345"); }},
     {"its number enlarged", [](Subject& s) { s.label.setFontSize(48); }},
+    {"its number recoloured", [](Subject& s) { s.label.setColorStyle("subject_text"); }},
+    {"its number aligned to the left", [](Subject& s) { s.label.setLabelState(Label::LABEL_STATE_CENTER, false); }},
     {"hidden", [](Subject& s) { s.window.setVisible(false); }},
     {"shown", [](Subject& s) { s.window.setVisible(true); }, [](Subject& s) { s.window.setVisible(false); }},
     {"a picture in it hidden", [](Subject& s) { s.blue.setVisible(false); }},
@@ -1740,18 +1790,25 @@ const Way kWays[] = {
      [](Subject& s) { s.window.setRotation(0.3f); }},
 };
 
-/// Each way a window can change, in each place, while in sight and while out of sight.
+/// Each way a window can change, in each place: in sight, out of sight, and as it comes into sight or goes out of it.
 struct KeptWays : KeptDrawing, testing::WithParamInterface<Place> {
     // Small, as it draws often.
-    KeptWays() : KeptDrawing(640, 360) { UiParser::getInstance().addParser<OwnPanel>("OwnPanel"); }
+    KeptWays() : KeptDrawing(640, 360)
+    {
+        UiParser::getInstance().addParser<OwnPanel>("OwnPanel");
+        EXPECT_TRUE(resources.parseColorStyleFromXml(
+            R"(<List><ColorStyle id="subject_text"><normal value="00C800"/></ColorStyle></List>)"));
+    }
 
     Subject loadSubject(const Holder& holder)
     {
         EXPECT_TRUE(resources.parseBitmapStyleFromXml(
             R"(<List><BitmapStyle id="subject" auto_bitmap=""><normal piece_id="red"/></BitmapStyle></List>)"));
+        defineArt(*this, "green.png");
+        resources.setImageLoadingType("subject_art", ImageInfo::LOADING_TYPE::SYNCHRONOUS);
         IWindow* window = UiParser::getInstance().loadFromXml(std::string("<") + GetParam().subjectClass +
                                                                   R"( x="40" y="40" width="120" height="80"
-            style="subject"><Picture x="10" y="10" width="40" height="40"><piece_id>green</piece_id>
+            style="subject"><Picture x="10" y="10" width="40" height="40"><piece_id>subject_green</piece_id>
             <scale_mode>stretch</scale_mode></Picture><Picture x="30" y="30" width="40" height="40">
             <piece_id>blue</piece_id><scale_mode>stretch</scale_mode></Picture><Label width="120" height="80">
             <font_size>32</font_size><text_align>center</text_align></Label>)" +
@@ -1805,16 +1862,17 @@ struct KeptWays : KeptDrawing, testing::WithParamInterface<Place> {
         return *root;
     }
 
-    /// Takes away what a case added to the screens, and undoes what it did to them.
-    void clearScreens(const std::vector<IWindow*>& modalWindows)
+    /// Takes away what a case added to the screens, and undoes what it did to them. `residents` were there before.
+    void clearScreens(const std::vector<IWindow*>& residents)
     {
         screen->removeAllChildren();
         ModalScreen& modal = *ui.getModalScreen();
-        for (IWindow* window : std::vector(modal.getChildren())) {
-            if (std::ranges::find(modalWindows, window) == modalWindows.end())
-                window->removeFromParent();
-        }
-        for (IWindow* root : {static_cast<IWindow*>(screen.get()), static_cast<IWindow*>(&modal)}) {
+        for (IWindow* root : {static_cast<IWindow*>(screen.get()), static_cast<IWindow*>(&modal),
+                              static_cast<IWindow*>(ui.getParticleScreen())}) {
+            for (IWindow* window : std::vector(root->getChildren())) {
+                if (std::ranges::find(residents, window) == residents.end())
+                    window->removeFromParent();
+            }
             root->setPosition(0, 0);
             root->setScrollPosition(0, 0);
             root->setClipRect(std::nullopt);
@@ -1824,12 +1882,22 @@ struct KeptWays : KeptDrawing, testing::WithParamInterface<Place> {
     }
 };
 
+/// When the window changes: in sight, or while it is away in one of the ways that take it out of sight.
+enum class When { IN_SIGHT, OUT_OF_SIGHT, AS_IT_COMES_BACK, AS_IT_LEAVES };
+
 TEST_P(KeptWays, EachChangeDrawsAsAFreshFrameWould)
 {
-    const std::vector<IWindow*> modalWindows = ui.getModalScreen()->getChildren();
-    for (const bool outOfSight : {false, true}) {
+    std::vector<IWindow*> residents = ui.getModalScreen()->getChildren();
+    std::ranges::copy(ui.getParticleScreen()->getChildren(), std::back_inserter(residents));
+    const std::pair<When, const char*> whens[] = {
+        {When::IN_SIGHT, ""},
+        {When::OUT_OF_SIGHT, ", out of sight"},
+        {When::AS_IT_COMES_BACK, ", as it comes back into sight"},
+        {When::AS_IT_LEAVES, ", as it goes out of sight"},
+    };
+    for (const auto& [when, whenName] : whens) {
         for (const Way& way : kWays) {
-            SCOPED_TRACE(std::string(way.name) + (outOfSight ? ", out of sight" : ""));
+            SCOPED_TRACE(std::string(way.name) + whenName);
             const Holder holder = GetParam().build(*this);
             Subject subject = loadSubject(holder);
             surround(rootOf(holder.holder));
@@ -1838,14 +1906,26 @@ TEST_P(KeptWays, EachChangeDrawsAsAFreshFrameWould)
             // Long enough for the screen to lay out its record for patching, and to keep where its triangles went.
             drawKept(6);
             const engine::Image unchanged = screenshot();
-            if (outOfSight) {
+            switch (when) {
+            case When::IN_SIGHT: way.change(subject); break;
+            case When::OUT_OF_SIGHT:
                 holder.leave(true);
                 drawKept(4);
-            }
-            way.change(subject);
-            if (outOfSight) {
+                way.change(subject);
                 drawKept(4);
                 holder.leave(false);
+                break;
+            case When::AS_IT_COMES_BACK:
+                holder.leave(true);
+                drawKept(4);
+                way.change(subject);
+                holder.leave(false);
+                break;
+            case When::AS_IT_LEAVES:
+                // What is left on the screen is compared.
+                way.change(subject);
+                holder.leave(true);
+                break;
             }
             // The frame of the change, and one drawn from what that frame and the next kept.
             draw();
@@ -1859,12 +1939,14 @@ TEST_P(KeptWays, EachChangeDrawsAsAFreshFrameWould)
             draw();
             UiRenderer::getInstance().setKeeping(true);
             const engine::Image fresh = screenshot();
-            EXPECT_FALSE(fresh == unchanged) << "the change shows";
+            // Gone, it shows no change, and leaves nothing behind.
+            if (when != When::AS_IT_LEAVES)
+                EXPECT_FALSE(fresh == unchanged) << "the change shows";
             EXPECT_TRUE(changed == fresh);
             EXPECT_TRUE(kept == fresh);
             EXPECT_LE(changedCalls, drawCalls());
             EXPECT_LE(keptCalls, drawCalls());
-            clearScreens(modalWindows);
+            clearScreens(residents);
         }
     }
 }
