@@ -3,8 +3,10 @@
 #include "base/StringUtil.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -119,6 +121,34 @@ std::string printArgument(const Conversion& conversion, const FormatArg& arg)
     return printInteger(conversion, std::get<uint64_t>(arg.value), arg.bytes);
 }
 
+/// Appends what `printArgument` gives for a bare conversion, which most texts and log lines are made of: any of a text,
+/// or "%d", "%i", "%u" or "%s" of a whole number. Without printf, which costs several times as much. False, appending
+/// nothing, for any other conversion.
+bool appendPlain(std::string& out, const Conversion& conversion, const FormatArg& arg)
+{
+    if (!conversion.flags.empty() || conversion.width != 0 || conversion.precision >= 0)
+        return false;
+    if (const auto* text = std::get_if<std::string_view>(&arg.value)) {
+        out += *text;
+        return true;
+    }
+    if (std::holds_alternative<double>(arg.value) ||
+        std::string_view("dius").find(conversion.letter) == std::string_view::npos)
+        return false;
+
+    char digits[24];
+    const auto append = [&](auto number) {
+        out.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+    };
+    const auto* number = std::get_if<int64_t>(&arg.value);
+    if (number && conversion.letter != 'u')
+        append(*number);
+    else
+        append((number ? static_cast<uint64_t>(*number) : std::get<uint64_t>(arg.value)) &
+               (UINT64_MAX >> (64 - 8 * arg.bytes)));
+    return true;
+}
+
 }  // namespace
 
 std::string StringUtil::vstrformat(std::string_view format, std::initializer_list<FormatArg> args,
@@ -130,7 +160,13 @@ std::string StringUtil::vstrformat(std::string_view format, std::initializer_lis
         result += format.substr(0, percent);
         format.remove_prefix(percent + 1);
         if (const auto conversion = takeConversion(format)) {
-            const std::string text = next == args.end() ? "" : printArgument(*conversion, *next++);
+            if (next == args.end())
+                continue;
+            if (!escape && appendPlain(result, *conversion, *next)) {
+                ++next;
+                continue;
+            }
+            const std::string text = printArgument(*conversion, *next++);
             result += escape ? escape(text) : text;
         } else {
             result += '%';

@@ -5,12 +5,45 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <limits>
+#include <tuple>
+#include <type_traits>
+
 TEST(Format, AgreesWithPrintfOnWellFormedCalls)
 {
     EXPECT_EQ(strformat("theme%02d.zip %+d %5d|%-4s|%.2s", 7, 3, -12, "ab", "xyz"), "theme07.zip +3   -12|ab  |xy");
     EXPECT_EQ(strformat("%lld %llu", INT64_MIN, UINT64_MAX), "-9223372036854775808 18446744073709551615");
     EXPECT_EQ(strformat("%x %08X %u %c", -1, 0xBEEFu, -1, 'B'), "ffffffff 0000BEEF 4294967295 B");
     EXPECT_EQ(strformat("%f %.1f %g 100%%", 1.5f, 0.26, 0.5), "1.500000 0.3 0.5 100%");
+}
+
+/// The bare conversions that most texts are made of do without printf, and must still give what it gives.
+TEST(Format, PlainConversionsAgreeWithPrintfForNumbersOfEveryWidth)
+{
+    const auto check = [](auto number) {
+        using Number = decltype(number);
+        const auto whole =
+            static_cast<std::conditional_t<std::is_signed_v<Number>, long long, unsigned long long>>(number);
+        const auto bits = static_cast<unsigned long long>(static_cast<std::make_unsigned_t<Number>>(number));
+        char expected[128];
+        std::snprintf(expected, sizeof expected,
+                      std::is_signed_v<Number> ? "<%lld %lld %lld %llu>" : "<%llu %llu %llu %llu>", whole, whole, whole,
+                      bits);
+        EXPECT_EQ(strformat("<%d %i %s %u>", number, number, number, number), expected) << whole;
+    };
+    const auto checkAll = [&](auto type) {
+        using Number = decltype(type);
+        for (const Number number :
+             {std::numeric_limits<Number>::min(), Number(-1), Number(0), Number(7), std::numeric_limits<Number>::max()})
+            check(number);
+    };
+    std::apply(
+        [&](auto... types) { (checkAll(types), ...); },
+        std::tuple<int8_t, int16_t, int32_t, int64_t, uint8_t, uint16_t, uint32_t, uint64_t, long, unsigned long>{});
+    EXPECT_EQ(strformat("%d %u %s", true, false, true), "1 0 1");
+    // A text goes in as it is, a zero byte and a "%" of its own included.
+    EXPECT_EQ(strformat("%s%d%s", "", std::string("text"), std::string_view("a\0%d", 4)), std::string("texta\0%d", 8));
 }
 
 TEST(Format, SurvivesAFormatThatDoesNotFitItsArguments)
