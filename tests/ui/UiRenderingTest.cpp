@@ -4,6 +4,8 @@
 #include "engine/TextureCache.h"
 #include "support/UiTest.h"
 #include "ui/render/Coverage.h"
+#include "ui/render/UiRenderer.h"
+#include "ui/render/VertexCache.h"
 #include "ui/resources/UiResMgr.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/Picture.h"
@@ -323,6 +325,73 @@ TEST_F(Rendering, MergingBatchesNeverChangesThePicture)
         label->setClipRect(Rect{-2000, -2000, 4000, 4000});
     draw();
     EXPECT_TRUE(screenshot() == merged);
+}
+
+/// Draws a batch of its own, as a widget that draws through the engine does.
+struct BatchWindow : IWindow {
+    void render(Point /*origin*/, IStyle::STATE /*state*/) override
+    {
+        UiRenderer::getInstance().flush();
+        batch->draw(*UiResMgr::getInstance().findShaderProgram(UiResMgr::SHADER_NORMAL));
+    }
+    VertexCache* batch = nullptr;
+};
+
+/// A batch draws only what it was given, up to its last quad: none of its memory is read unwritten, so a batch that
+/// has just been made draws as one that held the whole screen over and over before.
+TEST_F(Rendering, ABatchDrawsWhatItWasGivenWhateverItsMemoryHeldBefore)
+{
+    using Vertex = VertexCache::VERTEX_ATTR_tag;
+    engine::Texture& art = *resources.findPieceInfo("loose")->getTexture();
+    const auto quad = [](Rect rect) {
+        const float bottom = 720 - rect.maxY();
+        const float top = 720 - rect.y;
+        return std::array<Vertex, 4>{{{{rect.x, bottom}, {0, 1}},
+                                      {{rect.maxX(), bottom}, {1, 1}},
+                                      {{rect.x, top}, {0, 0}},
+                                      {{rect.maxX(), top}, {1, 0}}}};
+    };
+    const auto screenEverywhere = quad({0, 0, 1280, 720});
+
+    VertexCache used;
+    used.begin(art, Matrix(1));
+    while (used.getQuadRoom() > 0)
+        used.addQuads(screenEverywhere);
+    used.reset();
+    used.begin(art, Matrix(1));
+    std::vector<uint16_t> everyIndex;
+    while (everyIndex.size() < VertexCache::kMaxIndices)
+        everyIndex.insert(everyIndex.end(), VertexCache::kQuadIndices.begin(), VertexCache::kQuadIndices.end());
+    used.addVerts(screenEverywhere, everyIndex);
+    used.reset();
+
+    // Two squares made of a grid of three by three vertices, then quads one at a time until the batch is full.
+    VertexCache fresh;
+    for (VertexCache* batch : {&fresh, &used}) {
+        batch->begin(art, Matrix(1));
+        std::vector<Vertex> grid;
+        for (const float row : {0.0f, 1.0f, 2.0f}) {
+            for (const float column : {0.0f, 1.0f, 2.0f})
+                grid.push_back({{20 + 32 * column, 700 - 32 * row}, {column / 2, row / 2}});
+        }
+        batch->addVerts(grid, std::array<uint16_t, 12>{0, 1, 3, 3, 1, 4, 4, 5, 7, 7, 5, 8});
+        for (int i = 0; batch->getQuadRoom() > 0; ++i)
+            batch->addQuads(quad({i % 60 * 20.0f + 20, i / 60 * 20.0f + 120, 16, 16}));
+    }
+
+    auto* window = screen->createChild<BatchWindow>();
+    window->batch = &fresh;
+    draw();
+    const engine::Image picture = screenshot();
+    EXPECT_THAT(pixel({44, 44}), kBrown);
+    EXPECT_THAT(pixel({72, 72}), kGreen);
+    EXPECT_THAT(pixel({36, 68}), kBlack);
+    EXPECT_THAT(pixel({28, 128}), kBrown);
+    EXPECT_THAT(pixel({38, 128}), kBlack);
+
+    window->batch = &used;
+    draw();
+    EXPECT_TRUE(screenshot() == picture);
 }
 
 TEST_F(Rendering, AFreedImageAndALostContextComeBackTheSame)

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
-#include <vector>
 
 namespace engine {
 class ShaderProgram;
@@ -35,7 +35,8 @@ public:
         return vertices <= kMaxVertices && indices <= kMaxIndices;
     }
 
-    /// Readies an empty cache.
+    /// Readies an empty cache. Its memory is made on first use and is not cleared: what is drawn is only what was added
+    /// since `reset`, so each vertex and index is written before it is read.
     void begin(engine::Texture& texture, const Matrix& colorMatrix);
     [[nodiscard]] bool paintsWith(const engine::Texture& texture, const Matrix& colorMatrix) const
     {
@@ -70,15 +71,19 @@ private:
     Coverage m_coverage;
     size_t m_vertexCount = 0;
     size_t m_indexCount = 0;
-    std::vector<VERTEX_ATTR_tag> m_vertices;
-    std::vector<uint16_t> m_indices;
+    /// Frees what `::operator new` gave, with no vertex made in it.
+    struct FreeStorage {
+        void operator()(VERTEX_ATTR_tag* vertices) const { ::operator delete(vertices); }
+    };
+    std::unique_ptr<VERTEX_ATTR_tag[], FreeStorage> m_vertices;
+    std::unique_ptr<uint16_t[]> m_indices;
 };
 
 inline void VertexCache::addVerts(std::span<const VERTEX_ATTR_tag> vertices, std::span<const uint16_t> indices)
 {
     for (const uint16_t index : indices)
         m_indices[m_indexCount++] = static_cast<uint16_t>(m_vertexCount + index);
-    std::ranges::copy(vertices, m_vertices.data() + m_vertexCount);
+    std::ranges::copy(vertices, m_vertices.get() + m_vertexCount);
     m_vertexCount += vertices.size();
 }
 
@@ -88,6 +93,6 @@ inline void VertexCache::addQuads(std::span<const VERTEX_ATTR_tag> vertices)
         for (const uint16_t index : kQuadIndices)
             m_indices[m_indexCount++] = static_cast<uint16_t>(first + index);
     }
-    std::ranges::copy(vertices, m_vertices.data() + m_vertexCount);
+    std::ranges::copy(vertices, m_vertices.get() + m_vertexCount);
     m_vertexCount += vertices.size();
 }
