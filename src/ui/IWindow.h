@@ -463,6 +463,8 @@ private:
 
     IWindow* m_parent = nullptr;
     bool m_ownedByParent = false;
+    /// Whether its class keeps what it draws, once asked.
+    enum class Retention : uint8_t { UNKNOWN, RETAINS, DRAWS_AFRESH } m_retention = Retention::UNKNOWN;
     std::vector<IWindow*> m_children;
     std::vector<NODE_INFO_tag> m_nodes;
     std::vector<std::unique_ptr<IWindow>> m_standIns;
@@ -473,16 +475,15 @@ private:
     /// A child that its record draws as a window of its own has changed since: the record is drawn with that child
     /// drawn again in its place, and only its op takes in what the child keeps now.
     bool m_childChanged = false;
+    /// Whether engine nodes were drawn in its subtree when it was last drawn: some move on only while drawn.
+    bool m_drewNodes = false;
     /// Where its drawing lies in a given generation of its parent's record: its range, if that record keeps ranges,
     /// else whether an op of its own draws it there.
     uint32_t m_placeIndex = 0;
     uint64_t m_placeIn = 0;
     static constexpr uint32_t kCopiedPlace = UINT32_MAX;
-    enum class Retention : uint8_t { UNKNOWN, RETAINS, DRAWS_AFRESH } m_retention = Retention::UNKNOWN;
-    /// Whether engine nodes were drawn in its subtree when it was last drawn: some move on only while drawn.
-    bool m_drewNodes = false;
-    /// The low bits of the renderer's epoch when it was last drawn inside a clip that showed nothing, or 0.
-    uint32_t m_drawnEpoch = 0;
+    /// The renderer's epoch when it was last drawn inside a clip that showed nothing, or 0, which no epoch is.
+    uint64_t m_drawnEpoch = 0;
     /// Engine nodes drawn so far, by any window.
     static uint64_t s_nodesDrawn;
 

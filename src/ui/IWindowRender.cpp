@@ -56,7 +56,7 @@ void IWindow::renderInto(RenderRecord* outer, Point origin, IStyle::STATE state)
         m_drawnEpoch = 0;
     } else if (renderer.isKeeping()) {
         m_drewNodes = s_nodesDrawn != nodesDrawn;
-        m_drawnEpoch = static_cast<uint32_t>(renderer.getEpoch());
+        m_drawnEpoch = renderer.getEpoch();
     }
     const RenderRecord* const kept = getKeptForParent();
     // A record made while the parent's was drawn again is news to the parent: it takes it in in the next frame. One
@@ -99,7 +99,7 @@ bool IWindow::isShutOut() const
     // one in which nodes were drawn, as a node may move on only while it is drawn.
     const UiRenderer& renderer = UiRenderer::getInstance();
     return renderer.isClipShut() && !m_renderStale && !m_belowChanged && !m_childChanged && !m_drewNodes &&
-           renderer.isKeeping() && m_drawnEpoch == static_cast<uint32_t>(renderer.getEpoch());
+           renderer.isKeeping() && m_drawnEpoch == renderer.getEpoch();
 }
 
 bool IWindow::keepsWholeRecord()

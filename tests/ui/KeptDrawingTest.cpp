@@ -685,6 +685,38 @@ TEST_F(KeptDrawing, AWindowInsideAClipThatShowsNothingKeepsItsImagesWhenTextures
     EXPECT_THAT(pixel({135, 35}), IsColor(0, 0, 200));
 }
 
+TEST_F(KeptDrawing, AWindowInsideAClipThatShowsNothingIsDrawnWhenItMustWhereverTheEpochHasGot)
+{
+    UiRenderer& renderer = UiRenderer::getInstance();
+    constexpr uint64_t kLowBitsRound = uint64_t{1} << 32;
+    struct CountedNode : engine::Node {
+        void draw() override { ++draws; }
+        int draws = 0;
+    };
+    const auto node = engine::makeRef<CountedNode>();
+    IWindow* panel = screen->createChild<ClipPanel>();
+    panel->setSize(200, 200);
+    panel->setPosition(100, 0);
+    addSquare(*panel, {10, 10}, "blue")->addNode(node.get(), IWindow::NODE_LAYER_FLAG_FRONT);
+    drawKept();
+
+    // Its clip shuts at an epoch whose low bits are those of one that has never been: its node is drawn all the same.
+    renderer.invalidateRecords(kLowBitsRound - renderer.getEpoch() % kLowBitsRound);
+    panel->setPosition(1400, 0);
+    const int drawsBefore = node->draws;
+    drawKept();
+    EXPECT_EQ(node->draws - drawsBefore, 3);
+
+    // The frame that lets go of the images that no window draws comes as many epochs after the last as its low bits
+    // count: the square is drawn in it.
+    addSquare(*panel, {100, 100}, "green");
+    drawKept();
+    renderer.invalidateRecords(kLowBitsRound - 1);
+    ui.recycleTextures();
+    draw();
+    EXPECT_FALSE(host.logged("free the texture " + (host.dataDirectory() / "green.png").string()));
+}
+
 TEST_F(KeptDrawing, NothingIsInSightInsideAClipThatShowsNothing)
 {
     draw();

@@ -78,8 +78,8 @@ public:
     [[nodiscard]] bool isContext(const RenderRecord::Context& context, Point origin, IStyle::STATE state) const;
     /// Queues a record's triangles as they were queued when it was made.
     void replayTriangles(const RenderRecord::TrianglesOp& op);
-    /// Records made before no longer hold: a piece, style or image has changed.
-    void invalidateRecords() { ++m_epoch; }
+    /// Records made before no longer hold: a piece, style or image has changed. `times`: as often as that, at once.
+    void invalidateRecords(uint64_t times = 1) { m_epoch += times; }
     /// Moves on with each `invalidateRecords`.
     [[nodiscard]] uint64_t getEpoch() const { return m_epoch; }
     /// Switched off, no window keeps what it drew and none is left out for lying out of sight: each draws afresh in
