@@ -6,6 +6,7 @@
 #include "ui/ParticleScreen.h"
 #include "ui/render/Coverage.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -159,7 +160,11 @@ private:
     Bounds m_sight;          ///< What the device shows, in scene coordinates, while drawing.
     Matrix m_sightFrom{0};   ///< What brought the scene onto the device when `m_sight` was taken.
     Matrix m_fromDevice{1};  ///< Its inverse: from the device back into the scene.
-    Bounds m_clipSight;      ///< `sightInClip` as the clip was last set.
+    /// The rows of the inverse of the model-view matrix that the screens were drawn under then, which give x, y and w
+    /// in the scene: what the model-view matrix of a window is taken back through.
+    std::array<glm::vec4, 3> m_intoScene{};
+    bool m_sceneOnlyScalesAndMoves = false;  ///< In x and y: the rows above hold nothing else.
+    Bounds m_clipSight;                      ///< `sightInClip` as the clip was last set.
     float m_drawnArea = 0;
     bool m_recycleTextures = false;
     std::function<void()> m_afterDrawing;

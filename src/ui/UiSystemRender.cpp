@@ -102,18 +102,42 @@ bool UiSystem::isInSight(const Bounds& bounds) const
 
 bool UiSystem::isInSight(const Bounds& bounds, const Matrix& modelView) const
 {
-    // Into the scene as the screens lie in it. The box round the corners holds all that lies between them, unless a
-    // corner lies behind the eye, which leaves nothing sure.
     if (bounds.min.x > bounds.max.x)
         return false;  // Nothing is drawn.
-    const Matrix toScene = m_fromDevice * engine::Graphics::getInstance().projection() * modelView;
+    // Into the scene as the screens lie in it. Of the matrix that takes them there, only what it does to x and y in the
+    // plane z = 0 is needed: x, y and w of the scene, each from x, y and 1.
+    using Row = glm::vec3;
+    const auto rowOf = [&modelView](int row) { return Row{modelView[0][row], modelView[1][row], modelView[3][row]}; };
+    Row x, y, w;
+    if (m_sceneOnlyScalesAndMoves) {
+        // The same sums, without their terms that are 0.
+        w = rowOf(3);
+        x = rowOf(0) * m_intoScene[0][0] + w * m_intoScene[0][3];
+        y = rowOf(1) * m_intoScene[1][1] + w * m_intoScene[1][3];
+    } else {
+        const auto intoScene = [&modelView](const glm::vec4& back) {
+            return Row{glm::dot(back, modelView[0]), glm::dot(back, modelView[1]), glm::dot(back, modelView[3])};
+        };
+        x = intoScene(m_intoScene[0]);
+        y = intoScene(m_intoScene[1]);
+        w = intoScene(m_intoScene[2]);
+    }
     Bounds inScene;
+    if (w == Row{0, 0, 1} && x[1] == 0 && y[0] == 0) {
+        // Scaled and moved, not turned: the box goes to a box, from two corners.
+        for (const Point corner : {bounds.min, bounds.max})
+            inScene.include(Point{x[0] * corner.x + x[2], y[1] * corner.y + y[2]});
+        return isInSight(inScene);
+    }
+    // The box round the corners holds all that lies between them, unless a corner lies behind the eye, which leaves
+    // nothing sure.
     for (const Point corner :
          {bounds.min, Point{bounds.max.x, bounds.min.y}, Point{bounds.min.x, bounds.max.y}, bounds.max}) {
-        const glm::vec4 point = toScene * glm::vec4(corner.x, corner.y, 0, 1);
-        if (!(point.w > 0))
+        const Row point{corner.x, corner.y, 1};
+        const float depth = glm::dot(w, point);
+        if (!(depth > 0))
             return true;
-        inScene.include(Point{point.x / point.w, point.y / point.w});
+        inScene.include(Point{glm::dot(x, point) / depth, glm::dot(y, point) / depth});
     }
     return isInSight(inScene);
 }
@@ -130,6 +154,11 @@ void UiSystem::renderScreens()
         toDevice != m_sightFrom) {
         m_sightFrom = toDevice;
         m_fromDevice = glm::inverse(toDevice);
+        const Matrix back = glm::transpose(glm::inverse(modelView.top()));
+        m_intoScene = {back[0], back[1], back[3]};
+        m_sceneOnlyScalesAndMoves = back[0] == glm::vec4{back[0][0], 0, 0, back[0][3]} &&
+                                    back[1] == glm::vec4{0, back[1][1], 0, back[1][3]} &&
+                                    back[3] == glm::vec4{0, 0, 0, 1};
         const Bounds sight = sightOf(m_fromDevice);
         if (sight.min != m_sight.min || sight.max != m_sight.max) {
             m_sight = sight;

@@ -74,6 +74,17 @@ struct KeptDrawing : UiTest {
             draw();
     }
 
+    /// The same with the scene lifted by `lift` device pixels, as the engine lifts it over the soft keyboard.
+    void drawKeptLifted(float lift)
+    {
+        for (int frame = 0; frame < 3; ++frame) {
+            engine::Graphics::getInstance().beginFrame();
+            const engine::MatrixStack::Scope scope(engine::Graphics::getInstance().modelView());
+            engine::Graphics::getInstance().modelView().translate(0, lift);
+            ui.systemRender();
+        }
+    }
+
     /// The last frame is what drawing every window afresh gives, pixel for pixel, in no more draw calls.
     void expectAsDrawnAfresh()
     {
@@ -459,6 +470,50 @@ TEST_F(KeptDrawing, AWindowThatItsParentsMatrixPutOutOfSightComesBackWithTheMatr
     draw();
     EXPECT_THAT(pixel({35 + 100, 35 + 100}), IsColor(0, 0, 200));
     expectAsDrawnAfresh();
+}
+
+TEST_F(KeptDrawing, AWindowUnderMatricesComesIntoSightAndLeavesItWithEachMatrixThatMovesIt)
+{
+    // The red square takes a draw call, lifted or not; the blue one, on an image of its own, another whenever it is
+    // drawn.
+    load(R"(<Panel y="300" width="50" height="50" style="red"/>)");
+    float lift = 0;
+    const auto moveRight = [](IWindow& window, float by) {
+        Matrix matrix(1);
+        matrix[3][0] = by;
+        window.setTransformMatrix(matrix);
+    };
+    const std::pair<const char*, std::function<IWindow&(IWindow&)>> kinds[] = {
+        {"scaled", [](IWindow& window) -> IWindow& { return scaled(window, 0.8f); }},
+        {"turned", [](IWindow& window) -> IWindow& { return turned(window, 0.3f); }},
+    };
+    // Each takes a blue square with a matrix of its own, in a panel with one, out of sight or brings it back. Lifted by
+    // 100 pixels, it lies at the top of the device, which the scene's matrix as it was before would put it beyond:
+    // lifted by 100 more, it lies beyond.
+    const std::pair<const char*, std::function<void(IWindow & panel, IWindow & square, bool away)>> ways[] = {
+        {"the scene moves", [&](IWindow&, IWindow&, bool away) { lift = away ? 200 : 100; }},
+        {"its own matrix", [&](IWindow&, IWindow& square, bool away) { moveRight(square, away ? 2000 : 0); }},
+        {"its parent's matrix", [&](IWindow& panel, IWindow&, bool away) { moveRight(panel, away ? 1400 : 0); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        for (const auto& [kind, make] : kinds) {
+            SCOPED_TRACE(std::string(kind) + ", " + way);
+            IWindow* panel = addSquare(*screen, {100, 100}, "null", 100);
+            moveRight(*panel, 0);
+            IWindow& square = make(*addSquare(*panel, {10, 10}, "blue"));
+            moveRight(square, 0);
+            drawKept();
+            EXPECT_EQ(drawCalls(), 2u) << "where it was made";
+            for (const bool away : {true, false, true, false}) {
+                leave(*panel, square, away);
+                drawKeptLifted(lift);
+                EXPECT_EQ(drawCalls(), away ? 1u : 2u) << (away ? "away" : "back");
+            }
+            EXPECT_THAT(pixel({135, 135 - lift}), IsColor(0, 0, 200));
+            panel->removeFromParent();
+            lift = 0;
+        }
+    }
 }
 
 TEST_F(KeptDrawing, WhatChangesOutOfSightShowsTheChangeWhenItComesBack)
@@ -1198,23 +1253,15 @@ TEST_F(KeptDrawing, WhatTheSceneBringsIntoSightAsItMovesIsDrawnAndWhatItTakesAwa
 {
     // The scene moves up by so much over the soft keyboard, as the engine moves it: in device pixels, y up.
     constexpr float kLift = 100;
-    const auto drawLifted = [&](float lift) {
-        for (int frame = 0; frame < 3; ++frame) {
-            engine::Graphics::getInstance().beginFrame();
-            const engine::MatrixStack::Scope scope(engine::Graphics::getInstance().modelView());
-            engine::Graphics::getInstance().modelView().translate(0, lift);
-            ui.systemRender();
-        }
-    };
     load(R"(<Panel y="100" width="50" height="50" style="red"/>)");
     load(R"(<Panel y="740" width="50" height="50" style="blue"/>)");
     drawKept();
     EXPECT_EQ(drawCalls(), 1u);
-    drawLifted(kLift);
+    drawKeptLifted(kLift);
     EXPECT_EQ(drawCalls(), 2u);
     EXPECT_THAT(pixel({25, 765 - kLift}), IsColor(0, 0, 200));
     EXPECT_THAT(pixel({25, 125 - kLift}), kRed);
-    drawLifted(0);
+    drawKeptLifted(0);
     EXPECT_EQ(drawCalls(), 1u);
     EXPECT_THAT(pixel({25, 125}), kRed);
 }
