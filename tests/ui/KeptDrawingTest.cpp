@@ -627,6 +627,21 @@ struct OwnCountedPanel : CountedPanel {
     void setBgStyleQuietly(std::string_view name) { m_bgStyle = UiResMgr::getInstance().findGraphicsStyle(name); }
 };
 
+/// A node that counts how often it is drawn.
+struct CountedNode : engine::Node {
+    void draw() override { ++draws; }
+    int draws = 0;
+};
+
+/// A clip panel of 200 by 200 at `at`, which draws afresh, as the game's bars do.
+IWindow* addClipPanel(IWindow& parent, Point at)
+{
+    IWindow* panel = parent.createChild<ClipPanel>();
+    panel->setSize(200, 200);
+    panel->setPosition(at);
+    return panel;
+}
+
 TEST_F(KeptDrawing, AWindowOfAnyKindInsideAClipThatShowsNothingIsNotDrawn)
 {
     // What makes a window draw afresh in every frame while it is in sight.
@@ -711,14 +726,8 @@ TEST_F(KeptDrawing, AWindowOfAnyKindInsideAClipThatShowsNothingIsNotDrawn)
     }
 
     // A node moves on only while it is drawn, so its window is drawn out of sight as well.
-    struct CountedNode : engine::Node {
-        void draw() override { ++draws; }
-        int draws = 0;
-    };
     const auto node = engine::makeRef<CountedNode>();
-    IWindow* panel = screen->createChild<ClipPanel>();
-    panel->setSize(200, 200);
-    panel->setPosition(1400, 0);
+    IWindow* panel = addClipPanel(*screen, {1400, 0});
     addSquare(*panel, {10, 10}, "blue")->addNode(node.get(), IWindow::NODE_LAYER_FLAG_FRONT);
     drawKept();
     EXPECT_EQ(node->draws, 3);
@@ -727,9 +736,7 @@ TEST_F(KeptDrawing, AWindowOfAnyKindInsideAClipThatShowsNothingIsNotDrawn)
 TEST_F(KeptDrawing, AWindowInsideAClipThatShowsNothingKeepsItsImagesWhenTexturesAreRecycled)
 {
     // Still on its screen, it is drawn in the frame that lets go of the images no window draws.
-    IWindow* panel = screen->createChild<ClipPanel>();
-    panel->setSize(200, 200);
-    panel->setPosition(1400, 0);
+    IWindow* panel = addClipPanel(*screen, {1400, 0});
     addSquare(*panel, {10, 10}, "blue");
     drawKept();
     ui.recycleTextures();
@@ -744,14 +751,8 @@ TEST_F(KeptDrawing, AWindowInsideAClipThatShowsNothingIsDrawnWhenItMustWhereverT
 {
     UiRenderer& renderer = UiRenderer::getInstance();
     constexpr uint64_t kLowBitsRound = uint64_t{1} << 32;
-    struct CountedNode : engine::Node {
-        void draw() override { ++draws; }
-        int draws = 0;
-    };
     const auto node = engine::makeRef<CountedNode>();
-    IWindow* panel = screen->createChild<ClipPanel>();
-    panel->setSize(200, 200);
-    panel->setPosition(100, 0);
+    IWindow* panel = addClipPanel(*screen, {100, 0});
     addSquare(*panel, {10, 10}, "blue")->addNode(node.get(), IWindow::NODE_LAYER_FLAG_FRONT);
     drawKept();
 
