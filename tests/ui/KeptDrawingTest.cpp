@@ -1624,6 +1624,12 @@ void belowTheScreen(IWindow& outer, bool away)
     outer.setPosition(outer.getPosition() + Point{0, away ? 700.0f : -700.0f});
 }
 
+/// By a clip of no width on the `Outer`, which then shows nothing of what it holds, as an empty bar shows of its fill.
+void shutBy(IWindow& outer, bool away)
+{
+    outer.setClipRect(away ? std::optional(Rect{0, 0, 0, 200}) : std::nullopt);
+}
+
 /// Out of the clip round it, though still on the screen.
 void outOfTheClipRound(IWindow& outer, bool away)
 {
@@ -1676,6 +1682,16 @@ const Place kPlaces[] = {
     {"InAScrollContainer", inContainer<ScrollContainer>},
     {"InAList", inContainer<DynamicallyScrollContainer>},
     {"InAFoldedList", inContainer<BgScrollContainer>},
+    {"InAnOpenedList",
+     [](KeptDrawing& t) {
+         auto& list = holding<BgScrollContainer>(*t.screen);
+         list.updateContainer();
+         // The first touch opens it: then it clips nothing, and leaves out only what lies beside the screen.
+         t.tap({300, 200});
+         t.runFor(0.5f);
+         EXPECT_FALSE(list.getScreenClipInfo().clip);
+         return scrolledAway(list, [&list] { list.setPosition(-100, 100); });
+     }},
     {"InAClipPanel", [](KeptDrawing& t) { return scrolledAway(holding<ClipPanel>(*t.screen)); }},
     {"InAScrollContainerInAClipPanel",
      [](KeptDrawing& t) {
@@ -1718,6 +1734,10 @@ const Place kPlaces[] = {
      [](KeptDrawing& t) { return leavingWithItsClip<ScrollContainer>(t, belowTheScreen); }},
     {"InAClipPanelOutsideTheClipRoundIt",
      [](KeptDrawing& t) { return leavingWithItsClip<ClipPanel, ClipPanel>(t, outOfTheClipRound); }},
+    {"InAClipPanelInsideAClipThatShowsNothing",
+     [](KeptDrawing& t) { return leavingWithItsClip<ClipPanel, ClipPanel>(t, shutBy); }},
+    {"InAListInsideAClipThatShowsNothing",
+     [](KeptDrawing& t) { return leavingWithItsClip<ScrollContainer, ClipPanel>(t, shutBy); }},
     {"OfItsOwnClassInAListThatLeavesTheScreen",
      [](KeptDrawing& t) { return leavingWithItsClip<ScrollContainer>(t, belowTheScreen); }, "OwnPanel"},
     {"OfItsOwnClassInAClipPanelOutsideTheClipRoundIt",
@@ -1741,6 +1761,8 @@ const Place kPlaces[] = {
      },
      "Panel", tilted},
     {"TurnedOfItsOwnClassInAList", inContainer<DynamicallyScrollContainer>, "OwnPanel", tilted},
+    {"TurnedOfItsOwnClassInsideAClipThatShowsNothing",
+     [](KeptDrawing& t) { return leavingWithItsClip<ClipPanel, ClipPanel>(t, shutBy); }, "OwnPanel", tilted},
     {"InAScrollContainerInATurnedPanel",
      [](KeptDrawing& t) {
          auto& panel = holding(*t.screen);
