@@ -160,6 +160,7 @@ private:
     Bounds m_sight;          ///< What the device shows, in scene coordinates, while drawing.
     Matrix m_sightFrom{0};   ///< What brought the scene onto the device when `m_sight` was taken.
     Matrix m_fromDevice{1};  ///< Its inverse: from the device back into the scene.
+    Matrix m_scene{0};       ///< The model-view matrix that the screens were drawn under then.
     /// The rows of the inverse of the model-view matrix that the screens were drawn under then, which give x, y and w
     /// in the scene: what the model-view matrix of a window is taken back through.
     std::array<glm::vec4, 3> m_intoScene{};

@@ -148,13 +148,16 @@ void UiSystem::renderScreens()
     const engine::MatrixStack::Scope scope(modelView);
     modelView.translate(0, getDeviceOffsetY());
     modelView.scale(m_scale, m_scale);
-    // When the scene moves, as it does above the soft keyboard, other windows come into sight. The matrix seldom
-    // changes: it is inverted only when it does.
-    if (const Matrix toDevice = engine::Graphics::getInstance().projection() * modelView.top();
-        toDevice != m_sightFrom) {
+    // When the scene moves, as it does above the soft keyboard, other windows come into sight. The matrices seldom
+    // change: they are inverted only when they do. The scene's own matrix counts apart, as a device of another size
+    // brings the scene onto it through the same product with the scene scaled otherwise.
+    const Matrix& scene = modelView.top();
+    if (const Matrix toDevice = engine::Graphics::getInstance().projection() * scene;
+        toDevice != m_sightFrom || scene != m_scene) {
         m_sightFrom = toDevice;
+        m_scene = scene;
         m_fromDevice = glm::inverse(toDevice);
-        const Matrix back = glm::transpose(glm::inverse(modelView.top()));
+        const Matrix back = glm::transpose(glm::inverse(scene));
         m_intoScene = {back[0], back[1], back[3]};
         m_sceneOnlyScalesAndMoves = back[0] == glm::vec4{back[0][0], 0, 0, back[0][3]} &&
                                     back[1] == glm::vec4{0, back[1][1], 0, back[1][3]} &&

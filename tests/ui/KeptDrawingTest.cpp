@@ -1250,6 +1250,30 @@ TEST_F(KeptDrawingOnATallScreen, WhatLiesAboveTheDesignScreenIsInSight)
     EXPECT_THAT(pixel({125, 785}), IsColor(0, 0, 200));
 }
 
+/// Drawn first on a device half as wide and high, which brings the design screen onto the device through the same
+/// matrix with the scene scaled by half.
+struct DrawnOnASmallerDevice {
+    DrawnOnASmallerDevice()
+    {
+        UiRig smaller(640, 360);
+        smaller.draw();
+    }
+};
+struct KeptDrawingAfterASmallerDevice : DrawnOnASmallerDevice, KeptDrawing {};
+
+TEST_F(KeptDrawingAfterASmallerDevice, AWindowUnderAMatrixIsTakenIntoTheSceneAsItLiesNow)
+{
+    // Beyond the middle of the screen: where the scene's matrix of the smaller device would take it, it is beyond the
+    // right edge.
+    IWindow& square = scaled(*addSquare(*screen, {900, 100}, "red"), 0.8f);
+    drawKept();
+    EXPECT_THAT(pixel({925, 125}), kRed);
+    square.setRotation(0.1f);
+    drawKept();
+    EXPECT_THAT(pixel({925, 125}), kRed);
+    expectAsDrawnAfresh();
+}
+
 TEST_F(KeptDrawing, WhatTheSceneBringsIntoSightAsItMovesIsDrawnAndWhatItTakesAwayIsNot)
 {
     // The scene moves up by so much over the soft keyboard, as the engine moves it: in device pixels, y up.
