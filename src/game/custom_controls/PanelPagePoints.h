@@ -32,6 +32,10 @@ public:
     void setCurrPage(int page);
     [[nodiscard]] int getCurrPage() const { return m_currPage; }
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelPagePoints>(); }
+
 private:
     void updatePositions();
 

@@ -21,6 +21,10 @@ public:
     void setHighLightOffet(float x, float y) { m_highLightOffset = {x, y}; }
     void setHighLightXScale(float scale);
 
+protected:
+    /// It draws as a clip panel does: how much of the bar shows is its clip rectangle.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ProgressHighLightBar>(); }
+
 private:
     Picture* m_PicHighLight = nullptr;
     float m_threshold = 0.05f;

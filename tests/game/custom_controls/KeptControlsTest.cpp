@@ -1,9 +1,12 @@
+#include "game/custom_controls/ClipPanel.h"
 #include "game/custom_controls/DynamicallyScrollContainer.h"
 #include "game/custom_controls/FlipPicture.h"
 #include "game/custom_controls/LoadingPicture.h"
+#include "game/custom_controls/PanelPagePoints.h"
 #include "game/custom_controls/PictureCoin.h"
 #include "game/custom_controls/PictureCountTip.h"
 #include "game/custom_controls/ProgressBarExp.h"
+#include "game/custom_controls/ProgressHighLightBar.h"
 #include "game/custom_controls/ThemeBgPicture.h"
 #include "game/custom_controls/UserImage.h"
 #include "game/custom_controls/rich_text/RichLabel.h"
@@ -72,6 +75,12 @@ Moment inPanel(const char* name, std::function<void(Control&, KeptControls&)> ch
             [change](IWindow& panel, KeptControls& test) { change(dynamic_cast<Control&>(*panel.getChild(0)), test); }};
 }
 
+/// The panel that holds the control.
+Moment onPanel(const char* name, std::function<void(IWindow&)> change)
+{
+    return {name, [change](IWindow& panel, KeptControls&) { change(panel); }};
+}
+
 Moment after(const char* name, float seconds)
 {
     return {name, [seconds](IWindow&, KeptControls& test) { test.runFor(seconds); }};
@@ -125,6 +134,36 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
           on<DynamicallyScrollContainer>("scrolled to the third", [](auto& list, auto&) { list.showSelectedChild(2); }),
           on<DynamicallyScrollContainer>("one left",
                                          [](auto& list, auto&) { list.removeAllChildren(), addKeys(list, 1); })}},
+        // What it clips sticks out of it on every side.
+        {R"(<Panel width="400" height="300"><ClipPanel x="40" y="40" width="120" height="80">
+            <Picture x="-30" y="-20" width="180" height="120"><piece_id>icon_key</piece_id><scale_mode>stretch</scale_mode>
+            </Picture></ClipPanel></Panel>)",
+         {inPanel<ClipPanel>("moved", [](auto& clip, auto&) { clip.setPosition(60, 50); }),
+          inPanel<ClipPanel>("larger", [](auto& clip, auto&) { clip.setSize(160, 100); }),
+          inPanel<ClipPanel>("a clip of its own", [](auto& clip, auto&) { clip.setClipRect(Rect{20, 10, 60, 40}); }),
+          onPanel("its parent moved", [](auto& panel) { panel.setPosition(30, 20); }),
+          onPanel("its parent scrolled", [](auto& panel) { panel.setScrollPosition(10, 15); }),
+          inPanel<ClipPanel>("its own rectangle again", [](auto& clip, auto&) { clip.setClipRect(std::nullopt); })}},
+        {R"(<ProgressHighLightBar width="200" height="30">
+            <Picture width="200" height="30"><piece_id>icon_key</piece_id><scale_mode>stretch</scale_mode></Picture>
+            <Picture id="m_PicHighLight" width="30" height="30"><piece_id>head1</piece_id><scale_mode>stretch</scale_mode>
+            </Picture></ProgressHighLightBar>)",
+         {on<ProgressHighLightBar>("half", [](auto& bar, auto&) { bar.setProgress(0.5f); }),
+          on<ProgressHighLightBar>("a wider highlight", [](auto& bar, auto&) { bar.setHighLightXScale(2); }),
+          on<ProgressHighLightBar>("nearly full, with no highlight", [](auto& bar, auto&) { bar.setProgress(0.97f); }),
+          on<ProgressHighLightBar>("a count", [](auto& bar, auto&) { bar.setProgress(12, 40); }),
+          on<ProgressHighLightBar>("empty", [](auto& bar, auto&) { bar.setProgress(0, 40); })}},
+        // The first dot gives the normal piece, the second the current one.
+        {R"(<PanelPagePoints width="300" height="40">
+            <Picture x="0" width="24" height="24"><piece_id>icon_key</piece_id><scale_mode>stretch</scale_mode></Picture>
+            <Picture x="40" width="24" height="24"><piece_id>head1</piece_id><scale_mode>stretch</scale_mode></Picture>
+            <Picture x="80" width="24" height="24"><piece_id>icon_key</piece_id><scale_mode>stretch</scale_mode></Picture>
+            <Picture x="120" width="24" height="24"><piece_id>icon_key</piece_id><scale_mode>stretch</scale_mode></Picture>
+            </PanelPagePoints>)",
+         {on<PanelPagePoints>("three pages", [](auto& dots, auto&) { dots.setTotalPage(3); }),
+          on<PanelPagePoints>("the second", [](auto& dots, auto&) { dots.setCurrPage(1); }),
+          on<PanelPagePoints>("the third", [](auto& dots, auto&) { dots.setCurrPage(2); }),
+          on<PanelPagePoints>("four pages", [](auto& dots, auto&) { dots.setTotalPage(4); })}},
         // The backdrop's overlay is its sibling.
         {R"(<Panel width="400" height="300"><ThemeBgPicture width="400" height="300"/></Panel>)",
          {inPanel<ThemeBgPicture>("a backdrop", [](auto& bg, auto&) { bg.setPieceInfo("head1"); }),

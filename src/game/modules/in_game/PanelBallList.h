@@ -33,6 +33,10 @@ public:
     /// The scale at which a ball fills a slot in that mode.
     static float calculateScale(Picture::SCALE_MODE mode, Size ball, Size slot);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBallList>(); }
+
 private:
     static constexpr int32_t kMostSlots = 6;
 

@@ -90,6 +90,8 @@ public:
     void shake();
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingo>(); }
     /// The cells have been made. By default the middle one becomes the free centre.
     virtual void initCenterLottery();
     virtual void onInitCardIndex() {}

@@ -10,5 +10,7 @@ public:
     [[nodiscard]] int32_t getColNum() const override { return 3; }
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingo9Grid>(); }
     void initCenterLottery() override {}
 };

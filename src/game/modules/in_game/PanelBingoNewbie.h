@@ -16,6 +16,10 @@ public:
     /// Points at the cell with that number, if the card has it.
     void onShowNewbieCardNumHint(int32_t number);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingoNewbie>(); }
+
 private:
     bool isSkipClick(int32_t row, int32_t col) override;
     bool isSkipClickBingo() override;

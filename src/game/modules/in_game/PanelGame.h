@@ -63,6 +63,8 @@ public:
     [[nodiscard]] bool isInCurrPage(int32_t card) const;
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelGame>(); }
     bool onKeyPressed(KEY_CODE code) override;
 
 private:

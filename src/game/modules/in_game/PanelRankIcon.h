@@ -26,6 +26,10 @@ public:
     void playAnimIn();
     void playChangeParticle(bool inView);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRankIcon>(); }
+
 private:
     UserImage* m_PicHeadIcon = nullptr;
     LabelBMFont* m_LblRank = nullptr;

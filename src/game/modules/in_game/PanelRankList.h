@@ -25,6 +25,10 @@ public:
     /// Takes out the player's first icon; false when there is none.
     bool removeRankInfo(int64_t playerId);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRankList>(); }
+
 private:
     void onBingo(const HandlerGameEvent& event);
     /// Null when the event tells of no winner.

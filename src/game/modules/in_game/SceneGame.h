@@ -16,6 +16,10 @@ public:
     /// Null outside `initialize` and `terminate`.
     [[nodiscard]] PanelGame* getPanelGame() const { return m_panel; }
 
+protected:
+    /// Nothing of its own: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<SceneGame>(); }
+
 private:
     PanelGame* m_panel = nullptr;
 };

@@ -36,6 +36,10 @@ public:
     /// The icon of the boost that was ready last.
     const std::string& getPropPieceId() const { return m_propPieceId; }
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelPropInfo>(); }
+
 private:
     using PROP_STATE = HandlerProp::PROP_STATE;
 

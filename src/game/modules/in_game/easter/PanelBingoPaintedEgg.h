@@ -15,6 +15,8 @@ public:
     void releaseParticle() override;
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingoPaintedEgg>(); }
     void initCenterLottery() override {}
     void onRespondButtonLotteryMarkEnd(ButtonLottery* cell) override;
     void playWinAct() override;

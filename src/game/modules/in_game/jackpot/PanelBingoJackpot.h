@@ -21,6 +21,8 @@ public:
     [[nodiscard]] bool isJackpotCard() const;
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingoJackpot>(); }
     void initCenterLottery() override;
     void onInitCardIndex() override;
     bool isSkipClick(int32_t row, int32_t /*col*/) override { return isJackpotCard() && row != 0; }

@@ -19,6 +19,8 @@ public:
     void setLetterMarkedAt(size_t index);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingoPuzzle>(); }
     void initCenterLottery() override {}
 
 private:

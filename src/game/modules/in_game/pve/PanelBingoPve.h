@@ -13,4 +13,8 @@ public:
         m_PanelBottom->removeAllChildren();
         m_PanelTop->removeAllChildren();
     }
+
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingoPve>(); }
 };

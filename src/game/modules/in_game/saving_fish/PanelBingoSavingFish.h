@@ -13,6 +13,8 @@ public:
     void releaseParticle() override;
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingoSavingFish>(); }
     void initCenterLottery() override {}
     void onRespondButtonLotteryMarkEnd(ButtonLottery* daubed) override;
     void playWinAct() override;

@@ -25,6 +25,10 @@ public:
     /// What lies under a range's first cell; null for any other.
     [[nodiscard]] Picture* getPicRewardBg(int32_t row, int32_t col) const;
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingoScratchCard>(); }
+
 private:
     void initCenterLottery() override {}
     void onInitCardIndex() override;

@@ -8,6 +8,8 @@ public:
     [[nodiscard]] std::unique_ptr<PanelBingo> clone() const override { return cloneWindow(*this); }
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingoTreasure>(); }
     void onInitCardIndex() override;
     void onMarkParticleEnd(ButtonLottery* cell) override;
 

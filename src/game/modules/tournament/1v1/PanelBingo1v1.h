@@ -13,6 +13,10 @@ public:
         m_BtnBingo->setEnable(false);
     }
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingo1v1>(); }
+
 private:
     void onRespondButtonLotteryMarkEnd(ButtonLottery*) override
     {
