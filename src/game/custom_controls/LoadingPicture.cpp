@@ -52,8 +52,9 @@ void LoadingPicture::render(Point origin, IStyle::STATE state)
         renderPiece(getRenderRect(origin, SCALE_MODE::FIT_XY), state);
         return;
     }
-    // A downloaded photo comes without this window being told: it draws afresh until it sees it.
-    UiRenderer::getInstance().noteMissing();
+    // A texture that comes without this window being told: it draws afresh until it sees it.
+    if (!getPieceInfo()->tellsChanges())
+        UiRenderer::getInstance().noteMissing();
     if (m_hasPiece)
         showLoading();
 }

@@ -31,8 +31,8 @@ engine::Texture* PieceInfo::getTexture()
 
 void PieceInfo::render(Point topLeft, Size size, IStyle::RENDER_EFFECT effect, bool flipX, bool flipY)
 {
-    // A piece of a class of its own may change its picture, or let it go, without any window knowing.
-    if (typeid(*this) != typeid(PieceInfo))
+    // A piece of a class of its own may change its picture, or let it go, without any window knowing, unless it tells.
+    if (typeid(*this) != typeid(PieceInfo) && !tellsChanges())
         UiRenderer::getInstance().noteMissing();
     engine::Texture* texture = getTexture();
     if (!texture)

@@ -11,6 +11,12 @@ class Texture;
 }
 class ImageInfo;
 
+/// Raised by a piece that tells of its changes.
+struct PieceInfoEvent : IEvent {
+    using IEvent::IEvent;
+    EVENT_ID(PIECE_CHANGED);  ///< What it draws may be other now: its picture has come or gone, or the piece is ending.
+};
+
 /// A named rectangle of an image. One without an image, such as the piece "null", draws nothing. A piece with a
 /// texture of its own overrides `getTexture` and calls `setRegion`; one that makes that texture only when it is asked
 /// for it says so with `setRegionPending`, and its size is then never read before the texture has been made.
@@ -42,11 +48,16 @@ public:
 
     /// Loads the image when need be; null while there is nothing to draw.
     virtual engine::Texture* getTexture();
+    /// Whether it raises PIECE_CHANGED whenever what it draws changes, and when it ends. A piece of a class of its own
+    /// that does not may change its picture, or let it go, without any window knowing.
+    [[nodiscard]] virtual bool tellsChanges() const { return false; }
     /// In design coordinates.
     virtual void render(Point topLeft, Size size, IStyle::RENDER_EFFECT effect = IStyle::RENDER_EFFECT::NONE,
                         bool flipX = false, bool flipY = false);
 
 protected:
+    /// For a piece that tells of its changes.
+    void notifyChanged() { dispatchEvent(PieceInfoEvent(PieceInfoEvent::PIECE_CHANGED)); }
     /// Ends a pending region.
     void setRegion(const Rect& pixels, Size imageSize);
     /// Whether the rectangle is to come from the texture that `getTexture` makes when next asked, as that of a

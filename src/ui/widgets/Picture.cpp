@@ -33,8 +33,13 @@ bool Picture::setPieceInfo(PieceInfo* piece)
         return false;
     PieceInfo* previous = getPieceInfo();
     m_piece = piece;
-    if (piece != previous)
+    if (piece != previous) {
+        if (previous->tellsChanges())
+            previous->unregisterEvent(PieceInfoEvent::PIECE_CHANGED, this, &Picture::onPieceChanged);
+        if (piece->tellsChanges())
+            piece->registerEvent(PieceInfoEvent::PIECE_CHANGED, this, &Picture::onPieceChanged);
         invalidateRender();
+    }
     onPieceAssigned(*previous);
     return piece != previous;
 }

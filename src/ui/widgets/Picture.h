@@ -20,7 +20,8 @@ public:
 
     Picture();
 
-    /// Returns whether the piece changed; null is refused. To react to a new piece, override `onPieceAssigned`.
+    /// Returns whether the piece changed; null is refused. To react to a new piece, override `onPieceAssigned`. A piece
+    /// that tells of its changes is listened to while it is shown.
     bool setPieceInfo(PieceInfo* piece);
     /// "null", like an unknown name, shows nothing.
     bool setPieceInfo(std::string_view name);
@@ -45,6 +46,8 @@ protected:
     void renderPiece(const Rect& rect, IStyle::STATE state, bool flipX = false, bool flipY = false) const;
 
 private:
+    void onPieceChanged() { invalidateRender(); }
+
     WeakRef<PieceInfo> m_piece;
     SCALE_MODE m_scaleMode = SCALE_MODE::NO_SCALE;
 };

@@ -10,12 +10,15 @@
 #include "game/custom_controls/ThemeBgPicture.h"
 #include "game/custom_controls/UserImage.h"
 #include "game/custom_controls/rich_text/RichLabel.h"
+#include "game/modules/lobby/head_image/HeadPieceInfo.h"
 #include "support/ControlsTest.h"
+#include "support/Paths.h"
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/PieceInfo.h"
 #include "ui/resources/UiResMgr.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -43,7 +46,20 @@ struct KeptControls : ControlsTest {
         EXPECT_TRUE(screenshot() == kept);
     }
 
+    /// A downloaded photo, which tells the pictures that show it when it comes and goes.
+    void startPhoto(Picture& picture)
+    {
+        photo.emplace("photo");
+        photo->startLoading();
+        picture.setPieceInfo(&*photo);
+    }
+    void photoCame(bool found = true)
+    {
+        photo->finishLoading(found ? (contentDirectory() / "cdn/photos/portrait.png").string() : "");
+    }
+
     LatePiece late;
+    std::optional<HeadPieceInfo> photo;
 };
 
 void addKeys(DynamicallyScrollContainer& list, int count)
@@ -118,7 +134,19 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
         {R"(<UserImage width="100" height="100"/>)",
          {on<UserImage>("a built-in head", [](auto& head, auto&) { head.setSystemHeadId(2); }),
           on<UserImage>("a photo still to come", [](auto& head, auto& test) { head.setPieceInfo(&test.late); }),
-          on<UserImage>("it comes", [](auto&, auto& test) { test.late.arrived = true; })}},
+          on<UserImage>("it comes", [](auto&, auto& test) { test.late.arrived = true; }),
+          on<UserImage>("a downloaded photo still to come",
+                        [](auto& head, auto& test) { test.startPhoto(head), test.runFor(0.2f); }),
+          on<UserImage>("the photo comes", [](auto&, auto& test) { test.photoCame(); }), after("at rest", 0.5f),
+          on<UserImage>("the photo goes", [](auto&, auto& test) { test.photo.reset(); })}},
+        // Nothing else about it changes as the photo comes and goes.
+        {R"(<Picture width="100" height="80"><scale_mode>fitxy</scale_mode></Picture>)",
+         {on<Picture>("a photo still to come", [](auto& picture, auto& test) { test.startPhoto(picture); }),
+          on<Picture>("it comes", [](auto&, auto& test) { test.photoCame(); }),
+          on<Picture>("it is fetched again", [](auto&, auto& test) { test.photo->reset(); }),
+          on<Picture>("the download fails", [](auto&, auto& test) { test.photoCame(false); }),
+          on<Picture>("it comes after all", [](auto&, auto& test) { test.photoCame(); }),
+          on<Picture>("it goes", [](auto&, auto& test) { test.photo.reset(); })}},
         {R"(<RichLabel width="160" height="120"><font_size>20</font_size><word_wrap>true</word_wrap></RichLabel>)",
          {on<RichLabel>("markup",
                         [](auto& label, auto&) { label.setText("<E><font color=cs_gold>gold</font> and</E>"); }),
@@ -177,6 +205,7 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
     for (const auto& [layout, moments] : controls) {
         SCOPED_TRACE(layout);
         late.arrived = false;
+        photo.reset();
         IWindow& control = *load(layout);
         for (const auto& [name, change] : moments) {
             SCOPED_TRACE(name);

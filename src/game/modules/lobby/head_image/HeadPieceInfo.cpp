@@ -11,17 +11,25 @@ HeadPieceInfo::HeadPieceInfo(std::string id) : PieceInfo(std::move(id)) {}
 HeadPieceInfo::~HeadPieceInfo()
 {
     releaseTexture();
+    notifyChanged();
 }
 
 void HeadPieceInfo::finishLoading(std::string path)
 {
-    reset();
+    clear();
     m_path = std::move(path);
     m_state = LOADING_STATE::LOADED;
     setRegionPending(true);
+    notifyChanged();
 }
 
 void HeadPieceInfo::reset()
+{
+    clear();
+    notifyChanged();
+}
+
+void HeadPieceInfo::clear()
 {
     releaseTexture();
     m_fallback = nullptr;

@@ -4,7 +4,8 @@
 #include "ui/resources/PieceInfo.h"
 
 /// A downloaded photo. It draws nothing until the download has ended, and the default head when that gave no picture.
-/// Its texture is made when it is first drawn, or when its size is first asked for, which comes with the texture.
+/// Its texture is made when it is first drawn, or when its size is first asked for, which comes with the texture. It
+/// tells the pictures that show it when the download has ended, when it forgets its picture, and when it ends.
 class HeadPieceInfo final : public PieceInfo {
 public:
     enum class LOADING_STATE { NONE, LOADING, LOADED };
@@ -20,8 +21,10 @@ public:
     void reset();
 
     engine::Texture* getTexture() override;
+    [[nodiscard]] bool tellsChanges() const override { return true; }
 
 private:
+    void clear();
     void createTexture();
     void releaseTexture();
 
