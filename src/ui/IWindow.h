@@ -326,12 +326,7 @@ protected:
     template <class Predicate>
     void renderKeptChildrenIf(Point origin, IStyle::STATE state, Predicate wanted)
     {
-        const KeptChildren kept = beginKeptChildren(origin, state);
-        if (kept == KeptChildren::REPLAYED)
-            return;
-        renderChildrenIf(origin, state, wanted);
-        if (kept == KeptChildren::RECORDING)
-            endKeptChildren();
+        renderKeptChildren(origin, state, wanted, true);
     }
 
     /// Whether the window is visible, takes touches, and its own rectangle holds `point`.
@@ -430,6 +425,18 @@ private:
     /// Draws the children from the record, or begins one that `endKeptChildren` ends.
     KeptChildren beginKeptChildren(Point origin, IStyle::STATE state);
     static void endKeptChildren();
+    /// `renderKeptChildrenIf`; `choosing` unless `wanted` accepts every child.
+    template <class Predicate>
+    void renderKeptChildren(Point origin, IStyle::STATE state, Predicate wanted, bool choosing)
+    {
+        m_choosesChildren = choosing;
+        const KeptChildren kept = beginKeptChildren(origin, state);
+        if (kept == KeptChildren::REPLAYED)
+            return;
+        renderChildrenIf(origin, state, wanted);
+        if (kept == KeptChildren::RECORDING)
+            endKeptChildren();
+    }
     /// Whether anything that `record` holds can be seen where the matrices in force put it.
     [[nodiscard]] static bool isInSight(const RenderRecord& record);
     /// Whether what the window draws, though out of sight now, may come into sight with no record's changing: a
@@ -477,6 +484,8 @@ private:
     bool m_childChanged = false;
     /// Whether engine nodes were drawn in its subtree when it was last drawn: some move on only while drawn.
     bool m_drewNodes = false;
+    /// Whether it draws only the children that a choice of its own accepts, which a change of a child may turn.
+    bool m_choosesChildren = false;
     /// Where its drawing lies in a given generation of its parent's record: its range, if that record keeps ranges,
     /// else whether an op of its own draws it there.
     uint32_t m_placeIndex = 0;

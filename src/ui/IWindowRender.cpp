@@ -406,9 +406,10 @@ void IWindow::replayPatching(RenderRecord& record)
             break;
         const RenderRecord* const taken = window.getKeptForParent();
         record.updateWindow(position, taken);
-        // A window that is no longer seen would be left out of a record made now, and drawn no more. One out of sight
-        // has drawn in this frame, and the frames after it draw less.
-        if (!window.isShown()) {
+        // A window that is no longer seen would be left out of a record made now, and drawn no more. So may one that
+        // this window chooses to draw, when only drawing tells where it draws. One out of sight has drawn in this frame,
+        // and the frames after it draw less.
+        if (!window.isShown() || (m_choosesChildren && !(taken && taken->isSealed()))) {
             m_belowChanged = true;
         } else if (taken && !mayComeIntoSightUnseen(false) && !isInSight(*taken)) {
             m_belowChanged = true;
@@ -613,7 +614,7 @@ void IWindow::render(Point origin, IStyle::STATE state)
 
 void IWindow::systemRenderChildren(Point origin, IStyle::STATE state)
 {
-    renderKeptChildrenIf(origin, state, [](const IWindow&) { return true; });
+    renderKeptChildren(origin, state, [](const IWindow&) { return true; }, false);
 }
 
 IWindow::KeptChildren IWindow::beginKeptChildren(Point origin, IStyle::STATE state)

@@ -1314,6 +1314,32 @@ TEST_F(KeptDrawing, ActionsAndNodesGoOnOutOfSight)
     EXPECT_THAT(pixel({5, 45}), IsColor(0, 0, 255));
 }
 
+/// Fills a square from its position, up and to the right, in a colour that it tells no window of.
+struct Patch : engine::Node {
+    explicit Patch(float side) : side(side) {}
+    void draw() override { engine::Graphics::getInstance().fillRect({0, 0, side, side}, color); }
+    float side;
+    engine::Color color{0, 1, 0, 1};
+};
+
+TEST_F(KeptDrawing, AListLeavesOutARowThatDrawsAfreshOnceItHasMovedOutOfTheList)
+{
+    // What the row draws beyond its own rectangle, as a node beside it, goes with it.
+    auto* list = load<ScrollContainer>(R"(<ScrollContainer width="600" height="400"/>)");
+    IWindow* row = list->createChild<OwnCountedPanel>();
+    row->setPosition(100, 100);
+    row->setSize(60, 60);
+    row->setBgStyle("red");
+    const auto beside = engine::makeRef<Patch>(20);
+    row->addNode(beside.get(), IWindow::NODE_LAYER_FLAG_FRONT | IWindow::NODE_LAYER_UPDATE_POSITION, 0, {200, 0});
+    drawKept();
+    EXPECT_THAT(pixel({340, 120}), IsColor(0, 255, 0));
+    row->setPosition(-120, 100);
+    drawKept();
+    EXPECT_THAT(pixel({120, 120}), kBlack);
+    expectAsDrawnAfresh();
+}
+
 TEST_F(KeptDrawing, ATimelineGoesOnOutOfSightAndItsBarShowsWhereItGotToWhenItComesBack)
 {
     auto* list = load<ScrollContainer>(R"(<ScrollContainer width="200" height="100">
