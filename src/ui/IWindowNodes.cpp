@@ -83,6 +83,12 @@ uint64_t IWindow::s_nodesDrawn = 0;
 
 void IWindow::renderNodes(Point origin, uint32_t layer)
 {
+    // What a node draws is never kept: a record keeps the place where the nodes are drawn, and draws them again there
+    // as they are then.
+    UiRenderer& renderer = UiRenderer::getInstance();
+    RenderRecord* const recording = renderer.setRecording(nullptr);
+    if (recording)
+        recording->addNodes(*this, origin, layer);
     const Point center = CoordinateUtil::uiPosition2ScenePosition(getChildOrigin(origin) + halfOf(m_size));
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const NODE_INFO_tag& info = m_nodes[i];
@@ -91,11 +97,12 @@ void IWindow::renderNodes(Point origin, uint32_t layer)
             node->setPosition(center + info.offset);
         if (info.flags.has(layer) && node->isVisible()) {
             ++s_nodesDrawn;
-            UiRenderer::getInstance().flush();
+            renderer.flushBatches();
             node->visit();
         }
     }
     engine::Graphics::getInstance().setBlend(engine::Blend::Premultiplied);
+    renderer.setRecording(recording);
 }
 
 void IWindow::onUpdate(const SystemEvent& event)

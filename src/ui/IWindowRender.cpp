@@ -106,9 +106,8 @@ bool IWindow::keepsWholeRecord()
 {
     if (m_retention == Retention::UNKNOWN)
         m_retention = retainsDrawing() ? Retention::RETAINS : Retention::DRAWS_AFRESH;
-    // Nodes draw through the engine. A screen under a matrix draws afresh, as a record that a frame begins with is
-    // drawn as it lies.
-    return m_retention == Retention::RETAINS && m_nodes.empty() && (m_parent || !hasMatrix());
+    // A screen under a matrix draws afresh, as a record that a frame begins with is drawn as it lies.
+    return m_retention == Retention::RETAINS && (m_parent || !hasMatrix());
 }
 
 bool IWindow::isInSight(const RenderRecord& record)
@@ -367,6 +366,11 @@ void IWindow::replayOps(const RenderRecord& record, uint32_t from, uint32_t to)
         case Kind::WINDOW: replayWindow(static_cast<const RenderRecord::WindowOp&>(op)); break;
         case Kind::PUSH_CLIP: ui.pushClipInfo({true, static_cast<const RenderRecord::ClipOp&>(op).clip}); break;
         case Kind::POP_CLIP: ui.popClipInfo(); break;
+        case Kind::NODES: {
+            const auto& nodes = static_cast<const RenderRecord::NodesOp&>(op);
+            nodes.window->renderNodes(nodes.origin, nodes.getLayer());
+            break;
+        }
         case Kind::TINT: renderer.setTintColor(static_cast<const RenderRecord::TintOp&>(op).tint); break;
         case Kind::COLOR_TRANSFORM:
             renderer.setColorTransform(static_cast<const RenderRecord::ColorTransformOp&>(op).getTransform());
@@ -407,8 +411,8 @@ void IWindow::replayPatching(RenderRecord& record)
         const RenderRecord* const taken = window.getKeptForParent();
         record.updateWindow(position, taken);
         // A window that is no longer seen would be left out of a record made now, and drawn no more. So may one that
-        // this window chooses to draw, when only drawing tells where it draws. One out of sight has drawn in this frame,
-        // and the frames after it draw less.
+        // this window chooses to draw, when only drawing tells where it draws. One out of sight has drawn in this
+        // frame, and the frames after it draw less.
         if (!window.isShown() || (m_choosesChildren && !(taken && taken->isSealed()))) {
             m_belowChanged = true;
         } else if (taken && !mayComeIntoSightUnseen(false) && !isInSight(*taken)) {

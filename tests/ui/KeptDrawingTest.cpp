@@ -559,16 +559,21 @@ TEST_F(KeptDrawing, WhatChangesOutOfSightShowsTheChangeWhenItComesBack)
     }
 }
 
-/// A panel that keeps its drawing like the library's own, and counts how often it is asked to draw.
-struct CountedPanel : Panel {
+struct RenderCount {
+    int renders = 0;
+};
+
+/// A window that keeps its drawing like the library's own, and counts how often it is asked to draw.
+template <class Window>
+struct Counted : Window, RenderCount {
     [[nodiscard]] bool retainsDrawing() const override { return true; }
     void render(Point origin, IStyle::STATE state) override
     {
         ++renders;
-        Panel::render(origin, state);
+        Window::render(origin, state);
     }
-    int renders = 0;
 };
+using CountedPanel = Counted<Panel>;
 
 /// Draws its children while `chosen`, which, against the rule, invalidates nothing: kept, it goes by its last choice.
 struct ChoosingPanel : Panel {
@@ -1338,6 +1343,68 @@ TEST_F(KeptDrawing, AListLeavesOutARowThatDrawsAfreshOnceItHasMovedOutOfTheList)
     drawKept();
     EXPECT_THAT(pixel({120, 120}), kBlack);
     expectAsDrawnAfresh();
+}
+
+/// A red square of a class of the library that counts how often it is drawn afresh.
+template <class Window>
+IWindow& countedSquare(IWindow& parent)
+{
+    IWindow* window = parent.createChild<Counted<Window>>();
+    window->setPosition(100, 100);
+    window->setSize(60, 60);
+    window->setBgStyle("red");
+    return *window;
+}
+
+TEST_F(KeptDrawing, AWindowWithNodesKeepsWhatItDrawsAndHasItsNodesDrawnAsTheyAreNow)
+{
+    const std::pair<const char*, std::function<IWindow&(IWindow & screen)>> kinds[] = {
+        {"a panel", countedSquare<Panel>},
+        {"a button", countedSquare<Button>},
+        {"a scaled panel", [](IWindow& screen) -> IWindow& { return scaled(countedSquare<Panel>(screen), 1.5f); }},
+        {"a panel in a scroll container",
+         [](IWindow& screen) -> IWindow& {
+             auto* list = screen.createChild<ScrollContainer>();
+             list->setSize(600, 400);
+             return countedSquare<Panel>(*list);
+         }},
+    };
+    constexpr uint32_t kFront = IWindow::NODE_LAYER_FLAG_FRONT | IWindow::NODE_LAYER_UPDATE_POSITION;
+    constexpr uint32_t kBehind = IWindow::NODE_LAYER_FLAG_BACK | IWindow::NODE_LAYER_UPDATE_POSITION;
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        screen->removeAllChildren();
+        IWindow& window = make(*screen);
+        const auto front = engine::makeRef<Patch>(20);
+        const auto behind = engine::makeRef<Patch>(50);
+        behind->color = {0, 0, 1, 1};
+        const auto beside = engine::makeRef<Patch>(20);
+        const std::pair<const char*, std::function<void()>> moments[] = {
+            {"given a node in front", [&] { window.addNode(front.get(), kFront); }},
+            {"its node recoloured", [&] { front->color = {1, 1, 0, 1}; }},
+            {"its node hidden", [&] { front->setVisible(false); }},
+            {"its node shown again", [&] { front->setVisible(true); }},
+            {"given a node behind", [&] { window.addNode(behind.get(), kBehind); }},
+            {"given a node beside it", [&] { window.addNode(beside.get(), kFront, 0, {200, 0}); }},
+            {"moved", [&] { window.setPosition(150, 120); }},
+            {"moved off the screen, its node beside it still on it", [&] { window.setPosition(-120, 120); }},
+            {"back", [&] { window.setPosition(100, 100); }},
+            {"scaled", [&] { window.setScale(1.2f); }},
+            {"its node removed", [&] { window.removeNode(front.get()); }},
+            {"its nodes removed", [&] { window.removeAllNodes(); }},
+        };
+        const int& renders = dynamic_cast<RenderCount&>(window).renders;
+        for (const auto& [moment, change] : moments) {
+            SCOPED_TRACE(moment);
+            drawKept();
+            change();
+            drawKept(2);
+            const int before = renders;
+            draw();
+            EXPECT_EQ(renders, before) << "drawn afresh";
+            expectAsDrawnAfresh();
+        }
+    }
 }
 
 TEST_F(KeptDrawing, ATimelineGoesOnOutOfSightAndItsBarShowsWhereItGotToWhenItComesBack)

@@ -176,6 +176,16 @@ void RenderRecord::updateWindow(uint32_t position, const RenderRecord* kept)
         m_bounds.include(kept->getBounds());
 }
 
+void RenderRecord::addNodes(IWindow& window, Point origin, uint32_t layer)
+{
+    NodesOp op;
+    op.window = &window;
+    op.origin = origin;
+    op.state = static_cast<uint8_t>(layer);
+    ++m_unsealed;
+    addOp(op, Kind::NODES);
+}
+
 void RenderRecord::addClip(const Rect& rect)
 {
     ClipOp op;
@@ -211,7 +221,9 @@ void RenderRecord::addOps(const RenderRecord& from, uint32_t first, uint32_t end
     put(from.m_bytes.get() + first, end - first);
     m_lastTriangles = kNoOp;
     if (first == 0 && end == from.m_size) {
+        // With no windows in it, only the nodes that it draws leave it unsealed.
         m_opCount += from.m_opCount;
+        m_unsealed += from.m_unsealed;
         m_bounds.include(from.m_bounds);
         return;
     }
@@ -219,6 +231,8 @@ void RenderRecord::addOps(const RenderRecord& from, uint32_t first, uint32_t end
         ++m_opCount;
         if (op.kind == Kind::TRIANGLES)
             m_bounds.include(static_cast<const TrianglesOp&>(op).bounds);
+        else if (op.kind == Kind::NODES)
+            ++m_unsealed;
     }
 }
 
@@ -242,6 +256,8 @@ void RenderRecord::splice(size_t index, const RenderRecord& from)
     const Range old = m_ranges[index];
     for (const Op& op : getOps(old.firstOp, old.endOp)) {
         --m_opCount;
+        if (op.kind == Kind::NODES)
+            --m_unsealed;
         if (op.kind != Kind::WINDOW)
             continue;
         --m_windowCount;

@@ -17,8 +17,9 @@
 class IWindow;
 
 /// What a window drew in one frame, in the order in which it drew it: triangles with their texture and colours, the
-/// windows that it drew inside itself, and the changes of clip, tint and colour transform in between. Drawing it again
-/// makes the same calls into the renderer, so the frame comes out the same, batches and all.
+/// windows that it drew inside itself, where it drew its engine nodes, and the changes of clip, tint and colour
+/// transform in between. Drawing it again makes the same calls into the renderer, so the frame comes out the same,
+/// batches and all.
 ///
 /// The ops lie one after the other in one block of memory, each as long as its kind needs, triangles with their
 /// vertices; an op is found by its position, in bytes from the first. Nothing in an op refers to another place in the
@@ -40,13 +41,13 @@ public:
         bool operator==(const Context&) const = default;
     };
 
-    enum class Kind : uint8_t { TRIANGLES, WINDOW, PUSH_CLIP, POP_CLIP, TINT, COLOR_TRANSFORM };
+    enum class Kind : uint8_t { TRIANGLES, WINDOW, PUSH_CLIP, POP_CLIP, TINT, COLOR_TRANSFORM, NODES };
 
     /// How every op begins; `kind` tells which of those below it is.
     struct Op {
         Kind kind = Kind::POP_CLIP;
         bool flag = false;         ///< WINDOW: sealed; TRIANGLES: quads; COLOR_TRANSFORM: sets a matrix.
-        uint8_t state = 0;         ///< WINDOW: the state it was handed.
+        uint8_t state = 0;         ///< WINDOW: the state it was handed; NODES: the layer.
         uint8_t matrixFloats = 0;  ///< TRIANGLES: how much of its colour matrix follows.
         uint32_t size = 0;         ///< In bytes, all that belongs to the op included.
     };
@@ -100,6 +101,13 @@ public:
     };
     struct ClipOp : Op {
         Rect clip;  ///< What was asked for, before it met the clips around it.
+    };
+    /// Where a window drew the nodes of one layer: they are drawn there again as they are then, since a node changes
+    /// without its window's knowing.
+    struct NodesOp : Op {
+        IWindow* window = nullptr;
+        Point origin;
+        [[nodiscard]] uint32_t getLayer() const { return state; }
     };
     struct TintOp : Op {
         Color tint;
@@ -163,6 +171,8 @@ public:
     void addPrimitive(std::span<const Vertex> vertices, std::span<const uint16_t> indices);
     /// `window` was drawn here; `kept` is its own record when it keeps a whole one, and null when it draws afresh.
     void addWindow(IWindow& window, Point origin, IStyle::STATE state, const RenderRecord* kept);
+    /// `window`, drawn at `origin`, draws its nodes of `layer` here. What they draw can lie anywhere.
+    void addNodes(IWindow& window, Point origin, uint32_t layer);
     void addClip(const Rect& rect);
     void addClipEnd();
     void addTint(Color tint);
@@ -248,7 +258,7 @@ private:
     bool m_whole = false;
     bool m_replayable = false;
     bool m_ranged = false;
-    uint32_t m_unsealed = 0;  ///< Windows in it that drew what their records did not hold.
+    uint32_t m_unsealed = 0;  ///< Windows in it that drew what their records did not hold, and node draws.
     uint32_t m_opCount = 0;
     uint32_t m_windowCount = 0;
     uint32_t m_lastTriangles = kNoOp;  ///< Where `addPrimitive` adds.

@@ -297,7 +297,7 @@ bool UiRenderer::playRest(const RenderRecord& record, size_t from)
     // What the batches opened from here on are for.
     std::array<const RenderRecord::TrianglesOp*, std::tuple_size_v<decltype(m_batches)>> opened{};
     for (const RenderRecord::Op& op : rest) {
-        if (op.kind == Kind::WINDOW)
+        if (op.kind == Kind::WINDOW || op.kind == Kind::NODES)
             return false;
         if (op.kind == Kind::PUSH_CLIP || op.kind == Kind::POP_CLIP)
             break;  // What was drawn afresh is drawn then.
