@@ -64,6 +64,8 @@ bool IWindow::addChild(IWindow* child, size_t index)
     m_children.insert(m_children.begin() + static_cast<ptrdiff_t>(std::min(index, m_children.size())), child);
     child->m_parent = this;
     child->m_ownedByParent = owned;
+    // Its new ancestors learn of it, shown or not.
+    child->m_goneAbove = false;
     child->invalidateRender();
     return true;
 }
@@ -268,9 +270,17 @@ void IWindow::takeMatrixChange(bool hadMatrix)
 
 void IWindow::invalidateAbove()
 {
-    // To the root every time: an ancestor may have made its record while this window was stale and out of sight.
+    // A window that is not shown is drawn by no ancestor once they have taken in that it went: what changes in it
+    // stays in it, and showing it again is a change that they take in. Otherwise to the root every time: an ancestor
+    // may have made its record while this window was stale and out of sight.
+    if (isShown())
+        m_goneAbove = false;
+    else if (std::exchange(m_goneAbove, true))
+        return;
     IWindow* child = this;
     for (IWindow* window = m_parent; window; child = window, window = window->m_parent) {
+        if (child != this && child->m_goneAbove && !child->isShown())
+            return;
         RenderRecord& record = window->m_record;
         if (record.isRanged()) {
             // A window that draws its changed children again in its record knows only those it keeps a range for.

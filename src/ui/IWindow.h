@@ -491,6 +491,8 @@ private:
     uint32_t m_placeIndex = 0;
     uint64_t m_placeIn = 0;
     static constexpr uint32_t kCopiedPlace = UINT32_MAX;
+    /// It is not shown, and its ancestors have taken that in since it last was: they draw nothing of it.
+    bool m_goneAbove = false;
     /// The renderer's epoch when it was last drawn inside a clip that showed nothing, or 0, which no epoch is.
     uint64_t m_drawnEpoch = 0;
     /// Engine nodes drawn so far, by any window.

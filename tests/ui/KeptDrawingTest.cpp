@@ -33,6 +33,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -623,6 +624,47 @@ TEST_F(KeptDrawing, WithKeepingOffEveryWindowDrawsInEveryFrame)
     UiRenderer::getInstance().setKeeping(true);
     rendersOver(3);
     EXPECT_THAT(rendersOver(3), testing::ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(KeptDrawing, WhatChangesInAWindowThatIsNotShownMakesNothingAboveItDrawAgain)
+{
+    // As in the event centre: kept panels over pages, of which one is shown, and a pulsing button on another.
+    auto* centre = screen->createChild<CountedPanel>();
+    centre->setSize(400, 200);
+    auto* pages = centre->createChild<CountedPanel>();
+    pages->setSize(400, 200);
+    addSquare(*pages, {0, 0}, "red", 100);
+    IWindow* page = addSquare(*pages, {200, 0}, "null", 100);
+    IWindow* button = addSquare(*page, {10, 10}, "green");
+    auto* label = button->createChild<Label>();
+    label->setSize(50, 50);
+    label->setFontSize(24);
+    const std::pair<const char*, std::function<void(bool)>> hidings[] = {
+        {"its page hidden", [&](bool hidden) { page->setVisible(!hidden); }},
+        {"its page transparent", [&](bool hidden) { page->setAlpha(hidden ? 0 : 1); }},
+        {"hidden itself", [&](bool hidden) { button->setVisible(!hidden); }},
+        {"transparent itself", [&](bool hidden) { button->setAlpha(hidden ? 0 : 1); }},
+    };
+    for (const auto& [hiding, hide] : hidings) {
+        SCOPED_TRACE(hiding);
+        label->setInt(0);
+        drawKept();
+        hide(true);
+        drawKept();
+        EXPECT_THAT(pixel({215, 15}), kBlack);
+        const int renders = centre->renders + pages->renders;
+        for (int frame = 1; frame <= 4; ++frame) {
+            button->setTintColor({1, frame % 2 == 0 ? 1.0f : 0.5f, 1, button->getAlpha()});
+            label->setInt(frame);
+            draw();
+        }
+        EXPECT_EQ(centre->renders + pages->renders, renders) << "the pulse stays below the window not shown";
+        hide(false);
+        draw();
+        EXPECT_THAT(pixel({215, 15}), IsColor(0, 200, 0)) << "shown as it is now";
+        EXPECT_GT(whiteIn(Rect{210, 10, 50, 50}), 0) << "with its number";
+        expectAsDrawnAfresh();
+    }
 }
 
 /// Draws afresh in every frame, as the game's own classes do, and counts how often it draws.
@@ -2082,6 +2124,26 @@ struct KeptWays : KeptDrawing, testing::WithParamInterface<Place> {
     }
 
     /// Takes away what a case added to the screens, and undoes what it did to them. `residents` were there before.
+    /// The window in its place, round which `surround` puts its squares, as `way` finds it, and drawn long enough for
+    /// the screen to lay out its record for patching, and to keep where its triangles went.
+    Subject loadKept(const Holder& holder, const Way& way)
+    {
+        Subject subject = loadSubject(holder);
+        surround(rootOf(holder.holder));
+        if (way.before)
+            way.before(subject);
+        drawKept(6);
+        return subject;
+    }
+
+    /// What the modal and the particle screen hold before any case, which `clearScreens` leaves there.
+    [[nodiscard]] std::vector<IWindow*> residents() const
+    {
+        std::vector<IWindow*> windows = ui.getModalScreen()->getChildren();
+        std::ranges::copy(ui.getParticleScreen()->getChildren(), std::back_inserter(windows));
+        return windows;
+    }
+
     void clearScreens(const std::vector<IWindow*>& residents)
     {
         screen->removeAllChildren();
@@ -2106,8 +2168,7 @@ enum class When { IN_SIGHT, OUT_OF_SIGHT, AS_IT_COMES_BACK, AS_IT_LEAVES };
 
 TEST_P(KeptWays, EachChangeDrawsAsAFreshFrameWould)
 {
-    std::vector<IWindow*> residents = ui.getModalScreen()->getChildren();
-    std::ranges::copy(ui.getParticleScreen()->getChildren(), std::back_inserter(residents));
+    const std::vector<IWindow*> residents = this->residents();
     const std::pair<When, const char*> whens[] = {
         {When::IN_SIGHT, ""},
         {When::OUT_OF_SIGHT, ", out of sight"},
@@ -2118,12 +2179,7 @@ TEST_P(KeptWays, EachChangeDrawsAsAFreshFrameWould)
         for (const Way& way : kWays) {
             SCOPED_TRACE(std::string(way.name) + whenName);
             const Holder holder = GetParam().build(*this);
-            Subject subject = loadSubject(holder);
-            surround(rootOf(holder.holder));
-            if (way.before)
-                way.before(subject);
-            // Long enough for the screen to lay out its record for patching, and to keep where its triangles went.
-            drawKept(6);
+            Subject subject = loadKept(holder, way);
             const engine::Image unchanged = screenshot();
             switch (when) {
             case When::IN_SIGHT: way.change(subject); break;
@@ -2171,6 +2227,110 @@ TEST_P(KeptWays, EachChangeDrawsAsAFreshFrameWould)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, KeptWays, testing::ValuesIn(kPlaces),
+                         [](const testing::TestParamInfo<Place>& place) { return std::string(place.param.name); });
+
+/// The window below the root that holds `window`, or the window itself.
+IWindow& belowTheRoot(IWindow& window)
+{
+    IWindow* below = &window;
+    while (below->getParent() && below->getParent()->getParent())
+        below = below->getParent();
+    return *below;
+}
+
+void setShownByAlpha(IWindow& window, bool shown)
+{
+    Color tint = window.getTintColor();
+    tint.a = shown ? 1.0f : 0.0f;
+    window.setTintColor(tint);
+}
+
+void setVisibleInTurn(IWindow& first, IWindow& second, bool visible)
+{
+    first.setVisible(visible);
+    second.setVisible(visible);
+}
+
+/// How a window comes to be not shown, and shown again.
+struct Hiding {
+    const char* name;
+    std::function<void(Subject&)> hide;
+    std::function<void(Subject&)> show;
+};
+
+const Hiding kHidings[] = {
+    {"hidden itself", [](Subject& s) { s.window.setVisible(false); }, [](Subject& s) { s.window.setVisible(true); }},
+    {"transparent itself", [](Subject& s) { setShownByAlpha(s.window, false); },
+     [](Subject& s) { setShownByAlpha(s.window, true); }},
+    {"hidden with its holder", [](Subject& s) { s.holder.setVisible(false); },
+     [](Subject& s) { s.holder.setVisible(true); }},
+    {"transparent with what holds it on the screen", [](Subject& s) { setShownByAlpha(belowTheRoot(s.holder), false); },
+     [](Subject& s) { setShownByAlpha(belowTheRoot(s.holder), true); }},
+    {"hidden itself again after it was shown",
+     [](Subject& s) {
+         s.window.setVisible(false);
+         s.test.drawKept(2);
+         s.window.setVisible(true);
+         // Long enough for the screen to hold a copy of what it draws.
+         s.test.drawKept(6);
+         s.window.setVisible(false);
+     },
+     [](Subject& s) { s.window.setVisible(true); }},
+    {"hidden itself and with its holder, which is shown last",
+     [](Subject& s) { setVisibleInTurn(s.window, s.holder, false); },
+     [](Subject& s) { setVisibleInTurn(s.window, s.holder, true); }},
+    {"hidden with its holder and itself, which is shown last",
+     [](Subject& s) { setVisibleInTurn(s.holder, s.window, false); },
+     [](Subject& s) { setVisibleInTurn(s.holder, s.window, true); }},
+};
+
+/// Each way a window can change while it is not shown, in places where something keeps what holds it.
+struct KeptHidden : KeptWays {};
+
+TEST_P(KeptHidden, EachChangeWhileNotShownDrawsAsAFreshFrameWouldOnceShown)
+{
+    const std::vector<IWindow*> residents = this->residents();
+    for (const Hiding& hiding : kHidings) {
+        for (const Way& way : kWays) {
+            SCOPED_TRACE(std::string(way.name) + ", " + hiding.name);
+            const Holder holder = GetParam().build(*this);
+            Subject subject = loadKept(holder, way);
+            // What holds it takes in that it went, and is kept without it, before it changes.
+            hiding.hide(subject);
+            drawKept(4);
+            way.change(subject);
+            drawKept(4);
+            hiding.show(subject);
+            draw();
+            const engine::Image shown = screenshot();
+            const uint32_t shownCalls = drawCalls();
+            drawKept();
+            const engine::Image kept = screenshot();
+
+            UiRenderer::getInstance().setKeeping(false);
+            draw();
+            UiRenderer::getInstance().setKeeping(true);
+            EXPECT_TRUE(shown == screenshot());
+            EXPECT_TRUE(kept == screenshot());
+            EXPECT_LE(shownCalls, drawCalls());
+            clearScreens(residents);
+        }
+    }
+}
+
+/// Holders that keep what they draw, or keep which children they drew, and one window of a class that draws afresh.
+std::vector<Place> hidingPlaces()
+{
+    const std::set<std::string_view> names = {
+        "InAPanel",     "ThreeLevelsDown",          "InAList",
+        "InAClipPanel", "InAPanelOnTheModalScreen", "OfItsOwnClassInAListThatLeavesTheScreen"};
+    std::vector<Place> places;
+    std::ranges::copy_if(kPlaces, std::back_inserter(places),
+                         [&](const Place& place) { return names.contains(place.name); });
+    return places;
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, KeptHidden, testing::ValuesIn(hidingPlaces()),
                          [](const testing::TestParamInfo<Place>& place) { return std::string(place.param.name); });
 
 }  // namespace
