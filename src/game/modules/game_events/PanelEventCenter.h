@@ -37,6 +37,8 @@ public:
     [[nodiscard]] Panel* getPanelByMode(MODE mode) const;
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelEventCenter>(); }
     bool onKeyPressed(KEY_CODE code) override;
 
 private:
