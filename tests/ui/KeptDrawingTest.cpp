@@ -2123,7 +2123,6 @@ struct KeptWays : KeptDrawing, testing::WithParamInterface<Place> {
         return *root;
     }
 
-    /// Takes away what a case added to the screens, and undoes what it did to them. `residents` were there before.
     /// The window in its place, round which `surround` puts its squares, as `way` finds it, and drawn long enough for
     /// the screen to lay out its record for patching, and to keep where its triangles went.
     Subject loadKept(const Holder& holder, const Way& way)
@@ -2144,6 +2143,7 @@ struct KeptWays : KeptDrawing, testing::WithParamInterface<Place> {
         return windows;
     }
 
+    /// Takes away what a case added to the screens, and undoes what it did to them. `residents` were there before.
     void clearScreens(const std::vector<IWindow*>& residents)
     {
         screen->removeAllChildren();
