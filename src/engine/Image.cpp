@@ -11,15 +11,29 @@ namespace {
 
 constexpr int kChannels = 4;
 
-// The decoder knows many more formats, which have no business reading what was downloaded.
-bool isPngOrJpeg(std::string_view bytes)
+bool isPng(std::string_view bytes)
 {
-    return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8\xff");
+    return bytes.starts_with("\x89PNG");
+}
+
+bool isJpeg(std::string_view bytes)
+{
+    return bytes.starts_with("\xff\xd8\xff");
 }
 
 uint8_t premultiplied(uint8_t channel, uint8_t alpha)
 {
     return static_cast<uint8_t>((channel * alpha + 127) / 255);
+}
+
+/// An opaque pixel is its own premultiplied form, and most pixels of a picture are opaque.
+void premultiply(std::vector<Rgba8>& pixels)
+{
+    for (Rgba8& pixel : pixels) {
+        if (const uint8_t alpha = pixel.a; alpha != 255)
+            pixel = {premultiplied(pixel.r, alpha), premultiplied(pixel.g, alpha), premultiplied(pixel.b, alpha),
+                     alpha};
+    }
 }
 
 }  // namespace
@@ -28,7 +42,8 @@ Image::Image(int width, int height) : m_width(width), m_height(height), m_pixels
 
 std::optional<Image> Image::decode(std::string_view bytes)
 {
-    if (!isPngOrJpeg(bytes) || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+    // The decoder knows many more formats, which have no business reading what was downloaded.
+    if (!(isPng(bytes) || isJpeg(bytes)) || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
         return std::nullopt;
 
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -43,14 +58,16 @@ std::optional<Image> Image::decode(std::string_view bytes)
     if (!decoded)
         return std::nullopt;
 
-    Image image(width, height);
-    const stbi_uc* source = decoded.get();
-    for (Rgba8& pixel : image.m_pixels) {
-        const uint8_t alpha = source[3];
-        pixel = {premultiplied(source[0], alpha), premultiplied(source[1], alpha), premultiplied(source[2], alpha),
-                 alpha};
-        source += kChannels;
-    }
+    // The decoder's pixels are taken as they are, without clearing new ones first: Rgba8 is those four bytes.
+    static_assert(sizeof(Rgba8) == kChannels);
+    const auto* first = reinterpret_cast<const Rgba8*>(decoded.get());
+    Image image;
+    image.m_width = width;
+    image.m_height = height;
+    image.m_pixels.assign(first, first + static_cast<size_t>(width) * static_cast<size_t>(height));
+    // A JPEG has no transparency: the decoder makes every pixel opaque.
+    if (!isJpeg(bytes))
+        premultiply(image.m_pixels);
     return image;
 }
 

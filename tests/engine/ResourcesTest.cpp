@@ -8,6 +8,8 @@
 
 #include <stb_image_write.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -90,6 +92,30 @@ TEST_F(ResourcesTest, AJpegIsKnownByItsContent)
     stbi_write_jpg(pathOf("photo.png").c_str(), 9, 5, 4, &photo.at(0, 0), 95);
     EXPECT_EQ(textures.load(pathOf("photo.png"))->size(), (Size{9, 5}));
     EXPECT_THAT(Image::decode(*files.read("photo.png"))->at(4, 2), IsColor(0, 255, 0));
+}
+
+TEST_F(ResourcesTest, ADecodedPixelHoldsEachColourTimesItsAlphaToTheNearestStep)
+{
+    // Every colour value beside every alpha, opaque and clear ones among them.
+    Image straight(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            straight.at(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x ^ y),
+                                 static_cast<uint8_t>(y)};
+    }
+    const Image decoded = Image::decode(encodePng(straight)).value();
+
+    const auto times = [](uint8_t colour, uint8_t alpha) { return std::lround(colour * alpha / 255.0); };
+    int wrong = 0;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const Rgba8 in = straight.at(x, y);
+            const Rgba8 out = decoded.at(x, y);
+            wrong +=
+                out.r != times(in.r, in.a) || out.g != times(in.g, in.a) || out.b != times(in.b, in.a) || out.a != in.a;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(ResourcesTest, AsynchronousLoadsCallBackLaterInOrderAlsoOnFailure)
