@@ -2004,6 +2004,8 @@ const Way kWays[] = {
     {"given a style on another image", [](Subject& s) { s.window.setBgStyle("blue"); }},
     {"its style defined again", [](Subject& s) { s.test.defineStyle("subject", "green"); }},
     {"a picture given another piece", [](Subject& s) { s.green.setPieceInfo("red"); }},
+    {"a picture drawn at its piece's own size",
+     [](Subject& s) { s.green.setScaleMode(Picture::SCALE_MODE::NO_SCALE); }},
     {"a picture's image drawn from another file", [](Subject& s) { defineArt(s.test, "blue.png"); }},
     {"a picture's image loaded in the background",
      [](Subject&) { engine::TextureCache::getInstance().finishLoading(); },
@@ -2318,12 +2320,13 @@ TEST_P(KeptHidden, EachChangeWhileNotShownDrawsAsAFreshFrameWouldOnceShown)
     }
 }
 
-/// Holders that keep what they draw, or keep which children they drew, and one window of a class that draws afresh.
+/// Holders that keep what they draw, choose which children they draw or keep which they drew, a page that a tab bar
+/// shows, and one window of a class that draws afresh.
 std::vector<Place> hidingPlaces()
 {
     const std::set<std::string_view> names = {
-        "InAPanel",     "ThreeLevelsDown",          "InAList",
-        "InAClipPanel", "InAPanelOnTheModalScreen", "OfItsOwnClassInAListThatLeavesTheScreen"};
+        "InAPanel",     "ThreeLevelsDown",          "InAScrollContainer", "InAList",
+        "InAClipPanel", "InAPanelOnTheModalScreen", "InATabPage",         "OfItsOwnClassInAListThatLeavesTheScreen"};
     std::vector<Place> places;
     std::ranges::copy_if(kPlaces, std::back_inserter(places),
                          [&](const Place& place) { return names.contains(place.name); });
