@@ -16,6 +16,8 @@
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/PieceInfo.h"
 #include "ui/resources/UiResMgr.h"
+#include "ui/widgets/ProgressBarH.h"
+#include "ui/widgets/ToggleButton.h"
 
 #include <functional>
 #include <optional>
@@ -192,6 +194,17 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
           on<PanelPagePoints>("the second", [](auto& dots, auto&) { dots.setCurrPage(1); }),
           on<PanelPagePoints>("the third", [](auto& dots, auto&) { dots.setCurrPage(2); }),
           on<PanelPagePoints>("four pages", [](auto& dots, auto&) { dots.setTotalPage(4); })}},
+        {R"(<ToggleButton width="90" height="56"><check_style>ngs_btn_green_small</check_style>
+            <uncheck_style>ngs_btn_blue</uncheck_style><text>On</text></ToggleButton>)",
+         {on<ToggleButton>("checked", [](auto& toggle, auto&) { toggle.setChecked(true, false); }),
+          on<ToggleButton>("another checked look", [](auto& toggle, auto&) { toggle.setCheckedStyle("ngs_btn_blue"); }),
+          on<ToggleButton>("a mask", [](auto& toggle, auto&) { toggle.setCheckedMaskStyle("ngs_btn_green_small"); }),
+          on<ToggleButton>("unchecked", [](auto& toggle, auto&) { toggle.setChecked(false, false); })}},
+        {R"(<ProgressBarH width="260" height="30" style="ngs_bar_track"><inner_style>ngs_bar_green</inner_style>
+            </ProgressBarH>)",
+         {on<ProgressBarH>("a third", [](auto& bar, auto&) { bar.setProgress(1, 3); }),
+          on<ProgressBarH>("another fill", [](auto& bar, auto&) { bar.setInnerStyle("ngs_bar_blue"); }),
+          on<ProgressBarH>("full", [](auto& bar, auto&) { bar.setProgress(3, 3); })}},
         // The backdrop's overlay is its sibling.
         {R"(<Panel width="400" height="300"><ThemeBgPicture width="400" height="300"/></Panel>)",
          {inPanel<ThemeBgPicture>("a backdrop", [](auto& bg, auto&) { bg.setPieceInfo("head1"); }),
