@@ -1934,9 +1934,10 @@ const Place kPlaces[] = {
      [](KeptDrawing& t) {
          auto& list = holding<ScrollContainer>(*t.screen);
          list.setClipRectOffset({20, 50});
-         // Scrolled so that the top of the window lies above the container, in the part of the clip beyond it.
+         // Scrolled so that the top of the window lies above the container, in the part of the clip beyond it, which
+         // narrowing takes away.
          list.setScrollPosition(0, 60);
-         return scrolledAway(list, [&list] { list.setSize(100, 100); });
+         return scrolledAway(list, [&list] { list.setClipRectOffset({}); });
      }},
     {"InATabPage",
      [](KeptDrawing& t) {
