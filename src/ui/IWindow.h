@@ -320,14 +320,10 @@ protected:
         }
     }
 
-    /// `renderChildrenIf` for a window that draws itself afresh, which keeps which children it drew, so that in the
-    /// next frame those out of sight cost nothing and the others draw what they drew. The predicate may only depend on
-    /// what invalidates the drawing. In a window that keeps a whole record, the same as `renderChildrenIf`.
-    template <class Predicate>
-    void renderKeptChildrenIf(Point origin, IStyle::STATE state, Predicate wanted)
-    {
-        renderKeptChildren(origin, state, wanted, true);
-    }
+    /// Whether it draws `child` among its children: all of them, unless a class leaves some out by a rule of its own,
+    /// as a list leaves out the rows that lie outside it. The answer may depend only on what invalidates the drawing of
+    /// the window or of the child, since it is asked again only when one of them has changed.
+    [[nodiscard]] virtual bool choosesChild(const IWindow& /*child*/) const { return true; }
 
     /// Whether the window is visible, takes touches, and its own rectangle holds `point`.
     [[nodiscard]] bool isOnMyRect(Point point) const;
@@ -425,18 +421,6 @@ private:
     /// Draws the children from the record, or begins one that `endKeptChildren` ends.
     KeptChildren beginKeptChildren(Point origin, IStyle::STATE state);
     static void endKeptChildren();
-    /// `renderKeptChildrenIf`; `choosing` unless `wanted` accepts every child.
-    template <class Predicate>
-    void renderKeptChildren(Point origin, IStyle::STATE state, Predicate wanted, bool choosing)
-    {
-        m_choosesChildren = choosing;
-        const KeptChildren kept = beginKeptChildren(origin, state);
-        if (kept == KeptChildren::REPLAYED)
-            return;
-        renderChildrenIf(origin, state, wanted);
-        if (kept == KeptChildren::RECORDING)
-            endKeptChildren();
-    }
     /// Whether anything that `record` holds can be seen where the matrices in force put it.
     [[nodiscard]] static bool isInSight(const RenderRecord& record);
     /// Whether what the window draws, though out of sight now, may come into sight with no record's changing: a
@@ -484,8 +468,6 @@ private:
     bool m_childChanged = false;
     /// Whether engine nodes were drawn in its subtree when it was last drawn: some move on only while drawn.
     bool m_drewNodes = false;
-    /// Whether it draws only the children that a choice of its own accepts, which a change of a child may turn.
-    bool m_choosesChildren = false;
     /// Where its drawing lies in a given generation of its parent's record: its range, if that record keeps ranges,
     /// else whether an op of its own draws it there.
     uint32_t m_placeIndex = 0;

@@ -401,6 +401,12 @@ void IWindow::replayPatching(RenderRecord& record)
         if (m_renderStale)
             break;
         unchanged = position + op.size;
+        // One that it would no longer choose to draw is left out, as drawing afresh leaves it out, and the record is
+        // made again without it in the next frame.
+        if (!choosesChild(window)) {
+            m_belowChanged = true;
+            continue;
+        }
         ++g_replayDepth;
         const IWindow* const outer = std::exchange(g_patched, &window);
         replayWindow(kept);
@@ -410,10 +416,9 @@ void IWindow::replayPatching(RenderRecord& record)
             break;
         const RenderRecord* const taken = window.getKeptForParent();
         record.updateWindow(position, taken);
-        // A window that is no longer seen would be left out of a record made now, and drawn no more. So may one that
-        // this window chooses to draw, when only drawing tells where it draws. One out of sight has drawn in this
-        // frame, and the frames after it draw less.
-        if (!window.isShown() || (m_choosesChildren && !(taken && taken->isSealed()))) {
+        // A window that is no longer seen would be left out of a record made now, and drawn no more. One out of sight
+        // has drawn in this frame, and the frames after it draw less.
+        if (!window.isShown()) {
             m_belowChanged = true;
         } else if (taken && !mayComeIntoSightUnseen(false) && !isInSight(*taken)) {
             m_belowChanged = true;
@@ -499,7 +504,9 @@ void IWindow::redrawRange(RenderRecord& record, size_t index)
     drawn.begin(record.getContext(), record.isWhole());
     renderer.beginRedraw();
     RenderRecord* const outer = renderer.setRecording(&drawn);
-    range.window->systemRender(range.origin, range.state);
+    // One that this window no longer chooses to draw keeps its range, empty, for when it changes again.
+    if (choosesChild(*range.window))
+        range.window->systemRender(range.origin, range.state);
     renderer.setRecording(outer);
     renderer.endRedraw(range.tapeEnd - range.tapeBegin);
     const bool changedAgain = record.getRanges()[index].changed;
@@ -618,7 +625,14 @@ void IWindow::render(Point origin, IStyle::STATE state)
 
 void IWindow::systemRenderChildren(Point origin, IStyle::STATE state)
 {
-    renderKeptChildren(origin, state, [](const IWindow&) { return true; }, false);
+    // A window that draws itself afresh keeps which children it drew, so that in the next frame those out of sight
+    // cost nothing and the others draw what they drew.
+    const KeptChildren kept = beginKeptChildren(origin, state);
+    if (kept == KeptChildren::REPLAYED)
+        return;
+    renderChildrenIf(origin, state, [this](const IWindow& child) { return choosesChild(child); });
+    if (kept == KeptChildren::RECORDING)
+        endKeptChildren();
 }
 
 IWindow::KeptChildren IWindow::beginKeptChildren(Point origin, IStyle::STATE state)

@@ -98,6 +98,26 @@ struct KeptDrawing : UiTest {
         EXPECT_LE(keptCalls, drawCalls());
     }
 
+    /// After `change`, the frame that shows it and one drawn from what that frame and the next kept are what drawing
+    /// every window afresh gives, pixel for pixel and draw call for draw call.
+    void expectChangeAsDrawnAfresh(const std::function<void()>& change)
+    {
+        change();
+        draw();
+        const engine::Image first = screenshot();
+        const uint32_t firstCalls = drawCalls();
+        drawKept();
+        const engine::Image later = screenshot();
+        const uint32_t laterCalls = drawCalls();
+        UiRenderer::getInstance().setKeeping(false);
+        draw();
+        UiRenderer::getInstance().setKeeping(true);
+        EXPECT_TRUE(first == screenshot()) << "in the frame of the change";
+        EXPECT_EQ(firstCalls, drawCalls()) << "in the frame of the change";
+        EXPECT_TRUE(later == screenshot());
+        EXPECT_EQ(laterCalls, drawCalls());
+    }
+
     static uint32_t drawCalls() { return engine::Graphics::getInstance().drawCallCount(); }
 
     /// The white pixels in `rect`, as drawn last.
@@ -578,10 +598,7 @@ using CountedPanel = Counted<Panel>;
 
 /// Draws its children while `chosen`, which, against the rule, invalidates nothing: kept, it goes by its last choice.
 struct ChoosingPanel : Panel {
-    void systemRenderChildren(Point origin, IStyle::STATE state) override
-    {
-        renderKeptChildrenIf(origin, state, [this](const IWindow&) { return chosen; });
-    }
+    [[nodiscard]] bool choosesChild(const IWindow& /*child*/) const override { return chosen; }
     bool chosen = true;
 };
 
@@ -1385,6 +1402,94 @@ TEST_F(KeptDrawing, AListLeavesOutARowThatDrawsAfreshOnceItHasMovedOutOfTheList)
     drawKept();
     EXPECT_THAT(pixel({120, 120}), kBlack);
     expectAsDrawnAfresh();
+}
+
+/// A list of a class of its own, which draws afresh and keeps only which rows it drew, as the game's lists do.
+struct OwnList : DynamicallyScrollContainer {};
+
+template <class Row = Panel>
+IWindow& addRow(IWindow& list)
+{
+    auto* row = list.createChild<Row>();
+    row->setPosition(100, 100);
+    row->setSize(60, 60);
+    row->setBgStyle("red");
+    return *row;
+}
+
+TEST_F(KeptDrawing, ARowThatLeavesAListIsLeftOutFromTheFrameInWhichItLeaves)
+{
+    const auto withANode = [](IWindow& list) -> IWindow& {
+        IWindow& row = addRow(list);
+        row.addNode(engine::makeRef<Patch>(20).get(),
+                    IWindow::NODE_LAYER_FLAG_FRONT | IWindow::NODE_LAYER_UPDATE_POSITION, 0, {100, 0});
+        return row;
+    };
+    // More than a list copies into what it keeps.
+    const auto withWindows = [](IWindow& list) -> IWindow& {
+        IWindow& row = addRow(list);
+        for (int square = 0; square < 8; ++square)
+            addSquare(row, {static_cast<float>(square * 7), 40}, square % 2 == 0 ? "green" : "blue", 5);
+        return row;
+    };
+    const auto scrollContainer = [](IWindow& screen) -> ScrollContainer& {
+        return *screen.createChild<ScrollContainer>();
+    };
+    const auto ownList = [](IWindow& screen) -> ScrollContainer& { return *screen.createChild<OwnList>(); };
+    // Rows that a list draws as windows of their own, and not as a copy of what they keep.
+    const std::tuple<const char*, std::function<ScrollContainer&(IWindow&)>, std::function<IWindow&(IWindow&)>> rows[] =
+        {
+            {"drawing afresh in a scroll container", scrollContainer, addRow<OwnPanel>},
+            {"with a node in a scroll container", scrollContainer, withANode},
+            {"with windows in a scroll container", scrollContainer, withWindows},
+            {"drawing afresh in a list of its own class", ownList, addRow<OwnPanel>},
+            {"with a node in a list of its own class", ownList, withANode},
+            {"with windows in a list of its own class", ownList, withWindows},
+            {"kept whole in a list of its own class", ownList, addRow<Panel>},
+        };
+    // The list lies at (200, 100), 600 by 400, and its clip reaches 150 beyond it to the left and upwards.
+    const std::pair<const char*, Point> waysOut[] = {
+        {"moved out", {100, 450}},
+        {"moved into the clip beyond the list", {-100, 100}},
+    };
+    for (const auto& [rowName, makeList, makeRow] : rows) {
+        for (const auto& [wayName, to] : waysOut) {
+            SCOPED_TRACE(testing::Message() << "a row " << rowName << ", " << wayName);
+            screen->removeAllChildren();
+            ScrollContainer& list = makeList(*screen);
+            list.setPosition(200, 100);
+            list.setSize(600, 400);
+            list.setClipRectOffset({150, 150});
+            IWindow& row = makeRow(list);
+            drawKept(6);
+            ASSERT_THAT(pixel({305, 205}), kRed);
+            expectChangeAsDrawnAfresh([&row, to] { row.setPosition(to); });
+        }
+    }
+}
+
+/// A screen that draws only the children that begin in its left half.
+struct HalfScreen : IScreen {
+    bool initialize() override { return true; }
+    void terminate() override {}
+    [[nodiscard]] bool retainsDrawing() const override { return true; }
+    [[nodiscard]] bool choosesChild(const IWindow& child) const override { return child.getPosition().x < 640; }
+};
+
+TEST_F(KeptDrawing, AScreenLeavesOutAChildThatItNoLongerChoosesFromTheFrameInWhichItLeaves)
+{
+    const std::unique_ptr<IScreen> empty = std::exchange(screen, std::make_unique<HalfScreen>());
+    ui.setCurrentScreen(screen.get());
+    // Enough for the screen to keep where its triangles went among the batches.
+    for (int i = 0; i < 20; ++i)
+        addSquare(*screen, {static_cast<float>(i * 30), 0}, "green", 20);
+    IWindow* leaving = addSquare(*screen, {100, 300}, "red");
+    for (const float x : {700.0f, 100.0f}) {
+        SCOPED_TRACE(testing::Message() << "moved to " << x);
+        drawKept(6);
+        expectChangeAsDrawnAfresh([leaving, x] { leaving->setPosition(x, 300); });
+    }
+    EXPECT_THAT(pixel({125, 325}), kRed);
 }
 
 /// A red square of a class of the library that counts how often it is drawn afresh.

@@ -107,10 +107,9 @@ void ScrollContainer::setupTweenAndEase(TweenUtil::TWEEN_TYPE tween, TweenUtil::
     m_ease = ease;
 }
 
-void ScrollContainer::systemRenderChildren(Point origin, IStyle::STATE state)
+bool ScrollContainer::choosesChild(const IWindow& child) const
 {
-    renderKeptChildrenIf(origin, state,
-                         [this](const IWindow& child) { return CoordinateUtil::isInClipRect(&child, this); });
+    return CoordinateUtil::isInClipRect(&child, this);
 }
 
 bool ScrollContainer::onPreTouchBegin(Point /*point*/)

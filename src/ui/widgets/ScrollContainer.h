@@ -63,7 +63,7 @@ public:
 
 protected:
     [[nodiscard]] bool retainsDrawing() const override { return isExactly<ScrollContainer>(); }
-    void systemRenderChildren(Point origin, IStyle::STATE state) override;
+    [[nodiscard]] bool choosesChild(const IWindow& child) const override;
     bool onPreTouchBegin(Point point) override;
     bool onPreTouchMove(Point point) override;
     bool onPreTouchEnd(Point point) override;
