@@ -98,24 +98,43 @@ struct KeptDrawing : UiTest {
         EXPECT_LE(keptCalls, drawCalls());
     }
 
-    /// After `change`, the frame that shows it and one drawn from what that frame and the next kept are what drawing
-    /// every window afresh gives, pixel for pixel and draw call for draw call.
-    void expectChangeAsDrawnAfresh(const std::function<void()>& change)
+    /// The frame of a change just made, one drawn from what that frame and the next kept, and one drawn afresh after
+    /// them, each with its draw calls.
+    struct FramesOfAChange {
+        engine::Image changed;
+        engine::Image kept;
+        engine::Image fresh;
+        uint32_t changedCalls = 0;
+        uint32_t keptCalls = 0;
+        uint32_t freshCalls = 0;
+    };
+    FramesOfAChange drawFramesOfAChange()
     {
-        change();
+        FramesOfAChange frames;
         draw();
-        const engine::Image first = screenshot();
-        const uint32_t firstCalls = drawCalls();
+        frames.changed = screenshot();
+        frames.changedCalls = drawCalls();
         drawKept();
-        const engine::Image later = screenshot();
-        const uint32_t laterCalls = drawCalls();
+        frames.kept = screenshot();
+        frames.keptCalls = drawCalls();
         UiRenderer::getInstance().setKeeping(false);
         draw();
         UiRenderer::getInstance().setKeeping(true);
-        EXPECT_TRUE(first == screenshot()) << "in the frame of the change";
-        EXPECT_EQ(firstCalls, drawCalls()) << "in the frame of the change";
-        EXPECT_TRUE(later == screenshot());
-        EXPECT_EQ(laterCalls, drawCalls());
+        frames.fresh = screenshot();
+        frames.freshCalls = drawCalls();
+        return frames;
+    }
+
+    /// After `change`, the frame that shows it and the frames after it are what drawing every window afresh gives,
+    /// pixel for pixel and draw call for draw call.
+    void expectChangeAsDrawnAfresh(const std::function<void()>& change)
+    {
+        change();
+        const FramesOfAChange frames = drawFramesOfAChange();
+        EXPECT_TRUE(frames.changed == frames.fresh) << "in the frame of the change";
+        EXPECT_EQ(frames.changedCalls, frames.freshCalls) << "in the frame of the change";
+        EXPECT_TRUE(frames.kept == frames.fresh);
+        EXPECT_EQ(frames.keptCalls, frames.freshCalls);
     }
 
     static uint32_t drawCalls() { return engine::Graphics::getInstance().drawCallCount(); }
@@ -1407,27 +1426,28 @@ TEST_F(KeptDrawing, AListLeavesOutARowThatDrawsAfreshOnceItHasMovedOutOfTheList)
 /// A list of a class of its own, which draws afresh and keeps only which rows it drew, as the game's lists do.
 struct OwnList : DynamicallyScrollContainer {};
 
-template <class Row = Panel>
-IWindow& addRow(IWindow& list)
+/// A red square of 60 at (100, 100).
+template <class Window = Panel>
+IWindow& redSquare(IWindow& parent)
 {
-    auto* row = list.createChild<Row>();
-    row->setPosition(100, 100);
-    row->setSize(60, 60);
-    row->setBgStyle("red");
-    return *row;
+    auto* window = parent.createChild<Window>();
+    window->setPosition(100, 100);
+    window->setSize(60, 60);
+    window->setBgStyle("red");
+    return *window;
 }
 
 TEST_F(KeptDrawing, ARowThatLeavesAListIsLeftOutFromTheFrameInWhichItLeaves)
 {
     const auto withANode = [](IWindow& list) -> IWindow& {
-        IWindow& row = addRow(list);
+        IWindow& row = redSquare(list);
         row.addNode(engine::makeRef<Patch>(20).get(),
                     IWindow::NODE_LAYER_FLAG_FRONT | IWindow::NODE_LAYER_UPDATE_POSITION, 0, {100, 0});
         return row;
     };
     // More than a list copies into what it keeps.
     const auto withWindows = [](IWindow& list) -> IWindow& {
-        IWindow& row = addRow(list);
+        IWindow& row = redSquare(list);
         for (int square = 0; square < 8; ++square)
             addSquare(row, {static_cast<float>(square * 7), 40}, square % 2 == 0 ? "green" : "blue", 5);
         return row;
@@ -1439,13 +1459,13 @@ TEST_F(KeptDrawing, ARowThatLeavesAListIsLeftOutFromTheFrameInWhichItLeaves)
     // Rows that a list draws as windows of their own, and not as a copy of what they keep.
     const std::tuple<const char*, std::function<ScrollContainer&(IWindow&)>, std::function<IWindow&(IWindow&)>> rows[] =
         {
-            {"drawing afresh in a scroll container", scrollContainer, addRow<OwnPanel>},
+            {"drawing afresh in a scroll container", scrollContainer, redSquare<OwnPanel>},
             {"with a node in a scroll container", scrollContainer, withANode},
             {"with windows in a scroll container", scrollContainer, withWindows},
-            {"drawing afresh in a list of its own class", ownList, addRow<OwnPanel>},
+            {"drawing afresh in a list of its own class", ownList, redSquare<OwnPanel>},
             {"with a node in a list of its own class", ownList, withANode},
             {"with windows in a list of its own class", ownList, withWindows},
-            {"kept whole in a list of its own class", ownList, addRow<Panel>},
+            {"kept whole in a list of its own class", ownList, redSquare<Panel>},
         };
     // The list lies at (200, 100), 600 by 400, and its clip reaches 150 beyond it to the left and upwards.
     const std::pair<const char*, Point> waysOut[] = {
@@ -1496,11 +1516,7 @@ TEST_F(KeptDrawing, AScreenLeavesOutAChildThatItNoLongerChoosesFromTheFrameInWhi
 template <class Window>
 IWindow& countedSquare(IWindow& parent)
 {
-    IWindow* window = parent.createChild<Counted<Window>>();
-    window->setPosition(100, 100);
-    window->setSize(60, 60);
-    window->setBgStyle("red");
-    return *window;
+    return redSquare<Counted<Window>>(parent);
 }
 
 TEST_F(KeptDrawing, AWindowWithNodesKeepsWhatItDrawsAndHasItsNodesDrawnAsTheyAreNow)
@@ -2310,25 +2326,14 @@ TEST_P(KeptWays, EachChangeDrawsAsAFreshFrameWould)
                 holder.leave(true);
                 break;
             }
-            // The frame of the change, and one drawn from what that frame and the next kept.
-            draw();
-            const engine::Image changed = screenshot();
-            const uint32_t changedCalls = drawCalls();
-            drawKept();
-            const engine::Image kept = screenshot();
-            const uint32_t keptCalls = drawCalls();
-
-            UiRenderer::getInstance().setKeeping(false);
-            draw();
-            UiRenderer::getInstance().setKeeping(true);
-            const engine::Image fresh = screenshot();
+            const FramesOfAChange frames = drawFramesOfAChange();
             // Gone, it shows no change, and leaves nothing behind.
             if (when != When::AS_IT_LEAVES)
-                EXPECT_FALSE(fresh == unchanged) << "the change shows";
-            EXPECT_TRUE(changed == fresh);
-            EXPECT_TRUE(kept == fresh);
-            EXPECT_LE(changedCalls, drawCalls());
-            EXPECT_LE(keptCalls, drawCalls());
+                EXPECT_FALSE(frames.fresh == unchanged) << "the change shows";
+            EXPECT_TRUE(frames.changed == frames.fresh);
+            EXPECT_TRUE(frames.kept == frames.fresh);
+            EXPECT_LE(frames.changedCalls, frames.freshCalls);
+            EXPECT_LE(frames.keptCalls, frames.freshCalls);
             clearScreens(residents);
         }
     }
