@@ -26,11 +26,14 @@ uint8_t premultiplied(uint8_t channel, uint8_t alpha)
     return static_cast<uint8_t>((channel * alpha + 127) / 255);
 }
 
-/// An opaque pixel is its own premultiplied form, and most pixels of a picture are opaque.
+/// An opaque pixel is its own premultiplied form and a clear one is all zero: most pixels of a picture are one or the
+/// other, the clear ones round the pieces of an atlas.
 void premultiply(std::vector<Rgba8>& pixels)
 {
     for (Rgba8& pixel : pixels) {
-        if (const uint8_t alpha = pixel.a; alpha != 255)
+        if (const uint8_t alpha = pixel.a; alpha == 0)
+            pixel = {};
+        else if (alpha != 255)
             pixel = {premultiplied(pixel.r, alpha), premultiplied(pixel.g, alpha), premultiplied(pixel.b, alpha),
                      alpha};
     }
