@@ -3,7 +3,6 @@
 #include "game/utils/PieceInfoID.h"
 #include "ui/CoordinateUtil.h"
 #include "ui/action/Actions.h"
-#include "ui/render/UiRenderer.h"
 #include "ui/resources/PieceInfo.h"
 
 namespace {
@@ -47,14 +46,11 @@ void LoadingPicture::onPieceAssigned(PieceInfo& previous)
 void LoadingPicture::render(Point origin, IStyle::STATE state)
 {
     renderBg(origin, state);
-    if (getPieceInfo()->getTexture()) {
+    if (awaitTexture()) {
         hideLoading();
         renderPiece(getRenderRect(origin, SCALE_MODE::FIT_XY), state);
         return;
     }
-    // A texture that comes without this window being told: it draws afresh until it sees it.
-    if (!getPieceInfo()->tellsChanges())
-        UiRenderer::getInstance().noteMissing();
     if (m_hasPiece)
         showLoading();
 }

@@ -2,7 +2,6 @@
 
 #include "base/LogUtil.h"
 #include "ui/action/Actions.h"
-#include "ui/render/UiRenderer.h"
 #include "ui/resources/UiResMgr.h"
 
 namespace {
@@ -39,9 +38,7 @@ void ThemeBgPicture::onPieceAssigned(PieceInfo& previous)
 void ThemeBgPicture::render(Point origin, IStyle::STATE state)
 {
     renderBg(origin, state);
-    if (!getPieceInfo()->getTexture()) {
-        // Nothing tells the window when the texture comes: it draws afresh until it sees it.
-        UiRenderer::getInstance().noteMissing();
+    if (!awaitTexture()) {
         if (!m_waiting)
             beginWaiting();
         return;

@@ -7,6 +7,9 @@
 #include "engine/TextureCache.h"
 #include "ui/render/FrameWatching.h"
 #include "ui/render/UiRenderer.h"
+#include "ui/resources/PieceInfo.h"
+
+#include <algorithm>
 
 bool ImageInfo::fromXml(const TiXmlElement& element, std::string_view folder)
 {
@@ -25,12 +28,15 @@ void ImageInfo::copyFrom(const ImageInfo& other)
     m_size = other.m_size;
 }
 
-engine::Texture* ImageInfo::getTexture()
+engine::Texture* ImageInfo::getTexture(PieceInfo* waiting)
 {
     if (!m_texture && m_loadingType == LOADING_TYPE::ASYNCHRONOUS) {
         startLoading();
-        // What draws without it now must draw again when it has come.
-        UiRenderer::getInstance().noteMissing();
+        // What draws without it now must draw again when it has come: told, or in every frame until then.
+        if (!waiting)
+            UiRenderer::getInstance().noteMissing();
+        else if (std::ranges::none_of(m_waiting, [waiting](const auto& piece) { return piece == waiting; }))
+            m_waiting.emplace_back(waiting);
         return nullptr;
     }
     if (!m_texture)
@@ -54,7 +60,17 @@ void ImageInfo::startLoading()
         // A list may have given the image another file meanwhile.
         if (self->m_path == path)
             self->onLoadingImageComplete(texture);
+        // Then those waiting ask again, and start loading the new file.
+        self->tellWaiting();
     });
+}
+
+void ImageInfo::tellWaiting()
+{
+    for (const WeakRef<PieceInfo>& piece : std::exchange(m_waiting, {})) {
+        if (piece)
+            piece->notifyChanged();
+    }
 }
 
 void ImageInfo::onLoadingImageComplete(const engine::Ref<engine::Texture>& texture)

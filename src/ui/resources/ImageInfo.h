@@ -5,7 +5,9 @@
 #include "ui/Geometry.h"
 
 #include <string>
+#include <vector>
 
+class PieceInfo;
 class TiXmlElement;
 
 /// An image file of a piece list. It is loaded when it is first drawn, and again after it has been freed.
@@ -21,10 +23,15 @@ public:
     [[nodiscard]] const std::string& getId() const { return m_id; }
     [[nodiscard]] Size getSize() const { return m_size; }
 
-    /// Marks the image as in use. Null when it cannot be loaded, and while it loads in the background.
-    engine::Texture* getTexture();
+    /// Marks the image as in use. Null when it cannot be loaded, and while it loads in the background: what is drawn
+    /// without it then draws afresh until it has come, unless a piece that waits for it is given. That piece raises
+    /// PIECE_CHANGED when the load has ended, whether it gave the texture or not.
+    engine::Texture* getTexture(PieceInfo* waiting = nullptr);
     /// Holds until a texture is next freed.
     void setLoadingType(LOADING_TYPE type) { m_loadingType = type; }
+
+    /// From the first `getTexture` that starts the load until the load has ended.
+    [[nodiscard]] bool isLoadingInBackground() const { return m_loading; }
 
     void setUsing(bool inUse) { m_inUse = inUse; }
     [[nodiscard]] bool isUsing() const { return m_inUse; }
@@ -34,11 +41,13 @@ public:
 private:
     void startLoading();
     void onLoadingImageComplete(const engine::Ref<engine::Texture>& texture);
+    void tellWaiting();
 
     std::string m_id;
     std::string m_path;
     Size m_size;
     engine::Ref<engine::Texture> m_texture;
+    std::vector<WeakRef<PieceInfo>> m_waiting;  ///< Told when the load in the background ends.
     LOADING_TYPE m_loadingType = LOADING_TYPE::SYNCHRONOUS;
     bool m_loading = false;
     bool m_inUse = false;

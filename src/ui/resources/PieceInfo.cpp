@@ -29,6 +29,20 @@ engine::Texture* PieceInfo::getTexture()
     return m_image ? m_image->getTexture() : nullptr;
 }
 
+engine::Texture* PieceInfo::getTextureWhenTold()
+{
+    if (typeid(*this) == typeid(PieceInfo))
+        return m_image ? m_image->getTexture(this) : nullptr;
+    if (!tellsChanges())
+        UiRenderer::getInstance().noteMissing();
+    return getTexture();
+}
+
+bool PieceInfo::isComing() const
+{
+    return typeid(*this) == typeid(PieceInfo) && m_image && m_image->isLoadingInBackground();
+}
+
 void PieceInfo::render(Point topLeft, Size size, IStyle::RENDER_EFFECT effect, bool flipX, bool flipY)
 {
     // A piece of a class of its own may change its picture, or let it go, without any window knowing, unless it tells.

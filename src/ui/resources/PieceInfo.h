@@ -51,13 +51,20 @@ public:
     /// Whether it raises PIECE_CHANGED whenever what it draws changes, and when it ends. A piece of a class of its own
     /// that does not may change its picture, or let it go, without any window knowing.
     [[nodiscard]] virtual bool tellsChanges() const { return false; }
+    /// As `getTexture`, for a window that draws again when the piece raises PIECE_CHANGED. While its image loads in
+    /// the background, the piece raises it when the load has ended, and `isComing` says so until then. Drawing a piece
+    /// of a class of its own that does not tell of its changes draws afresh in every frame, as `render` does.
+    engine::Texture* getTextureWhenTold();
+    /// Whether its texture is still to come from an image loading in the background, which the piece will tell of.
+    [[nodiscard]] bool isComing() const;
     /// In design coordinates.
     virtual void render(Point topLeft, Size size, IStyle::RENDER_EFFECT effect = IStyle::RENDER_EFFECT::NONE,
                         bool flipX = false, bool flipY = false);
 
 protected:
-    /// For a piece that tells of its changes.
+    /// For a piece that tells of its changes, and for the image that a piece waits for.
     void notifyChanged() { dispatchEvent(PieceInfoEvent(PieceInfoEvent::PIECE_CHANGED)); }
+    friend class ImageInfo;
     /// Ends a pending region.
     void setRegion(const Rect& pixels, Size imageSize);
     /// Whether the rectangle is to come from the texture that `getTexture` makes when next asked, as that of a

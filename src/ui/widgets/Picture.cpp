@@ -34,8 +34,8 @@ bool Picture::setPieceInfo(PieceInfo* piece)
     PieceInfo* previous = getPieceInfo();
     m_piece = piece;
     if (piece != previous) {
-        if (previous->tellsChanges())
-            previous->unregisterEvent(PieceInfoEvent::PIECE_CHANGED, this, &Picture::onPieceChanged);
+        // It may have waited for the previous piece's image.
+        previous->unregisterEvent(PieceInfoEvent::PIECE_CHANGED, this, &Picture::onPieceChanged);
         if (piece->tellsChanges())
             piece->registerEvent(PieceInfoEvent::PIECE_CHANGED, this, &Picture::onPieceChanged);
         invalidateRender();
@@ -57,7 +57,8 @@ PieceInfo* Picture::getPieceInfo() const
 void Picture::render(Point origin, IStyle::STATE state)
 {
     renderBg(origin, state);
-    renderPiece(getRenderRect(origin, m_scaleMode), state);
+    if (awaitTexture())
+        renderPiece(getRenderRect(origin, m_scaleMode), state);
 }
 
 void Picture::renderBg(Point origin, IStyle::STATE state)
@@ -69,6 +70,15 @@ Rect Picture::getRenderRect(Point origin, SCALE_MODE mode) const
 {
     const Size size = scaledSize(getPieceInfo()->getSize(), getSize(), mode);
     return makeRect(origin + getPosition() + halfOf(getSize()) - halfOf(size), size);
+}
+
+engine::Texture* Picture::awaitTexture()
+{
+    PieceInfo& piece = *getPieceInfo();
+    engine::Texture* texture = piece.getTextureWhenTold();
+    if (!texture && piece.isComing())
+        piece.registerEvent(PieceInfoEvent::PIECE_CHANGED, this, &Picture::onPieceChanged);
+    return texture;
 }
 
 void Picture::renderPiece(const Rect& rect, IStyle::STATE state, bool flipX, bool flipY) const

@@ -4,6 +4,9 @@
 
 class PictureParser;
 class PieceInfo;
+namespace engine {
+class Texture;
+}
 
 /// Shows one image piece, centred in the window, over the background style.
 class Picture : public IWindow {
@@ -21,7 +24,8 @@ public:
     Picture();
 
     /// Returns whether the piece changed; null is refused. To react to a new piece, override `onPieceAssigned`. A piece
-    /// that tells of its changes is listened to while it is shown.
+    /// that tells of its changes is listened to while it is shown, and one whose image loads in the background from the
+    /// first frame that draws it without it.
     bool setPieceInfo(PieceInfo* piece);
     /// "null", like an unknown name, shows nothing.
     bool setPieceInfo(std::string_view name);
@@ -44,6 +48,9 @@ protected:
     [[nodiscard]] Rect getRenderRect(Point origin, SCALE_MODE mode) const;
     /// Draws the piece into `rect`: grey in the disabled state, plain in every other.
     void renderPiece(const Rect& rect, IStyle::STATE state, bool flipX = false, bool flipY = false) const;
+    /// The piece's texture, or null while there is none. One still to come, as an image loading in the background or
+    /// a download, is waited for: the picture is told when it comes, and draws again then.
+    engine::Texture* awaitTexture();
 
 private:
     void onPieceChanged() { invalidateRender(); }

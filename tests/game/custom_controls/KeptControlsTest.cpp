@@ -1,3 +1,4 @@
+#include "engine/TextureCache.h"
 #include "game/custom_controls/ClipPanel.h"
 #include "game/custom_controls/DynamicallyScrollContainer.h"
 #include "game/custom_controls/FlipPicture.h"
@@ -10,15 +11,18 @@
 #include "game/custom_controls/ThemeBgPicture.h"
 #include "game/custom_controls/UserImage.h"
 #include "game/custom_controls/rich_text/RichLabel.h"
+#include "game/modules/in_game/PictureAwardBall.h"
 #include "game/modules/lobby/head_image/HeadPieceInfo.h"
 #include "support/ControlsTest.h"
 #include "support/Paths.h"
 #include "ui/render/UiRenderer.h"
+#include "ui/resources/ImageInfo.h"
 #include "ui/resources/PieceInfo.h"
 #include "ui/resources/UiResMgr.h"
 #include "ui/widgets/ProgressBarH.h"
 #include "ui/widgets/ToggleButton.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -59,6 +63,25 @@ struct KeptControls : ControlsTest {
     {
         photo->finishLoading(found ? (contentDirectory() / "cdn/photos/portrait.png").string() : "");
     }
+
+    /// A piece whose image loads in the background, as a backdrop's does, from a file that the test can take away.
+    void startArt(Picture& picture)
+    {
+        giveArt();
+        EXPECT_TRUE(UiResMgr::getInstance().parseImagePieceFromXml(host.dataDirectory().string(), R"(<List><ImageList>
+            <Image id="late_art" file_name="late.png" width="8" height="8"/></ImageList><PieceList>
+            <Piece id="late_art" image_id="late_art" x="0" y="0" width="8" height="8"/></PieceList></List>)"));
+        loadArtInBackground();
+        picture.setPieceInfo("late_art");
+    }
+    [[nodiscard]] std::filesystem::path artFile() const { return host.dataDirectory() / "late.png"; }
+    void giveArt() { EXPECT_TRUE(savePng(filledImage(8, 8, {0, 255, 0, 255}), artFile())); }
+    void takeArt() { std::filesystem::remove(artFile()); }
+    static ImageInfo& art() { return *UiResMgr::getInstance().findImageInfo("late_art"); }
+    static void loadArtInBackground() { art().setLoadingType(ImageInfo::LOADING_TYPE::ASYNCHRONOUS); }
+    /// Freed, as images that no frame draws are, and to be loaded in the background again.
+    static void freeArt() { art().reset(), loadArtInBackground(); }
+    static void loadsEnd() { engine::TextureCache::getInstance().finishLoading(); }
 
     LatePiece late;
     std::optional<HeadPieceInfo> photo;
@@ -104,6 +127,43 @@ Moment after(const char* name, float seconds)
     return {name, [seconds](IWindow&, KeptControls& test) { test.runFor(seconds); }};
 }
 
+/// A picture, first in a panel that stands for its page, whose image loads in the background, and what becomes of it.
+std::vector<Moment> waitingForArt(std::vector<Moment> moments)
+{
+    const std::vector<Moment> art = {
+        inPanel<Picture>("an image loading in the background",
+                         [](auto& picture, auto& test) { test.startArt(picture); }),
+        onPanel("it comes", [](auto&) { KeptControls::loadsEnd(); }),
+        {"it goes, to load again from a file that is gone",
+         [](IWindow&, KeptControls& test) { test.takeArt(), KeptControls::freeArt(); }},
+        {"the load fails",
+         [](IWindow&, KeptControls& test) {
+             KeptControls::loadsEnd();
+             EXPECT_FALSE(test.takeMissingContent().empty());
+         }},
+        // A picture drawn afresh would ask for it again in every frame.
+        {"it comes after all",
+         [](IWindow&, KeptControls& test) {
+             test.giveArt();
+             for (int load = 0; load < 2; ++load)
+                 KeptControls::loadsEnd(), test.draw();
+             test.takeMissingContent();
+             EXPECT_TRUE(KeptControls::art().getTexture());
+         }},
+        onPanel("it goes", [](auto&) { KeptControls::freeArt(); }),
+        {"it comes while its page is left, which is entered again",
+         [](IWindow& panel, KeptControls& test) {
+             panel.setVisible(false);
+             test.draw();
+             KeptControls::loadsEnd();
+             test.draw();
+             panel.setVisible(true);
+         }},
+    };
+    moments.insert(moments.end(), art.begin(), art.end());
+    return moments;
+}
+
 TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
 {
     const struct {
@@ -133,6 +193,13 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
          {on<LoadingPicture>("a piece still to come",
                              [](auto& picture, auto& test) { picture.setPieceInfo(&test.late), test.runFor(0.2f); }),
           on<LoadingPicture>("it comes", [](auto&, auto& test) { test.late.arrived = true; })}},
+        // Its spinner turns while it waits.
+        {R"(<Panel width="200" height="200"><LoadingPicture width="100" height="100"/></Panel>)",
+         waitingForArt({inPanel<LoadingPicture>("a piece", [](auto& picture, auto&) { picture.setPieceInfo("head1"); }),
+                        after("a while", 0.3f)})},
+        {R"(<Panel width="200" height="100"><Picture width="100" height="80"><scale_mode>fitxy</scale_mode></Picture>
+            </Panel>)",
+         waitingForArt({})},
         {R"(<UserImage width="100" height="100"/>)",
          {on<UserImage>("a built-in head", [](auto& head, auto&) { head.setSystemHeadId(2); }),
           on<UserImage>("a photo still to come", [](auto& head, auto& test) { head.setPieceInfo(&test.late); }),
@@ -214,6 +281,23 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
           after("the last one fades", 0.3f),
           inPanel<ThemeBgPicture>("a fade of its own", [](auto& bg, auto& test) { bg.fadeOut(), test.runFor(0.4f); }),
           after("at rest", 1)}},
+        {R"(<PictureAwardBall width="80" height="80"><scale_mode>fitxy</scale_mode>
+            <Label id="m_LblVerticalType" width="80" height="30"><font_size>20</font_size></Label>
+            <Label id="m_LblHorizonType" y="30" width="80" height="40"><font_size>30</font_size></Label>
+            </PictureAwardBall>)",
+         {on<PictureAwardBall>(
+              "a ball",
+              [](auto& ball, auto&) { ball.setBallInfo({.number = 7, .type = HandlerGame::kBallSpecial}, 1, {}); }),
+          on<PictureAwardBall>("another",
+                               [](auto& ball, auto&) {
+                                   ball.setBallInfo({.number = 64, .column = 4, .type = HandlerGame::kBallSpecial}, 1,
+                                                    {});
+                               }),
+          on<PictureAwardBall>("its number moved", [](auto& ball, auto&) { ball.setLblNumberOffset({6, 4}); }),
+          on<PictureAwardBall>("recoloured", [](auto& ball, auto&) { ball.setTextColor("cs_gold"); })}},
+        // The last backdrop stands in for the one still to come.
+        {R"(<Panel width="400" height="300"><ThemeBgPicture width="400" height="300"/></Panel>)",
+         waitingForArt({inPanel<ThemeBgPicture>("a backdrop", [](auto& bg, auto&) { bg.setPieceInfo("head1"); })})},
     };
     for (const auto& [layout, moments] : controls) {
         SCOPED_TRACE(layout);

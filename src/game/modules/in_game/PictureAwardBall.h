@@ -17,6 +17,10 @@ public:
     void setTextColor(std::string_view style);
     [[nodiscard]] const std::string& getTextColor() const;
 
+protected:
+    /// It draws as a picture does; the letter and the number are windows of their own.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PictureAwardBall>(); }
+
 private:
     Label* m_LblVerticalType = nullptr;  ///< The letter.
     Label* m_LblHorizonType = nullptr;   ///< The number.
