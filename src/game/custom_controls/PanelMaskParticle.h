@@ -13,6 +13,10 @@ public:
     /// 0 is the border of the slot machines, 1 the plain dimming; any other style changes nothing.
     void setMaskStyle(int style);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelMaskParticle>(); }
+
 private:
     IWindow* m_PanelMask = nullptr;
 };

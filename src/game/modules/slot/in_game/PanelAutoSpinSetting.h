@@ -36,6 +36,10 @@ public:
     void closePanel();
     void togglePanel();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelAutoSpinSetting>(); }
+
 private:
     void slide(Point from, Point to);
     void onLimitlessSpinClicked();

@@ -20,6 +20,10 @@ public:
     /// The bar to the right of a reel; null outside 0 to 3.
     Picture* getSplitter(int32_t index) const;
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelFrontBg>(); }
+
 private:
     WeakRef<Panel> m_PanelParticleTrack;
     std::vector<Picture*> m_splitters;

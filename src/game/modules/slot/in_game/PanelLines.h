@@ -38,6 +38,10 @@ public:
     /// Pulses the button, if the line has one.
     void animateButton(int32_t line);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelLines>(); }
+
 private:
     void onBtnLineClicked(int32_t line);
     void zigzag(std::vector<Button*> buttons, bool leftSide) const;

@@ -63,6 +63,10 @@ public:
     void playRollEndSfx();
     void stopSfx();
 
+protected:
+    /// It draws as a panel does: what it shows is its icons.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRoller>(); }
+
 private:
     enum class State { Idle, Rolling, StopRequested, Stopping, RollingBack };
 

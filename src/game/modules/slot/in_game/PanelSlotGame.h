@@ -92,6 +92,8 @@ public:
     const std::vector<PanelRoller*>& getPanelRollers() const { return m_reels; }
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelSlotGame>(); }
     bool onKeyPressed(KEY_CODE code) override;
 
 private:

@@ -54,6 +54,10 @@ public:
     void addBetLightningMc();
     void romoveBetLightningMc();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelSpinBar>(); }
+
 private:
     Button* bindButton(std::string_view id, void (PanelSpinBar::*onClicked)());
     void onStartClicked();

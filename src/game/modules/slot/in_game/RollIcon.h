@@ -22,6 +22,10 @@ public:
     /// A gleam that crosses the icon again and again.
     void playSweepAnimation(bool on);
 
+protected:
+    /// It draws as a picture does.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<RollIcon>(); }
+
 private:
     int32_t m_boostId = 0;
     int32_t m_themeId = 0;

@@ -9,4 +9,8 @@ public:
     void terminate() override;
     void onExitScreen() override;
     void onEnterScreen() override;
+
+protected:
+    /// Nothing of its own: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<SceneSlotGame>(); }
 };
