@@ -496,6 +496,9 @@ void IWindow::redrawRange(RenderRecord& record, size_t index)
     UiRenderer& renderer = UiRenderer::getInstance();
     const RenderRecord::Range range = record.getRanges()[index];
     const uint32_t tapeBegin = renderer.getTapePosition();
+    // A child that the drawing of an earlier one took away made this window stale, and may be gone: its range is left
+    // empty, and the record is made again in the next frame.
+    const bool present = !m_renderStale || findChild(range.window);
 
     // The window keeps its place in `record`, so that what it changes while it is drawn marks its range changed again,
     // to be drawn again in the next frame, and does not make the whole record again.
@@ -505,7 +508,7 @@ void IWindow::redrawRange(RenderRecord& record, size_t index)
     renderer.beginRedraw();
     RenderRecord* const outer = renderer.setRecording(&drawn);
     // One that this window no longer chooses to draw keeps its range, empty, for when it changes again.
-    if (choosesChild(*range.window))
+    if (present && choosesChild(*range.window))
         range.window->systemRender(range.origin, range.state);
     renderer.setRecording(outer);
     renderer.endRedraw(range.tapeEnd - range.tapeBegin);
@@ -523,8 +526,10 @@ void IWindow::redrawRange(RenderRecord& record, size_t index)
     spliced.tapeEnd = renderer.getTapePosition();
     spliced.changed = changedAgain;
     // Drawn into a scratch record, it took its place there.
-    range.window->m_placeIn = record.getGeneration();
-    range.window->m_placeIndex = static_cast<uint32_t>(index);
+    if (present) {
+        range.window->m_placeIn = record.getGeneration();
+        range.window->m_placeIndex = static_cast<uint32_t>(index);
+    }
 }
 
 void IWindow::replayWindow(const RenderRecord::WindowOp& op)

@@ -1230,6 +1230,19 @@ TEST_F(KeptDrawing, AWindowRemovedByTheDrawingOfAnEarlierOneIsNotDrawn)
     expectAsDrawnAfresh();
 }
 
+TEST_F(KeptDrawing, AChangedWindowRemovedFromTheScreenByTheDrawingOfAnEarlierOneIsNotDrawn)
+{
+    // Its change marks its place in the screen's record to be drawn again; the remover is drawn before it gets there.
+    auto* remover = screen->createChild<Remover>();
+    IWindow* removed = addSquare(*screen, {0, 100}, "red");
+    drawKept(10);
+    removed->setBgStyle("blue");
+    remover->target = removed;
+    draw();
+    EXPECT_THAT(pixel({25, 125}), kBlack);
+    expectAsDrawnAfresh();
+}
+
 TEST_F(KeptDrawing, AWindowRemovedBelowTheScreenByTheDrawingOfAnEarlierOneIsNotDrawn)
 {
     // The holder draws its record again with its changed child in its place; the window removed lies after that child.
