@@ -395,6 +395,11 @@ private:
     [[nodiscard]] bool isPatchedInPlace() const;
     /// Whether the window's record is the one that `op`, which draws it, was kept with, and still holds.
     [[nodiscard]] bool isKeptAsIn(const RenderRecord::WindowOp& op) const;
+    /// Whether drawing it again from a parent's record draws what it drew the last time, in the same order, until it
+    /// changes: it keeps a whole record that draws no window afresh, under its own matrix if it has one.
+    [[nodiscard]] bool drawsSteadily() const { return m_record.isWhole() && m_record.isSteady(); }
+    /// Whether `op`, which draws it in a parent's record, still draws it steadily.
+    [[nodiscard]] bool isSteadyAsIn(const RenderRecord::WindowOp& op) const;
     /// Whether the window of `op` and every window in its record are unchanged since they were kept.
     static bool flattensWhole(const RenderRecord::WindowOp& op);
     /// Copies the ops of `from` from position `begin` to `end` into `into`, with the records of the unchanged windows
@@ -436,6 +441,8 @@ private:
 
     NODE_INFO_tag* findNodeInfo(const engine::Node* node);
     void renderNodes(Point origin, uint32_t layer);
+    /// Whether drawing its nodes of `layer` draws any.
+    [[nodiscard]] bool drawsNodes(uint32_t layer) const;
     void removeNodesIf(const std::function<bool(const NODE_INFO_tag&)>& matches);
     void onUpdate(const SystemEvent& event);
 

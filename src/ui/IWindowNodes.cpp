@@ -81,6 +81,21 @@ bool IWindow::setNodeRemoveCb(const engine::Node* node, std::function<void()> on
 
 uint64_t IWindow::s_nodesDrawn = 0;
 
+namespace {
+
+bool drawsIn(const engine::Node& node, const BitFlags& flags, uint32_t layer)
+{
+    return flags.has(layer) && node.isVisible();
+}
+
+}  // namespace
+
+bool IWindow::drawsNodes(uint32_t layer) const
+{
+    return std::ranges::any_of(m_nodes,
+                               [layer](const NODE_INFO_tag& info) { return drawsIn(*info.node, info.flags, layer); });
+}
+
 void IWindow::renderNodes(Point origin, uint32_t layer)
 {
     // What a node draws is never kept: a record keeps the place where the nodes are drawn, and draws them again there
@@ -90,17 +105,20 @@ void IWindow::renderNodes(Point origin, uint32_t layer)
     if (recording)
         recording->addNodes(*this, origin, layer);
     const Point center = CoordinateUtil::uiPosition2ScenePosition(getChildOrigin(origin) + halfOf(m_size));
+    bool drew = false;
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const NODE_INFO_tag& info = m_nodes[i];
         const engine::Ref<engine::Node> node = info.node;
         if (info.flags.has(NODE_LAYER_UPDATE_POSITION))
             node->setPosition(center + info.offset);
-        if (info.flags.has(layer) && node->isVisible()) {
+        if (drawsIn(*node, info.flags, layer)) {
             ++s_nodesDrawn;
             renderer.flushBatches();
             node->visit();
+            drew = true;
         }
     }
+    renderer.noteNodes(*this, layer, drew);
     engine::Graphics::getInstance().setBlend(engine::Blend::Premultiplied);
     renderer.setRecording(recording);
 }

@@ -72,12 +72,12 @@ void IWindow::renderInto(RenderRecord* outer, Point origin, IStyle::STATE state)
     if (!outer || !seen)
         return;
     // After a window that draws afresh, what follows is drawn from its window's own record, which replaying checks.
-    const bool copied = outer->isWhole() && outer->isSealed() && kept && isCopiedWhole(*kept);
+    const bool copied = outer->isWhole() && outer->isSteady() && kept && isCopiedWhole(*kept);
     if (copied) {
         outer->addOps(*kept, 0, kept->getEnd());
         outer->addArea(kept->getArea());
     } else {
-        outer->addWindow(*this, origin, state, kept);
+        outer->addWindow(*this, origin, state, kept, drawsSteadily());
     }
     if (!outer->isRanged())
         notePlace(*outer, !copied);
@@ -270,6 +270,12 @@ bool IWindow::isKeptAsIn(const RenderRecord::WindowOp& op) const
            m_record.getGeneration() == op.generation;
 }
 
+bool IWindow::isSteadyAsIn(const RenderRecord::WindowOp& op) const
+{
+    // Under a matrix of its own it keeps its record for itself, and its parent's op does not name it.
+    return drawsSteadily() && (isKeptAsIn(op) || (hasMatrix() && !m_renderStale && !m_belowChanged && !m_childChanged));
+}
+
 bool IWindow::flattensWhole(const RenderRecord::WindowOp& op)
 {
     const IWindow& window = *op.window;
@@ -297,11 +303,12 @@ void IWindow::flattenInto(const RenderRecord& from, uint32_t begin, uint32_t end
         copied = from.positionOf(op) + op.size;
         const auto& kept = static_cast<const RenderRecord::WindowOp&>(op);
         IWindow& window = *kept.window;
-        if (into.isSealed() && (whole || flattensWhole(kept))) {
+        if (into.isSteady() && (whole || flattensWhole(kept))) {
             flattenInto(window.m_record, 0, window.m_record.getEnd(), into, true);
             into.addArea(window.m_record.getArea());
         } else {
-            into.addWindow(window, kept.origin, kept.getState(), window.isKeptAsIn(kept) ? &window.m_record : nullptr);
+            into.addWindow(window, kept.origin, kept.getState(), window.isKeptAsIn(kept) ? &window.m_record : nullptr,
+                           window.isSteadyAsIn(kept));
         }
     }
     into.addOps(from, copied, end);
@@ -415,7 +422,7 @@ void IWindow::replayPatching(RenderRecord& record)
         if (m_renderStale)
             break;
         const RenderRecord* const taken = window.getKeptForParent();
-        record.updateWindow(position, taken);
+        record.updateWindow(position, taken, window.drawsSteadily());
         // A window that is no longer seen would be left out of a record made now, and drawn no more. One out of sight
         // has drawn in this frame, and the frames after it draw less.
         if (!window.isShown()) {
@@ -431,10 +438,18 @@ void IWindow::replayPatching(RenderRecord& record)
 void IWindow::replayTop(RenderRecord& record, bool patching)
 {
     UiRenderer& renderer = UiRenderer::getInstance();
-    // A window that draws afresh in it would draw otherwise than the tape says.
+    // A window that draws afresh in it would draw otherwise than the tape says. Nodes draw through the engine, and the
+    // tape notes whether they flushed the batches.
     TopRecord* const top = record.getOpCount() >= kFlattenFrom ? &topRecordFor(record) : nullptr;
-    const bool taping = top && record.isSealed() && !renderer.hasOpenBatches();
-    const bool taped = taping && top->tapedRevision == record.getRevision();
+    const bool taping = top && record.isSteady() && !renderer.hasOpenBatches();
+    // Nodes show and hide without a change of any record: a run in which they would draw otherwise than the tape says
+    // is written again.
+    const auto drawAsTaped = [top] {
+        return std::ranges::all_of(top->tape.nodes, [](const UiRenderer::BatchTape::Nodes& drawn) {
+            return drawn.window->drawsNodes(drawn.layer) == drawn.drew;
+        });
+    };
+    const bool taped = taping && top->tapedRevision == record.getRevision() && (patching || drawAsTaped());
     if (taping) {
         using enum UiRenderer::TapeMode;
         renderer.setBatchTape(&top->tape, !taped ? RECORD : patching ? PATCH : PLAY);
@@ -444,7 +459,7 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
     // While the tape is written, where each range lies on it is written down too. A window that draws afresh may change
     // a window further on while it is drawn, as it would drawing everything afresh: each range is drawn in turn, and
     // one that has changed by then is drawn again.
-    const bool everyRange = (taping && !taped) || !record.isSealed();
+    const bool everyRange = (taping && !taped) || !record.isSteady();
     if (!patching && !everyRange) {
         replayOps(record, 0, record.getEnd());
     } else {
@@ -484,7 +499,7 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
         return;
     top->tapedRevision = taping && renderer.endBatchTape() ? record.getRevision() : 0;
     // Flattened once it has come twice, so that a screen that changes in every frame copies nothing.
-    if (++top->replays >= 2 && !top->flattened && record.isSealed()) {
+    if (++top->replays >= 2 && !top->flattened && record.isSteady()) {
         flattenInPlace(record);
         top->flattened = true;
         top->tapedRevision = 0;

@@ -967,13 +967,14 @@ struct KeptBoard : KeptDrawing {
 
     IWindow* square(int cell) const { return labels[static_cast<size_t>(cell)]->getParent(); }
 
-    /// Applies each change in turn to a screen that is drawn from what it kept, and compares the next frame with one
-    /// drawn afresh, and again once what keeps the change has taken it in.
+    /// Applies each change in turn to a screen that is drawn from what it kept, where its batches went before, and
+    /// compares the next frame with one drawn afresh, and again once what keeps the change has taken it in.
     void expectEachAsDrawnAfresh(std::span<const std::pair<const char*, std::function<void()>>> changes)
     {
-        drawKept(10);
         for (const auto& [name, change] : changes) {
             SCOPED_TRACE(name);
+            // Drawing afresh to compare has every window keep its drawing anew.
+            drawKept(10);
             change();
             draw();
             expectAsDrawnAfresh();
@@ -1581,6 +1582,111 @@ TEST_F(KeptDrawing, AWindowWithNodesKeepsWhatItDrawsAndHasItsNodesDrawnAsTheyAre
             expectAsDrawnAfresh();
         }
     }
+}
+
+/// A board whose screen is drawn from where its batches went before, with one window among its squares, after the
+/// first row: what the squares after it share with those before it goes into their batches, unless that window has
+/// them drawn first.
+struct KeptBoardAroundAWindow : KeptBoard {
+    KeptBoardAroundAWindow()
+    {
+        window = screen->addChild(std::make_unique<Panel>(), kCells / 2);
+        window->setPosition(100, 300);
+        window->setSize(60, 60);
+        window->setBgStyle("red");
+    }
+    Panel* window = nullptr;
+};
+
+TEST_F(KeptBoard, AWindowThatDrawsAfreshAmongKeptOnesDrawsAsAFreshFrameWouldInTheFrameOfEachChange)
+{
+    // It may change what it draws without saying so: where its triangles went before says nothing of where they go.
+    auto* own = screen->addChild(std::make_unique<OwnCountedPanel>(), kCells / 2);
+    own->setPosition(100, 300);
+    own->setSize(60, 60);
+    own->setBgStyle("red");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"it takes the image of the green squares", [&] { own->setBgStyleQuietly("green"); }},
+        {"and another image", [&] { own->setBgStyleQuietly("blue"); }},
+        {"and draws nothing", [&] { own->setBgStyleQuietly("null"); }},
+        {"and the red squares' image", [&] { own->setBgStyleQuietly("red"); }},
+    };
+    expectEachAsDrawnAfresh(changes);
+}
+
+TEST_F(KeptBoardAroundAWindow, NodesDrawAsAFreshFrameWouldInTheFrameOfEachChange)
+{
+    constexpr uint32_t kFront = IWindow::NODE_LAYER_FLAG_FRONT | IWindow::NODE_LAYER_UPDATE_POSITION;
+    constexpr uint32_t kBehind = IWindow::NODE_LAYER_FLAG_BACK | IWindow::NODE_LAYER_UPDATE_POSITION;
+    const auto front = engine::makeRef<Patch>(20);
+    const auto behind = engine::makeRef<Patch>(50);
+    behind->color = {0, 0, 1, 1};
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"given a node in front", [&] { window->addNode(front.get(), kFront); }},
+        {"its node hidden", [&] { front->setVisible(false); }},
+        {"its node shown again", [&] { front->setVisible(true); }},
+        {"its node recoloured", [&] { front->color = {1, 1, 0, 1}; }},
+        {"given a node behind, hidden", [&] { behind->setVisible(false), window->addNode(behind.get(), kBehind); }},
+        {"the node behind shown", [&] { behind->setVisible(true); }},
+        {"the node in front hidden", [&] { front->setVisible(false); }},
+        {"both hidden", [&] { behind->setVisible(false); }},
+        {"both shown", [&] { front->setVisible(true), behind->setVisible(true); }},
+        {"its window moved", [&] { window->setPosition(150, 320); }},
+        {"its window hidden", [&] { window->setVisible(false); }},
+        {"a node hidden while its window is", [&] { front->setVisible(false); }},
+        {"its window shown", [&] { window->setVisible(true); }},
+        {"its node removed", [&] { window->removeNode(front.get()); }},
+        {"its nodes removed", [&] { window->removeAllNodes(); }},
+    };
+    expectEachAsDrawnAfresh(changes);
+}
+
+TEST_F(KeptBoardAroundAWindow, AWindowUnderAMatrixDrawsAsAFreshFrameWouldInTheFrameOfEachChange)
+{
+    // Its matrix moves what it draws with no record's changing, into sight and out of it. What it holds is of both
+    // images of the squares around it.
+    addSquare(*window, {5, 5}, "green", 20);
+    auto* label = window->createChild<Label>();
+    label->setSize(60, 30);
+    label->setFontSize(20);
+    label->setInt(7);
+    const auto moved = [](float x, float y) {
+        Matrix matrix(1);
+        matrix[3][0] = x;
+        matrix[3][1] = y;
+        return matrix;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"scaled", [&] { window->setScale(1.5f); }},
+        {"scaled otherwise", [&] { window->setScale(1.2f); }},
+        {"turned", [&] { window->setRotation(0.5f); }},
+        {"moved out of sight by a matrix", [&] { window->setTransformMatrix(moved(2000, 0)); }},
+        {"its number changed out of sight", [&] { label->setInt(8); }},
+        {"moved back into sight by it", [&] { window->setTransformMatrix(moved(10, -10)); }},
+        {"its number changed", [&] { label->setInt(9); }},
+        {"its square recoloured", [&] { window->getChild(0)->setBgStyle("red"); }},
+        {"its clip showing nothing", [&] { window->setClipRect(Rect{0, 0, 0, 60}); }},
+        {"its clip showing it again", [&] { window->setClipRect(std::nullopt); }},
+        {"hidden", [&] { window->setVisible(false); }},
+        {"shown", [&] { window->setVisible(true); }},
+        {"its matrix taken away",
+         [&] { window->setTransformMatrix(std::nullopt), window->setScale(1), window->setRotation(0); }},
+        {"scaled again", [&] { window->setScale(0.8f); }},
+    };
+    expectEachAsDrawnAfresh(changes);
+}
+
+TEST_F(KeptBoardAroundAWindow, AWindowUnderAMatrixInAClipThatShowsNothingDrawsAsAFreshFrameWould)
+{
+    // Left out in the frames after the first that its clip shows nothing, it draws less than when its screen was kept.
+    IWindow* scaled = addSquare(*window, {5, 5}, "green", 20);
+    scaled->setScale(1.5f);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the clip round it showing nothing", [&] { window->setClipRect(Rect{0, 0, 0, 60}); }},
+        {"its matrix changed while it is left out", [&] { scaled->setScale(1.2f); }},
+        {"the clip showing it again", [&] { window->setClipRect(std::nullopt); }},
+    };
+    expectEachAsDrawnAfresh(changes);
 }
 
 TEST_F(KeptDrawing, ATimelineGoesOnOutOfSightAndItsBarShowsWhereItGotToWhenItComesBack)

@@ -65,6 +65,7 @@ void RenderRecord::begin(const Context& context, bool whole, bool ranged)
     m_replayable = true;
     m_ranged = ranged;
     m_unsealed = 0;
+    m_afresh = 0;
     m_opCount = 0;
     m_windowCount = 0;
     m_lastTriangles = kNoOp;
@@ -145,7 +146,7 @@ void RenderRecord::addPrimitive(std::span<const Vertex> vertices, std::span<cons
     }
 }
 
-void RenderRecord::addWindow(IWindow& window, Point origin, IStyle::STATE state, const RenderRecord* kept)
+void RenderRecord::addWindow(IWindow& window, Point origin, IStyle::STATE state, const RenderRecord* kept, bool steady)
 {
     WindowOp op;
     op.window = &window;
@@ -154,15 +155,18 @@ void RenderRecord::addWindow(IWindow& window, Point origin, IStyle::STATE state,
     if (kept && kept->isReplayable())
         op.generation = kept->getGeneration();
     op.flag = kept && kept->isSealed();
+    op.matrixFloats = steady ? 1 : 0;
     if (op.isSealed())
         m_bounds.include(kept->getBounds());
     else
         ++m_unsealed;
+    if (!op.isSteady())
+        ++m_afresh;
     ++m_windowCount;
     addOp(op, Kind::WINDOW);
 }
 
-void RenderRecord::updateWindow(uint32_t position, const RenderRecord* kept)
+void RenderRecord::updateWindow(uint32_t position, const RenderRecord* kept, bool steady)
 {
     m_revision = nextGeneration();
     auto& op = opAt<WindowOp>(position);
@@ -171,6 +175,10 @@ void RenderRecord::updateWindow(uint32_t position, const RenderRecord* kept)
     if (sealed != op.isSealed()) {
         op.flag = sealed;
         m_unsealed = sealed ? m_unsealed - 1 : m_unsealed + 1;
+    }
+    if (steady != op.isSteady()) {
+        op.matrixFloats = steady ? 1 : 0;
+        m_afresh = steady ? m_afresh - 1 : m_afresh + 1;
     }
     if (sealed)
         m_bounds.include(kept->getBounds());
@@ -263,10 +271,13 @@ void RenderRecord::splice(size_t index, const RenderRecord& from)
         --m_windowCount;
         if (!static_cast<const WindowOp&>(op).isSealed())
             --m_unsealed;
+        if (!static_cast<const WindowOp&>(op).isSteady())
+            --m_afresh;
     }
     m_opCount += from.m_opCount;
     m_windowCount += from.m_windowCount;
     m_unsealed += from.m_unsealed;
+    m_afresh += from.m_afresh;
 
     const size_t oldSize = old.endOp - old.firstOp;
     const size_t newSize = from.m_size;
@@ -301,6 +312,7 @@ void RenderRecord::swapContent(RenderRecord& other)
     m_revision = nextGeneration();
     other.m_revision = nextGeneration();
     std::swap(m_unsealed, other.m_unsealed);
+    std::swap(m_afresh, other.m_afresh);
     std::swap(m_opCount, other.m_opCount);
     std::swap(m_windowCount, other.m_windowCount);
     std::swap(m_bounds, other.m_bounds);

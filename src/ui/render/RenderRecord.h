@@ -48,7 +48,7 @@ public:
         Kind kind = Kind::POP_CLIP;
         bool flag = false;         ///< WINDOW: sealed; TRIANGLES: quads; COLOR_TRANSFORM: sets a matrix.
         uint8_t state = 0;         ///< WINDOW: the state it was handed; NODES: the layer.
-        uint8_t matrixFloats = 0;  ///< TRIANGLES: how much of its colour matrix follows.
+        uint8_t matrixFloats = 0;  ///< TRIANGLES: how much of its colour matrix follows; WINDOW: 1 when steady.
         uint32_t size = 0;         ///< In bytes, all that belongs to the op included.
     };
     struct WindowOp : Op {
@@ -58,6 +58,8 @@ public:
         [[nodiscard]] IStyle::STATE getState() const { return static_cast<IStyle::STATE>(state); }
         /// Whether its record held all it drew.
         [[nodiscard]] bool isSealed() const { return flag; }
+        /// Whether its record was steady: drawing it again drew no window afresh.
+        [[nodiscard]] bool isSteady() const { return matrixFloats != 0; }
     };
     /// Followed by its colour matrix (nothing of the identity, the diagonal of one that is zero elsewhere), its
     /// vertices and, unless it holds quads, its indices.
@@ -169,8 +171,10 @@ public:
     /// quad starts triangles of its own.
     void addTriangles(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds);
     void addPrimitive(std::span<const Vertex> vertices, std::span<const uint16_t> indices);
-    /// `window` was drawn here; `kept` is its own record when it keeps a whole one, and null when it draws afresh.
-    void addWindow(IWindow& window, Point origin, IStyle::STATE state, const RenderRecord* kept);
+    /// `window` was drawn here; `kept` is its own record when it keeps a whole one, and null when it draws afresh or
+    /// under a matrix of its own; `steady` when drawing it again draws what it drew now, as `isSteady` says of a
+    /// record.
+    void addWindow(IWindow& window, Point origin, IStyle::STATE state, const RenderRecord* kept, bool steady);
     /// `window`, drawn at `origin`, draws its nodes of `layer` here. What they draw can lie anywhere.
     void addNodes(IWindow& window, Point origin, uint32_t layer);
     void addClip(const Rect& rect);
@@ -191,9 +195,9 @@ public:
         m_ranges[index].changed = true;
         return true;
     }
-    /// The op at `position`, which draws a window, takes in what the window keeps now: `kept` as for `addWindow`. The
-    /// bounds only grow.
-    void updateWindow(uint32_t position, const RenderRecord* kept);
+    /// The op at `position`, which draws a window, takes in what the window keeps now: `kept` and `steady` as for
+    /// `addWindow`. The bounds only grow.
+    void updateWindow(uint32_t position, const RenderRecord* kept, bool steady);
     /// Puts what `from` holds, the drawing of one window in a range of its own, in place of range `index`. The
     /// bounds only grow.
     void splice(size_t index, const RenderRecord& from);
@@ -203,8 +207,12 @@ public:
     [[nodiscard]] const Context& getContext() const { return m_context; }
     [[nodiscard]] bool isWhole() const { return m_whole; }
     [[nodiscard]] bool isReplayable() const { return m_replayable; }
-    /// Whether `getBounds` holds all that drawing the record again can draw: nothing in it draws afresh.
+    /// Whether `getBounds` holds all that drawing the record again can draw: nothing in it draws afresh, and it draws
+    /// no nodes.
     [[nodiscard]] bool isSealed() const { return m_replayable && m_unsealed == 0; }
+    /// Whether drawing the record again makes the same triangles as the last time, in the same order: no window in it
+    /// draws afresh. Its nodes, if any, draw as they are then, through the engine, between them.
+    [[nodiscard]] bool isSteady() const { return m_replayable && m_afresh == 0; }
     [[nodiscard]] bool isRanged() const { return m_ranged; }
     /// In scene coordinates.
     [[nodiscard]] const Bounds& getBounds() const { return m_bounds; }
@@ -259,6 +267,7 @@ private:
     bool m_replayable = false;
     bool m_ranged = false;
     uint32_t m_unsealed = 0;  ///< Windows in it that drew what their records did not hold, and node draws.
+    uint32_t m_afresh = 0;    ///< Windows in it that drew afresh, or whose records were not steady.
     uint32_t m_opCount = 0;
     uint32_t m_windowCount = 0;
     uint32_t m_lastTriangles = kNoOp;  ///< Where `addPrimitive` adds.

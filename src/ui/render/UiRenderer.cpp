@@ -192,6 +192,8 @@ void UiRenderer::setBatchTape(BatchTape* tape, TapeMode mode)
     m_deviationCount = 0;
     if (tape && mode == TapeMode::RECORD)
         tape->choices.clear();
+    if (tape && mode != TapeMode::PLAY)
+        tape->nodes.clear();
 }
 
 bool UiRenderer::endBatchTape()
@@ -234,6 +236,28 @@ void UiRenderer::breakBatchTape()
     if (std::exchange(m_playingTape, false))
         flushBatches();
     m_tapeBroken = true;
+}
+
+void UiRenderer::noteNodes(const IWindow& window, uint32_t layer, bool drew)
+{
+    if (m_tape && m_tapeMode != TapeMode::PLAY)
+        m_tape->nodes.push_back({&window, layer, drew});
+}
+
+void UiRenderer::beginTransform()
+{
+    if (m_transformDepth++ > 0 || !m_tape)
+        return;
+    m_heldTape = std::exchange(m_tape, nullptr);
+    m_heldPlaying = std::exchange(m_playingTape, false);
+}
+
+void UiRenderer::endTransform()
+{
+    if (--m_transformDepth > 0 || !m_heldTape)
+        return;
+    m_tape = std::exchange(m_heldTape, nullptr);
+    m_playingTape = m_heldPlaying;
 }
 
 uint32_t UiRenderer::getTapePosition() const

@@ -130,6 +130,13 @@ public:
     struct BatchTape {
         std::vector<uint8_t> choices;
         std::vector<std::pair<Coverage, Bounds>> endings;
+        /// Where a window drew its nodes of a layer, in the order of the run, and whether any of them drew.
+        struct Nodes {
+            const IWindow* window = nullptr;
+            uint32_t layer = 0;
+            bool drew = false;
+        };
+        std::vector<Nodes> nodes;
     };
     /// What a batch tape does in a run of triangles. `RECORD` writes down where each search for a batch ended. A run
     /// that starts from no open batch and repeats exactly goes where it went before: `PLAY` reads it from the tape and
@@ -144,6 +151,9 @@ public:
     /// What has just been drawn will not be drawn in the runs that follow, which the tape then does not describe: the
     /// rest of the run is searched for, and the tape made again in the next one.
     void breakBatchTape();
+    /// `window` drew its nodes of `layer` here, each after a flush, if `drew`. Nodes show and hide without their
+    /// windows knowing: a tape is played only for a run whose nodes draw as they drew when it was written.
+    void noteNodes(const IWindow& window, uint32_t layer, bool drew);
     /// How far the tape has been written, or read while playing or patching.
     [[nodiscard]] uint32_t getTapePosition() const;
     /// In `PATCH`, a window draws afresh, where the tape held `oldLength` choices for what it drew before.
@@ -165,9 +175,11 @@ public:
         --m_recordsLeft;
         return true;
     }
-    /// Around what a window's matrix moves.
-    void beginTransform() { ++m_transformDepth; }
-    void endTransform() { --m_transformDepth; }
+    /// Around what a window's matrix moves, and which the batches are flushed before and after. What lies under it
+    /// may come into sight and leave it with no record's changing: a run of triangles takes only where it lies on its
+    /// tape, and what is queued under it is searched for.
+    void beginTransform();
+    void endTransform();
     /// The draw calls made since `reset`.
     [[nodiscard]] int getRenderBatchCount() const { return m_renderBatchCount; }
 
@@ -215,6 +227,8 @@ private:
 
     RenderRecord* m_recording = nullptr;
     BatchTape* m_tape = nullptr;
+    BatchTape* m_heldTape = nullptr;  ///< The tape of the run, set aside under a window's matrix.
+    bool m_heldPlaying = false;
     TapeMode m_tapeMode = TapeMode::RECORD;
     std::vector<uint8_t> m_redrawn;  ///< The choices of what is being drawn afresh in `PATCH`.
     bool m_playingTape = false;
