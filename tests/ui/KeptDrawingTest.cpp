@@ -1437,6 +1437,52 @@ TEST_F(KeptDrawing, AListLeavesOutARowThatDrawsAfreshOnceItHasMovedOutOfTheList)
     expectAsDrawnAfresh();
 }
 
+TEST_F(KeptDrawing, ARowThatChangesInEveryFrameIsTheOnlyOneThatItsListDrawsAgain)
+{
+    // Rows whose records cannot tell where all they draw lies, as the list keeps them as windows of their own.
+    const std::pair<const char*, std::function<void(IWindow & row)>> kinds[] = {
+        {"with a node",
+         [](IWindow& row) {
+             row.addNode(engine::makeRef<Patch>(20).get(),
+                         IWindow::NODE_LAYER_FLAG_FRONT | IWindow::NODE_LAYER_UPDATE_POSITION);
+         }},
+        {"holding a window that draws afresh",
+         [](IWindow& row) {
+             IWindow* own = row.createChild<OwnPanel>();
+             own->setPosition(5, 5);
+             own->setSize(20, 20);
+             own->setBgStyle("green");
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        screen->removeAllChildren();
+        auto* list = screen->createChild<Counted<ScrollContainer>>();
+        list->setSize(600, 400);
+        std::vector<CountedPanel*> rows;
+        for (int i = 0; i < 6; ++i) {
+            rows.push_back(list->createChild<CountedPanel>());
+            rows.back()->setPosition(10, static_cast<float>(i * 60));
+            rows.back()->setSize(50, 50);
+            rows.back()->setBgStyle("red");
+        }
+        make(*rows[2]);
+        drawKept();
+        list->renders = 0;
+        for (CountedPanel* row : rows)
+            row->renders = 0;
+        for (int frame = 1; frame <= 10; ++frame) {
+            rows[2]->setPosition(10 + static_cast<float>(frame), 120);
+            draw();
+        }
+        EXPECT_EQ(list->renders, 0) << "the list drawn again";
+        EXPECT_EQ(rows[2]->renders, 10);
+        for (const int i : {0, 1, 3, 4, 5})
+            EXPECT_EQ(rows[static_cast<size_t>(i)]->renders, 0) << "row " << i;
+        expectAsDrawnAfresh();
+    }
+}
+
 /// A list of a class of its own, which draws afresh and keeps only which rows it drew, as the game's lists do.
 struct OwnList : DynamicallyScrollContainer {};
 
