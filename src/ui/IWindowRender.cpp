@@ -221,7 +221,8 @@ struct TopRecord {
     bool flattened = false;
 };
 
-/// Records with fewer ops gain little from flattening and keeping batch choices.
+/// Records with fewer ops gain little from flattening and keeping batch choices, unless they draw windows, whose own
+/// records may hold any number.
 constexpr size_t kFlattenFrom = 16;
 
 std::array<TopRecord, 8>& topRecords()
@@ -440,7 +441,8 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
     UiRenderer& renderer = UiRenderer::getInstance();
     // A window that draws afresh in it would draw otherwise than the tape says. Nodes draw through the engine, and the
     // tape notes whether they flushed the batches.
-    TopRecord* const top = record.getOpCount() >= kFlattenFrom ? &topRecordFor(record) : nullptr;
+    TopRecord* const top =
+        record.getOpCount() >= kFlattenFrom || record.holdsWindows() ? &topRecordFor(record) : nullptr;
     const bool taping = top && record.isSteady() && !renderer.hasOpenBatches();
     // Nodes show and hide without a change of any record: a run in which they would draw otherwise than the tape says
     // is written again.
