@@ -1660,6 +1660,15 @@ TEST_F(KeptBoard, AWindowThatDrawsAfreshAmongKeptOnesDrawsAsAFreshFrameWouldInTh
     expectEachAsDrawnAfresh(changes);
 }
 
+/// A matrix that moves what it holds by (x, y) in the scene, y up.
+Matrix moved(float x, float y)
+{
+    Matrix matrix(1);
+    matrix[3][0] = x;
+    matrix[3][1] = y;
+    return matrix;
+}
+
 TEST_F(KeptBoardAroundAWindow, NodesDrawAsAFreshFrameWouldInTheFrameOfEachChange)
 {
     constexpr uint32_t kFront = IWindow::NODE_LAYER_FLAG_FRONT | IWindow::NODE_LAYER_UPDATE_POSITION;
@@ -1696,12 +1705,6 @@ TEST_F(KeptBoardAroundAWindow, AWindowUnderAMatrixDrawsAsAFreshFrameWouldInTheFr
     label->setSize(60, 30);
     label->setFontSize(20);
     label->setInt(7);
-    const auto moved = [](float x, float y) {
-        Matrix matrix(1);
-        matrix[3][0] = x;
-        matrix[3][1] = y;
-        return matrix;
-    };
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"scaled", [&] { window->setScale(1.5f); }},
         {"scaled otherwise", [&] { window->setScale(1.2f); }},
@@ -1718,6 +1721,40 @@ TEST_F(KeptBoardAroundAWindow, AWindowUnderAMatrixDrawsAsAFreshFrameWouldInTheFr
         {"its matrix taken away",
          [&] { window->setTransformMatrix(std::nullopt), window->setScale(1), window->setRotation(0); }},
         {"scaled again", [&] { window->setScale(0.8f); }},
+    };
+    expectEachAsDrawnAfresh(changes);
+}
+
+TEST_F(KeptBoardAroundAWindow, ATurnedWindowHoldingTwoPiecesOfOneImageDrawsAsAFreshFrameWouldWhereverItsMatrixPutsIt)
+{
+    // The second piece goes into the batch of the first. What the window draws comes and goes with its matrix alone,
+    // and the squares after it must still find the batches of their own images.
+    engine::Image halves(16, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x)
+            halves.at(x, y) = x < 8 ? engine::Rgba8{200, 200, 0, 255} : engine::Rgba8{0, 200, 200, 255};
+    }
+    savePng(halves, host.dataDirectory() / "halves.png");
+    ASSERT_TRUE(resources.parseImagePieceFromXml(host.dataDirectory().string(), R"(<List><ImageList>
+        <Image id="kept_halves" file_name="halves.png" width="16" height="8"/></ImageList><PieceList>
+        <Piece id="yellow" image_id="kept_halves" x="0" y="0" width="8" height="8"/>
+        <Piece id="cyan" image_id="kept_halves" x="8" y="0" width="8" height="8"/></PieceList></List>)"));
+    for (const auto& [piece, x] : {std::pair{"yellow", 5.0f}, {"cyan", 35.0f}}) {
+        auto* picture = window->createChild<Picture>();
+        picture->setPosition(x, 20);
+        picture->setSize(20, 20);
+        picture->setScaleMode(Picture::SCALE_MODE::STRETCH);
+        picture->setPieceInfo(piece);
+    }
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"turned", [&] { window->setRotation(0.5f); }},
+        {"turned further", [&] { window->setRotation(1.5f); }},
+        {"moved out of sight by a matrix", [&] { window->setTransformMatrix(moved(2000, 0)); }},
+        {"turned while out of sight", [&] { window->setRotation(0.3f); }},
+        {"moved back into sight", [&] { window->setTransformMatrix(moved(-20, 10)); }},
+        {"moved half out of sight", [&] { window->setTransformMatrix(moved(-125, 0)); }},
+        {"out of sight below", [&] { window->setTransformMatrix(moved(0, -500)); }},
+        {"its matrix taken away", [&] { window->setTransformMatrix(std::nullopt), window->setRotation(0); }},
     };
     expectEachAsDrawnAfresh(changes);
 }
