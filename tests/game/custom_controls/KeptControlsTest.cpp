@@ -19,7 +19,9 @@
 #include "ui/resources/ImageInfo.h"
 #include "ui/resources/PieceInfo.h"
 #include "ui/resources/UiResMgr.h"
+#include "ui/widgets/EditBox.h"
 #include "ui/widgets/ProgressBarH.h"
+#include "ui/widgets/TabBar.h"
 #include "ui/widgets/ToggleButton.h"
 
 #include <filesystem>
@@ -120,6 +122,22 @@ Moment inPanel(const char* name, std::function<void(Control&, KeptControls&)> ch
 Moment onPanel(const char* name, std::function<void(IWindow&)> change)
 {
     return {name, [change](IWindow& panel, KeptControls&) { change(panel); }};
+}
+
+/// A tab lays the look of its last frame under the new one: what it draws changes while the frame of a change is
+/// drawn, and the frame after it is compared.
+Moment onTab(const char* name, std::function<void(TabButton&, KeptControls&)> change)
+{
+    return on<TabButton>(name, [change](auto& tab, auto& test) { change(tab, test), test.draw(); });
+}
+
+/// The same for the tab bar that is the last child of a panel, which also holds the bar's pages.
+Moment inBar(const char* name, std::function<void(TabBar&, KeptControls&)> change)
+{
+    return {name, [change](IWindow& panel, KeptControls& test) {
+                change(dynamic_cast<TabBar&>(*panel.getChild(panel.getNumChildren() - 1)), test);
+                test.draw();
+            }};
 }
 
 Moment after(const char* name, float seconds)
@@ -295,6 +313,57 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
                                }),
           on<PictureAwardBall>("its number moved", [](auto& ball, auto&) { ball.setLblNumberOffset({6, 4}); }),
           on<PictureAwardBall>("recoloured", [](auto& ball, auto&) { ball.setTextColor("cs_gold"); })}},
+        // Its face brightens when pressed and greys when disabled.
+        {R"(<EditBox width="300" height="64" style="bs_btn_default"><font_size>24</font_size>
+            <text_color_style>cs_BrownTxt</text_color_style></EditBox>)",
+         {on<EditBox>("empty, with its hint", [](auto& box, auto&) { box.setTips("Your name"); }),
+          on<EditBox>("focused, with a letter typed",
+                      [](auto& box, auto& test) { test.ui.setFocusedWindow(&box), test.ui.systemChar("R"); }),
+          on<EditBox>("another", [](auto&, auto& test) { test.ui.systemChar("o"); }),
+          on<EditBox>("one taken back", [](auto&, auto& test) { test.ui.systemChar("\b"); }),
+          on<EditBox>("the last taken back, so that the hint shows",
+                      [](auto&, auto& test) { test.ui.systemChar("\b"); }),
+          on<EditBox>("a text entered in the dialog",
+                      [](auto& box, auto& test) { test.tap(&box), test.host.submitInput("Rosa"); }),
+          on<EditBox>("a password",
+                      [](auto& box, auto&) { box.setEditBoxState(TextEntry::EDITBOX_STATE_PASSWORD, true); }),
+          on<EditBox>("pressed", [](auto& box, auto& test) { test.ui.setTouchedWindow(&box); }),
+          on<EditBox>("released", [](auto&, auto& test) { test.ui.setTouchedWindow(nullptr); }),
+          on<EditBox>("disabled", [](auto& box, auto&) { box.setEnable(false); }),
+          on<EditBox>("emptied while disabled", [](auto& box, auto&) { box.setText(""); }),
+          on<EditBox>("enabled", [](auto& box, auto&) { box.setEnable(true); })}},
+        {R"(<TabButton width="192" height="88"><check_style>ngs_tab_on</check_style>
+            <uncheck_style>ngs_tab_off</uncheck_style><check_mask>null</check_mask><uncheck_mask>null</uncheck_mask>
+            <text>Gifts</text><font_size>24</font_size></TabButton>)",
+         {onTab("checked", [](TabButton& tab, KeptControls&) { tab.setCheckState(true); }),
+          onTab("another checked look", [](TabButton& tab, KeptControls&) { tab.setCheckedStyle("ngs_card_gold"); }),
+          onTab("a checked text colour", [](TabButton& tab, KeptControls&) { tab.setCheckTextColorStyle("cs_gold"); }),
+          onTab("a mask over its text", [](TabButton& tab, KeptControls&) { tab.setCheckedMask("ngs_highlight"); }),
+          onTab("pressed", [](TabButton& tab, KeptControls& test) { test.ui.setTouchedWindow(&tab); }),
+          onTab("released", [](TabButton&, KeptControls& test) { test.ui.setTouchedWindow(nullptr); }),
+          onTab("unchecked", [](TabButton& tab, KeptControls&) { tab.setCheckState(false); }),
+          onTab("another unchecked look",
+                [](TabButton& tab, KeptControls&) { tab.setUnCheckStyle("ngs_card_violet"); }),
+          onTab("an unchecked text colour",
+                [](TabButton& tab, KeptControls&) { tab.setUnCheckTextColorStyle("cs_gold"); }),
+          onTab("checked by a tap", [](TabButton& tab, KeptControls& test) { test.tap(&tab); })}},
+        // Each tab shows its page only while it is checked.
+        {R"(<Panel width="600" height="360">
+            <Panel id="m_PanelGifts" y="60" width="600" height="300" style="ngs_panel"/>
+            <Panel id="m_PanelDaily" y="60" width="600" height="300" style="ngs_panel_violet"/>
+            <Panel id="m_PanelTree" y="60" width="600" height="300" style="ngs_card"/>
+            <TabBar width="600" height="60"><page_num>3</page_num><text>Gifts,Daily,Tree</text>
+            <bind_panel>m_PanelGifts,m_PanelDaily,m_PanelTree</bind_panel><checked_index>0</checked_index>
+            <font_size>24</font_size><check_style>ngs_tab_on</check_style><uncheck_style>ngs_tab_off</uncheck_style>
+            <left_check_style>ngs_tab_on</left_check_style><left_uncheck_style>ngs_tab_off</left_uncheck_style>
+            <right_check_style>ngs_tab_on</right_check_style><right_uncheck_style>ngs_tab_off</right_uncheck_style>
+            <check_mask>null</check_mask><uncheck_mask>null</uncheck_mask>
+            <text_checked_color_style>cs_BrownTxt</text_checked_color_style>
+            <text_uncheck_color_style>cs_White</text_uncheck_color_style></TabBar></Panel>)",
+         {inBar("the first page", [](TabBar& bar, KeptControls&) { bar.setSelectedView(); }),
+          inBar("the second", [](TabBar& bar, KeptControls&) { bar.setSelectedIndex(1); }),
+          inBar("the third by a tap on its tab", [](TabBar& bar, KeptControls& test) { test.tap(bar.getChild(2)); }),
+          inBar("the first again", [](TabBar& bar, KeptControls&) { bar.setShowPageFromIndex(0); })}},
         // The last backdrop stands in for the one still to come.
         {R"(<Panel width="400" height="300"><ThemeBgPicture width="400" height="300"/></Panel>)",
          waitingForArt({inPanel<ThemeBgPicture>("a backdrop", [](auto& bg, auto&) { bg.setPieceInfo("head1"); })})},
