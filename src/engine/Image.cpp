@@ -3,8 +3,11 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <span>
 
 namespace engine {
 namespace {
@@ -21,22 +24,56 @@ bool isJpeg(std::string_view bytes)
     return bytes.starts_with("\xff\xd8\xff");
 }
 
-uint8_t premultiplied(uint8_t channel, uint8_t alpha)
+// A pixel is taken as one word, red in its lowest byte and alpha in its highest.
+static_assert(std::endian::native == std::endian::little, "a pixel's word holds alpha in its highest byte");
+
+/// The pixel with each colour times its alpha to the nearest step, opaque and clear ones too. For every product x of
+/// two bytes, x / 255 to the nearest step is (y + y / 256) / 256 with y = x + 128. Red and blue are multiplied at once,
+/// 16 bits apart: neither can carry into the other, since 255 * 255 + 128 + 254 < 65,536.
+uint32_t premultiplied(uint32_t pixel)
 {
-    return static_cast<uint8_t>((channel * alpha + 127) / 255);
+    const uint32_t alpha = pixel >> 24;
+    uint32_t redBlue = (pixel & 0x00ff00ff) * alpha + 0x00800080;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+    uint32_t green = ((pixel >> 8) & 0xff) * alpha + 0x80;
+    green = (green + (green >> 8)) & 0xff00;
+    return (pixel & 0xff000000) | redBlue | green;
 }
 
-/// An opaque pixel is its own premultiplied form and a clear one is all zero: most pixels of a picture are one or the
-/// other, the clear ones round the pieces of an atlas.
-void premultiply(std::vector<Rgba8>& pixels)
+/// Without a branch, so that the compiler works out several pixels at once.
+void premultiplyEach(std::span<Rgba8> pixels)
 {
-    for (Rgba8& pixel : pixels) {
-        if (const uint8_t alpha = pixel.a; alpha == 0)
-            pixel = {};
-        else if (alpha != 255)
-            pixel = {premultiplied(pixel.r, alpha), premultiplied(pixel.g, alpha), premultiplied(pixel.b, alpha),
-                     alpha};
+    for (Rgba8& pixel : pixels)
+        pixel = std::bit_cast<Rgba8>(premultiplied(std::bit_cast<uint32_t>(pixel)));
+}
+
+/// Pixels looked at together: 64 bytes, four steps of a 128-bit vector unit.
+constexpr size_t kRun = 16;
+
+/// Pixels are looked at in runs: most runs of a picture are opaque throughout, which is its own premultiplied form, or
+/// clear throughout, which is all zero; the clear ones lie round the pieces of an atlas. Only the other runs are worked
+/// out, each pixel of them.
+void premultiply(std::span<Rgba8> pixels)
+{
+    constexpr uint64_t kAlphas = 0xff000000'ff000000;
+    for (; pixels.size() >= kRun; pixels = pixels.subspan(kRun)) {
+        // Two pixels at a time, in half the steps of one at a time: the compiler makes no vector steps of this loop.
+        uint64_t all = ~uint64_t{0};
+        uint64_t any = 0;
+        for (size_t i = 0; i < kRun; i += 2) {
+            uint64_t two = 0;
+            std::memcpy(&two, &pixels[i], sizeof two);
+            all &= two;
+            any |= two;
+        }
+        if ((all & kAlphas) == kAlphas)
+            continue;
+        if ((any & kAlphas) == 0)
+            std::ranges::fill(pixels.first(kRun), Rgba8{});
+        else
+            premultiplyEach(pixels.first(kRun));
     }
+    premultiplyEach(pixels);
 }
 
 }  // namespace

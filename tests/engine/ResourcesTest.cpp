@@ -8,7 +8,9 @@
 
 #include <stb_image_write.h>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -94,6 +96,24 @@ TEST_F(ResourcesTest, AJpegIsKnownByItsContent)
     EXPECT_THAT(Image::decode(*files.read("photo.png"))->at(4, 2), IsColor(0, 255, 0));
 }
 
+/// How many pixels of a picture, written as a PNG and decoded, fail to hold each colour times its alpha to the
+/// nearest step.
+int wronglyPremultiplied(const Image& straight)
+{
+    const Image decoded = Image::decode(encodePng(straight)).value();
+    const auto times = [](uint8_t colour, uint8_t alpha) { return std::lround(colour * alpha / 255.0); };
+    int wrong = 0;
+    for (int y = 0; y < straight.height(); ++y) {
+        for (int x = 0; x < straight.width(); ++x) {
+            const Rgba8 in = straight.at(x, y);
+            const Rgba8 out = decoded.at(x, y);
+            wrong +=
+                out.r != times(in.r, in.a) || out.g != times(in.g, in.a) || out.b != times(in.b, in.a) || out.a != in.a;
+        }
+    }
+    return wrong;
+}
+
 TEST_F(ResourcesTest, ADecodedPixelHoldsEachColourTimesItsAlphaToTheNearestStep)
 {
     // Every colour value beside every alpha, opaque and clear ones among them.
@@ -103,19 +123,22 @@ TEST_F(ResourcesTest, ADecodedPixelHoldsEachColourTimesItsAlphaToTheNearestStep)
             straight.at(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x ^ y),
                                  static_cast<uint8_t>(y)};
     }
-    const Image decoded = Image::decode(encodePng(straight)).value();
+    EXPECT_EQ(wronglyPremultiplied(straight), 0);
+}
 
-    const auto times = [](uint8_t colour, uint8_t alpha) { return std::lround(colour * alpha / 255.0); };
-    int wrong = 0;
-    for (int y = 0; y < 256; ++y) {
-        for (int x = 0; x < 256; ++x) {
-            const Rgba8 in = straight.at(x, y);
-            const Rgba8 out = decoded.at(x, y);
-            wrong +=
-                out.r != times(in.r, in.a) || out.g != times(in.g, in.a) || out.b != times(in.b, in.a) || out.a != in.a;
-        }
+TEST_F(ResourcesTest, ADecodedPixelIsPremultipliedWhateverLiesBesideIt)
+{
+    // Rows of one alpha throughout but for one pixel, which stands in every place in turn. Rows 21 wide put each place
+    // at many positions within any group of 2, 4, 8 or 16 pixels, and leave an odd number of pixels over.
+    constexpr int kWidth = 21;
+    constexpr std::array<std::pair<uint8_t, uint8_t>, 5> kAlphas{{{255, 128}, {255, 0}, {0, 255}, {0, 1}, {128, 255}}};
+    Image straight(kWidth, kWidth * static_cast<int>(kAlphas.size()));
+    for (int y = 0; y < straight.height(); ++y) {
+        const auto [around, odd] = kAlphas.at(static_cast<size_t>(y / kWidth));
+        for (int x = 0; x < kWidth; ++x)
+            straight.at(x, y) = {200, 90, 31, x == y % kWidth ? odd : around};
     }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(wronglyPremultiplied(straight), 0);
 }
 
 TEST_F(ResourcesTest, AsynchronousLoadsCallBackLaterInOrderAlsoOnFailure)
