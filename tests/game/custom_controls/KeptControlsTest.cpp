@@ -8,6 +8,7 @@
 #include "game/custom_controls/PictureCountTip.h"
 #include "game/custom_controls/ProgressBarExp.h"
 #include "game/custom_controls/ProgressHighLightBar.h"
+#include "game/custom_controls/TabControl.h"
 #include "game/custom_controls/ThemeBgPicture.h"
 #include "game/custom_controls/UserImage.h"
 #include "game/custom_controls/rich_text/RichLabel.h"
@@ -15,15 +16,18 @@
 #include "game/modules/lobby/head_image/HeadPieceInfo.h"
 #include "support/ControlsTest.h"
 #include "support/Paths.h"
+#include "ui/layout/UiParser.h"
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/ImageInfo.h"
 #include "ui/resources/PieceInfo.h"
 #include "ui/resources/UiResMgr.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/ProgressBarH.h"
+#include "ui/widgets/ScrollContainer.h"
 #include "ui/widgets/TabBar.h"
 #include "ui/widgets/ToggleButton.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -87,6 +91,7 @@ struct KeptControls : ControlsTest {
 
     LatePiece late;
     std::optional<HeadPieceInfo> photo;
+    std::optional<TabControl> tabs;
 };
 
 void addKeys(DynamicallyScrollContainer& list, int count)
@@ -124,6 +129,11 @@ Moment onPanel(const char* name, std::function<void(IWindow&)> change)
     return {name, [change](IWindow& panel, KeptControls&) { change(panel); }};
 }
 
+/// As the game's tabs are: no mask, as a tab would otherwise be covered by its button's look.
+constexpr auto kTab = R"(<TabButton width="192" height="88"><check_style>ngs_tab_on</check_style>
+    <uncheck_style>ngs_tab_off</uncheck_style><check_mask>null</check_mask><uncheck_mask>null</uncheck_mask>
+    <font_size>24</font_size></TabButton>)";
+
 /// A tab lays the look of its last frame under the new one: what it draws changes while the frame of a change is
 /// drawn, and the frame after it is compared.
 Moment onTab(const char* name, std::function<void(TabButton&, KeptControls&)> change)
@@ -131,11 +141,12 @@ Moment onTab(const char* name, std::function<void(TabButton&, KeptControls&)> ch
     return on<TabButton>(name, [change](auto& tab, auto& test) { change(tab, test), test.draw(); });
 }
 
-/// The same for the tab bar that is the last child of a panel, which also holds the bar's pages.
-Moment inBar(const char* name, std::function<void(TabBar&, KeptControls&)> change)
+/// The same for what holds tabs: the last child of a panel, whose other children are the tabs' pages.
+template <class Holder>
+Moment onTabsIn(const char* name, std::function<void(Holder&, KeptControls&)> change)
 {
     return {name, [change](IWindow& panel, KeptControls& test) {
-                change(dynamic_cast<TabBar&>(*panel.getChild(panel.getNumChildren() - 1)), test);
+                change(dynamic_cast<Holder&>(*panel.getChild(panel.getNumChildren() - 1)), test);
                 test.draw();
             }};
 }
@@ -184,6 +195,7 @@ std::vector<Moment> waitingForArt(std::vector<Moment> moments)
 
 TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
 {
+    const auto inStrip = onTabsIn<ScrollContainer>;
     const struct {
         const char* layout;
         std::vector<Moment> moments;
@@ -332,10 +344,9 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
           on<EditBox>("disabled", [](auto& box, auto&) { box.setEnable(false); }),
           on<EditBox>("emptied while disabled", [](auto& box, auto&) { box.setText(""); }),
           on<EditBox>("enabled", [](auto& box, auto&) { box.setEnable(true); })}},
-        {R"(<TabButton width="192" height="88"><check_style>ngs_tab_on</check_style>
-            <uncheck_style>ngs_tab_off</uncheck_style><check_mask>null</check_mask><uncheck_mask>null</uncheck_mask>
-            <text>Gifts</text><font_size>24</font_size></TabButton>)",
-         {onTab("checked", [](TabButton& tab, KeptControls&) { tab.setCheckState(true); }),
+        {kTab,
+         {onTab("its text", [](TabButton& tab, KeptControls&) { tab.setText("Gifts"); }),
+          onTab("checked", [](TabButton& tab, KeptControls&) { tab.setCheckState(true); }),
           onTab("another checked look", [](TabButton& tab, KeptControls&) { tab.setCheckedStyle("ngs_card_gold"); }),
           onTab("a checked text colour", [](TabButton& tab, KeptControls&) { tab.setCheckTextColorStyle("cs_gold"); }),
           onTab("a mask over its text", [](TabButton& tab, KeptControls&) { tab.setCheckedMask("ngs_highlight"); }),
@@ -360,10 +371,45 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
             <check_mask>null</check_mask><uncheck_mask>null</uncheck_mask>
             <text_checked_color_style>cs_BrownTxt</text_checked_color_style>
             <text_uncheck_color_style>cs_White</text_uncheck_color_style></TabBar></Panel>)",
-         {inBar("the first page", [](TabBar& bar, KeptControls&) { bar.setSelectedView(); }),
-          inBar("the second", [](TabBar& bar, KeptControls&) { bar.setSelectedIndex(1); }),
-          inBar("the third by a tap on its tab", [](TabBar& bar, KeptControls& test) { test.tap(bar.getChild(2)); }),
-          inBar("the first again", [](TabBar& bar, KeptControls&) { bar.setShowPageFromIndex(0); })}},
+         {onTabsIn<TabBar>("the first page", [](TabBar& bar, KeptControls&) { bar.setSelectedView(); }),
+          onTabsIn<TabBar>("the second", [](TabBar& bar, KeptControls&) { bar.setSelectedIndex(1); }),
+          onTabsIn<TabBar>("the third by a tap on its tab",
+                           [](TabBar& bar, KeptControls& test) { test.tap(bar.getChild(2)); }),
+          onTabsIn<TabBar>("the first again", [](TabBar& bar, KeptControls&) { bar.setShowPageFromIndex(0); })}},
+        // As the event centre's: more tabs than its strip shows at once, each with its page.
+        {R"(<Panel width="800" height="400">
+            <Panel y="100" width="800" height="300" style="ngs_panel"/>
+            <Panel y="100" width="800" height="300" style="ngs_panel_violet"/>
+            <Panel y="100" width="800" height="300" style="ngs_card"/>
+            <Panel y="100" width="800" height="300" style="ngs_well"/>
+            <ScrollContainer width="500" height="88"/></Panel>)",
+         {inStrip("its tabs, each given its page",
+                  [](ScrollContainer& strip, KeptControls& test) {
+                      test.tabs.emplace();
+                      const std::array texts{"Gifts", "Daily", "Tree", "Shop"};
+                      for (int index = 0; std::cmp_less(index, texts.size()); ++index) {
+                          auto& tab = dynamic_cast<TabButton&>(*UiParser::getInstance().loadFromXml(kTab, strip));
+                          tab.setPosition(static_cast<float>(index) * tab.getSize().width, 0);
+                          tab.setText(texts[static_cast<size_t>(index)]);
+                          test.tabs->addTab(&tab, strip.getParent()->getChild(index));
+                      }
+                      test.tabs->selectTabByIndex(0);
+                  }),
+          inStrip("the second", [](ScrollContainer&, KeptControls& test) { test.tabs->selectTabByIndex(1); }),
+          inStrip("the third by a tap",
+                  [](ScrollContainer& strip, KeptControls& test) { test.tap(strip.getChild(2)); }),
+          inStrip("the strip scrolled so that the third goes out of sight",
+                  [](ScrollContainer& strip, KeptControls&) { strip.setScrollPosition(-400, 0); }),
+          inStrip("the first while the third is out of sight",
+                  [](ScrollContainer&, KeptControls& test) { test.tabs->selectTabByIndex(0); }),
+          inStrip("the fourth, out of sight",
+                  [](ScrollContainer&, KeptControls& test) { test.tabs->selectTabByIndex(3); }),
+          inStrip("the strip scrolled to the last",
+                  [](ScrollContainer& strip, KeptControls&) { strip.setScrollPosition(268, 0); }),
+          inStrip("the first, now out of sight, again",
+                  [](ScrollContainer&, KeptControls& test) { test.tabs->selectTabByIndex(0, true); }),
+          inStrip("the strip scrolled back",
+                  [](ScrollContainer& strip, KeptControls&) { strip.setScrollPosition(0, 0); })}},
         // The last backdrop stands in for the one still to come.
         {R"(<Panel width="400" height="300"><ThemeBgPicture width="400" height="300"/></Panel>)",
          waitingForArt({inPanel<ThemeBgPicture>("a backdrop", [](auto& bg, auto&) { bg.setPieceInfo("head1"); })})},
@@ -372,6 +418,7 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
         SCOPED_TRACE(layout);
         late.arrived = false;
         photo.reset();
+        tabs.reset();
         IWindow& control = *load(layout);
         for (const auto& [name, change] : moments) {
             SCOPED_TRACE(name);
