@@ -69,7 +69,7 @@ void ImageInfo::tellWaiting()
 {
     for (const WeakRef<PieceInfo>& piece : std::exchange(m_waiting, {})) {
         if (piece)
-            piece->notifyChanged();
+            piece->tellAwaiting();
     }
 }
 

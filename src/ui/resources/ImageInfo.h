@@ -24,8 +24,8 @@ public:
     [[nodiscard]] Size getSize() const { return m_size; }
 
     /// Marks the image as in use. Null when it cannot be loaded, and while it loads in the background: what is drawn
-    /// without it then draws afresh until it has come, unless a piece that waits for it is given. That piece raises
-    /// PIECE_CHANGED when the load has ended, whether it gave the texture or not.
+    /// without it then draws afresh until it has come, unless a piece that waits for it is given. That piece tells the
+    /// pictures that await it when the load has ended, whether it gave the texture or not.
     engine::Texture* getTexture(PieceInfo* waiting = nullptr);
     /// Holds until a texture is next freed.
     void setLoadingType(LOADING_TYPE type) { m_loadingType = type; }

@@ -3,8 +3,10 @@
 #include "base/StringUtil.h"
 #include "ui/render/UiRenderer.h"
 #include "ui/resources/ImageInfo.h"
+#include "ui/widgets/Picture.h"
 
 #include <typeinfo>
+#include <utility>
 
 PieceInfo::PieceInfo(std::string id, ImageInfo& image, const Rect& pixels) : m_id(std::move(id)), m_image(&image)
 {
@@ -41,6 +43,19 @@ engine::Texture* PieceInfo::getTextureWhenTold()
 bool PieceInfo::isComing() const
 {
     return typeid(*this) == typeid(PieceInfo) && m_image && m_image->isLoadingInBackground();
+}
+
+void PieceInfo::awaitImage(Picture& picture)
+{
+    m_awaiting.emplace_back(&picture);
+}
+
+void PieceInfo::tellAwaiting()
+{
+    for (const WeakRef<Picture>& picture : std::exchange(m_awaiting, {})) {
+        if (picture)
+            picture->onImageLoadEnded(*this);
+    }
 }
 
 void PieceInfo::render(Point topLeft, Size size, IStyle::RENDER_EFFECT effect, bool flipX, bool flipY)

@@ -5,11 +5,13 @@
 #include "ui/resources/IStyle.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Texture;
 }
 class ImageInfo;
+class Picture;
 
 /// Raised by a piece that tells of its changes.
 struct PieceInfoEvent : IEvent {
@@ -51,20 +53,22 @@ public:
     /// Whether it raises PIECE_CHANGED whenever what it draws changes, and when it ends. A piece of a class of its own
     /// that does not may change its picture, or let it go, without any window knowing.
     [[nodiscard]] virtual bool tellsChanges() const { return false; }
-    /// As `getTexture`, for a window that draws again when the piece raises PIECE_CHANGED. While its image loads in
-    /// the background, the piece raises it when the load has ended, and `isComing` says so until then. Drawing a piece
-    /// of a class of its own that does not tell of its changes draws afresh in every frame, as `render` does.
+    /// As `getTexture`, for a window that draws again when the piece raises PIECE_CHANGED, or, while its image loads
+    /// in the background (`isComing`), when the load has ended (`awaitImage`). Drawing a piece of a class of its own
+    /// that does not tell of its changes draws afresh in every frame, as `render` does.
     engine::Texture* getTextureWhenTold();
     /// Whether its texture is still to come from an image loading in the background, which the piece will tell of.
     [[nodiscard]] bool isComing() const;
+    /// While it `isComing`: the picture is told once, when the load has ended, whether it gave the texture or not, and
+    /// waits again by asking again. A picture that goes meanwhile leaves nothing to undo.
+    void awaitImage(Picture& picture);
     /// In design coordinates.
     virtual void render(Point topLeft, Size size, IStyle::RENDER_EFFECT effect = IStyle::RENDER_EFFECT::NONE,
                         bool flipX = false, bool flipY = false);
 
 protected:
-    /// For a piece that tells of its changes, and for the image that a piece waits for.
+    /// For a piece that tells of its changes.
     void notifyChanged() { dispatchEvent(PieceInfoEvent(PieceInfoEvent::PIECE_CHANGED)); }
-    friend class ImageInfo;
     /// Ends a pending region.
     void setRegion(const Rect& pixels, Size imageSize);
     /// Whether the rectangle is to come from the texture that `getTexture` makes when next asked, as that of a
@@ -73,6 +77,10 @@ protected:
     void setRegionPending(bool pending) { m_regionPending = pending; }
 
 private:
+    friend class ImageInfo;
+    /// Tells those that await its image that the load has ended, and lets them go.
+    void tellAwaiting();
+
     void settleRegion()
     {
         if (m_regionPending) [[unlikely]]
@@ -84,4 +92,6 @@ private:
     Size m_size;
     Rect m_uv;
     bool m_regionPending = false;
+    /// Each told once, and let go all together: many pictures may share one piece.
+    std::vector<WeakRef<Picture>> m_awaiting;
 };

@@ -34,10 +34,11 @@ bool Picture::setPieceInfo(PieceInfo* piece)
     PieceInfo* previous = getPieceInfo();
     m_piece = piece;
     if (piece != previous) {
-        // It may have waited for the previous piece's image.
-        previous->unregisterEvent(PieceInfoEvent::PIECE_CHANGED, this, &Picture::onPieceChanged);
+        if (previous->tellsChanges())
+            previous->unregisterEvent(PieceInfoEvent::PIECE_CHANGED, this, &Picture::onPieceChanged);
         if (piece->tellsChanges())
             piece->registerEvent(PieceInfoEvent::PIECE_CHANGED, this, &Picture::onPieceChanged);
+        m_awaiting = false;
         invalidateRender();
     }
     onPieceAssigned(*previous);
@@ -76,9 +77,21 @@ engine::Texture* Picture::awaitTexture()
 {
     PieceInfo& piece = *getPieceInfo();
     engine::Texture* texture = piece.getTextureWhenTold();
-    if (!texture && piece.isComing())
-        piece.registerEvent(PieceInfoEvent::PIECE_CHANGED, this, &Picture::onPieceChanged);
+    // Told once, it waits again if it must: a load that failed starts again when it is drawn.
+    if (!texture && piece.isComing() && !m_awaiting) {
+        piece.awaitImage(*this);
+        m_awaiting = true;
+    }
     return texture;
+}
+
+void Picture::onImageLoadEnded(const PieceInfo& piece)
+{
+    // A piece that it showed before may still have had it wait.
+    if (!m_awaiting || &piece != getPieceInfo())
+        return;
+    m_awaiting = false;
+    invalidateRender();
 }
 
 void Picture::renderPiece(const Rect& rect, IStyle::STATE state, bool flipX, bool flipY) const

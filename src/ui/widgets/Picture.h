@@ -24,8 +24,8 @@ public:
     Picture();
 
     /// Returns whether the piece changed; null is refused. To react to a new piece, override `onPieceAssigned`. A piece
-    /// that tells of its changes is listened to while it is shown, and one whose image loads in the background from the
-    /// first frame that draws it without it.
+    /// that tells of its changes is listened to while it is shown; one whose image loads in the background is awaited
+    /// from the frame that draws it without it until the load ends.
     bool setPieceInfo(PieceInfo* piece);
     /// "null", like an unknown name, shows nothing.
     bool setPieceInfo(std::string_view name);
@@ -53,8 +53,13 @@ protected:
     engine::Texture* awaitTexture();
 
 private:
+    friend class PieceInfo;
     void onPieceChanged() { invalidateRender(); }
+    /// The load that it awaited for `piece` has ended.
+    void onImageLoadEnded(const PieceInfo& piece);
 
     WeakRef<PieceInfo> m_piece;
     SCALE_MODE m_scaleMode = SCALE_MODE::NO_SCALE;
+    /// Whether its piece is to tell it when the image's load ends.
+    bool m_awaiting = false;
 };

@@ -80,6 +80,16 @@ struct KeptControls : ControlsTest {
         loadArtInBackground();
         picture.setPieceInfo("late_art");
     }
+    /// Another such piece, of a file that stays.
+    void startOtherArt(Picture& picture)
+    {
+        EXPECT_TRUE(savePng(filledImage(8, 8, {0, 0, 255, 255}), host.dataDirectory() / "later.png"));
+        EXPECT_TRUE(UiResMgr::getInstance().parseImagePieceFromXml(host.dataDirectory().string(), R"(<List><ImageList>
+            <Image id="later_art" file_name="later.png" width="8" height="8"/></ImageList><PieceList>
+            <Piece id="later_art" image_id="later_art" x="0" y="0" width="8" height="8"/></PieceList></List>)"));
+        UiResMgr::getInstance().findImageInfo("later_art")->setLoadingType(ImageInfo::LOADING_TYPE::ASYNCHRONOUS);
+        picture.setPieceInfo("later_art");
+    }
     [[nodiscard]] std::filesystem::path artFile() const { return host.dataDirectory() / "late.png"; }
     void giveArt() { EXPECT_TRUE(savePng(filledImage(8, 8, {0, 255, 0, 255}), artFile())); }
     void takeArt() { std::filesystem::remove(artFile()); }
@@ -230,6 +240,13 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
         {R"(<Panel width="200" height="100"><Picture width="100" height="80"><scale_mode>fitxy</scale_mode></Picture>
             </Panel>)",
          waitingForArt({})},
+        // It awaits the one it shows.
+        {R"(<Panel width="200" height="100"><Picture width="100" height="80"><scale_mode>fitxy</scale_mode></Picture>
+            </Panel>)",
+         {inPanel<Picture>("an image loading in the background",
+                           [](auto& picture, auto& test) { test.startArt(picture); }),
+          inPanel<Picture>("another still to come", [](auto& picture, auto& test) { test.startOtherArt(picture); }),
+          onPanel("they come", [](auto&) { KeptControls::loadsEnd(); })}},
         {R"(<UserImage width="100" height="100"/>)",
          {on<UserImage>("a built-in head", [](auto& head, auto&) { head.setSystemHeadId(2); }),
           on<UserImage>("a photo still to come", [](auto& head, auto& test) { head.setPieceInfo(&test.late); }),
