@@ -320,10 +320,11 @@ protected:
         }
     }
 
-    /// Whether it draws `child` among its children: all of them, unless a class leaves some out by a rule of its own,
-    /// as a list leaves out the rows that lie outside it. The answer may depend only on what invalidates the drawing of
-    /// the window or of the child, since it is asked again only when one of them has changed.
-    [[nodiscard]] virtual bool choosesChild(const IWindow& /*child*/) const { return true; }
+    /// Whether it draws `child` among its children, which are drawn from `origin`: all of them, unless a class leaves
+    /// some out by a rule of its own, as a list leaves out the rows that lie outside it. The answer may depend only on
+    /// `origin` and on what invalidates the drawing of the window or of the child, since it is asked again only when
+    /// one of them has changed.
+    [[nodiscard]] virtual bool choosesChild(const IWindow& /*child*/, Point /*origin*/) const { return true; }
 
     /// Whether the window is visible, takes touches, and its own rectangle holds `point`.
     [[nodiscard]] bool isOnMyRect(Point point) const;

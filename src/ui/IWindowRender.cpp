@@ -411,7 +411,7 @@ void IWindow::replayPatching(RenderRecord& record)
         unchanged = position + op.size;
         // One that it would no longer choose to draw is left out, as drawing afresh leaves it out, and the record is
         // made again without it in the next frame.
-        if (!choosesChild(window)) {
+        if (!choosesChild(window, kept.origin)) {
             m_belowChanged = true;
             continue;
         }
@@ -525,7 +525,7 @@ void IWindow::redrawRange(RenderRecord& record, size_t index)
     renderer.beginRedraw();
     RenderRecord* const outer = renderer.setRecording(&drawn);
     // One that this window no longer chooses to draw keeps its range, empty, for when it changes again.
-    if (present && choosesChild(*range.window))
+    if (present && choosesChild(*range.window, range.origin))
         range.window->systemRender(range.origin, range.state);
     renderer.setRecording(outer);
     renderer.endRedraw(range.tapeEnd - range.tapeBegin);
@@ -652,7 +652,9 @@ void IWindow::systemRenderChildren(Point origin, IStyle::STATE state)
     const KeptChildren kept = beginKeptChildren(origin, state);
     if (kept == KeptChildren::REPLAYED)
         return;
-    renderChildrenIf(origin, state, [this](const IWindow& child) { return choosesChild(child); });
+    renderChildrenIf(origin, state, [this, childOrigin = getChildOrigin(origin)](const IWindow& child) {
+        return choosesChild(child, childOrigin);
+    });
     if (kept == KeptChildren::RECORDING)
         endKeptChildren();
 }

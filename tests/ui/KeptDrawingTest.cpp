@@ -617,7 +617,7 @@ using CountedPanel = Counted<Panel>;
 
 /// Draws its children while `chosen`, which, against the rule, invalidates nothing: kept, it goes by its last choice.
 struct ChoosingPanel : Panel {
-    [[nodiscard]] bool choosesChild(const IWindow& /*child*/) const override { return chosen; }
+    [[nodiscard]] bool choosesChild(const IWindow& /*child*/, Point /*origin*/) const override { return chosen; }
     bool chosen = true;
 };
 
@@ -1548,12 +1548,53 @@ TEST_F(KeptDrawing, ARowThatLeavesAListIsLeftOutFromTheFrameInWhichItLeaves)
     }
 }
 
+TEST_F(KeptDrawing, AnOpenedListDrawsTheRowsThatLieOnTheScreenBeyondItFromTheFrameInWhichTheyMove)
+{
+    const std::pair<const char*, std::function<IWindow&(IWindow&)>> rows[] = {
+        {"kept whole", redSquare<Panel>},
+        {"drawing afresh", redSquare<OwnPanel>},
+    };
+    // The list lies at (200, 100), 600 by 400; open, it clips nothing.
+    const struct {
+        const char* name;
+        Point to;
+        Point looked;
+        testing::Matcher<engine::Rgba8> looks;
+    } moves[] = {
+        {"below the list", {100, 450}, {305, 555}, kRed},
+        {"beside the screen", {1200, 100}, {305, 555}, kBlack},
+        {"back into the list", {100, 100}, {305, 205}, kRed},
+    };
+    for (const auto& [rowName, makeRow] : rows) {
+        SCOPED_TRACE(testing::Message() << "a row " << rowName);
+        screen->removeAllChildren();
+        auto& list = *screen->createChild<BgScrollContainer>();
+        list.setPosition(200, 100);
+        list.setSize(600, 400);
+        IWindow& row = makeRow(list);
+        list.updateContainer();
+        tap({500, 300});
+        runFor(0.5f);
+        ASSERT_FALSE(list.getScreenClipInfo().clip);
+        drawKept(6);
+        ASSERT_THAT(pixel({305, 205}), kRed);
+        for (const auto& [moveName, to, looked, looks] : moves) {
+            SCOPED_TRACE(moveName);
+            expectChangeAsDrawnAfresh([&row, to] { row.setPosition(to); });
+            EXPECT_THAT(pixel(looked), looks);
+        }
+    }
+}
+
 /// A screen that draws only the children that begin in its left half.
 struct HalfScreen : IScreen {
     bool initialize() override { return true; }
     void terminate() override {}
     [[nodiscard]] bool retainsDrawing() const override { return true; }
-    [[nodiscard]] bool choosesChild(const IWindow& child) const override { return child.getPosition().x < 640; }
+    [[nodiscard]] bool choosesChild(const IWindow& child, Point /*origin*/) const override
+    {
+        return child.getPosition().x < 640;
+    }
 };
 
 TEST_F(KeptDrawing, AScreenLeavesOutAChildThatItNoLongerChoosesFromTheFrameInWhichItLeaves)

@@ -64,16 +64,15 @@ void BgScrollContainer::render(Point origin, IStyle::STATE state)
         ui.pushClipInfo(clip);
 }
 
-void BgScrollContainer::systemRenderChildren(Point origin, IStyle::STATE state)
+bool BgScrollContainer::choosesChild(const IWindow& child, Point origin) const
 {
+    // The screen and its margins change only with the device, and every window draws afresh then.
     const UiSystem& ui = UiSystem::getInstance();
     const Size screen = ui.getDesignScreenSize();
     const float margin = ui.getDeviceOffsetY() * ui.getDesignHeightScale();
-    renderChildrenIf(origin, state, [&, childOrigin = getChildOrigin(origin)](const IWindow& child) {
-        const Point at = childOrigin + child.getPosition();
-        return at.x < screen.width && at.x + child.getSize().width > 0 && at.y < screen.height + margin &&
-               at.y + child.getSize().height > -margin;
-    });
+    const Point at = origin + child.getPosition();
+    return at.x < screen.width && at.x + child.getSize().width > 0 && at.y < screen.height + margin &&
+           at.y + child.getSize().height > -margin;
 }
 
 bool BgScrollContainer::onPreTouchBegin(Point point)

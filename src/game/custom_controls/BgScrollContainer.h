@@ -25,7 +25,8 @@ public:
 
 protected:
     void render(Point origin, IStyle::STATE state) override;
-    void systemRenderChildren(Point origin, IStyle::STATE state) override;
+    /// What lies on the screen, or in the margins above and below the design screen, as the open list clips nothing.
+    [[nodiscard]] bool choosesChild(const IWindow& child, Point origin) const override;
     bool onPreTouchBegin(Point point) override;
 
 private:

@@ -107,7 +107,7 @@ void ScrollContainer::setupTweenAndEase(TweenUtil::TWEEN_TYPE tween, TweenUtil::
     m_ease = ease;
 }
 
-bool ScrollContainer::choosesChild(const IWindow& child) const
+bool ScrollContainer::choosesChild(const IWindow& child, Point /*origin*/) const
 {
     return CoordinateUtil::isInClipRect(&child, this);
 }

@@ -63,7 +63,7 @@ public:
 
 protected:
     [[nodiscard]] bool retainsDrawing() const override { return isExactly<ScrollContainer>(); }
-    [[nodiscard]] bool choosesChild(const IWindow& child) const override;
+    [[nodiscard]] bool choosesChild(const IWindow& child, Point origin) const override;
     bool onPreTouchBegin(Point point) override;
     bool onPreTouchMove(Point point) override;
     bool onPreTouchEnd(Point point) override;
