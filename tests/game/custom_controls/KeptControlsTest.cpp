@@ -4,6 +4,7 @@
 #include "game/custom_controls/FlipPicture.h"
 #include "game/custom_controls/LoadingPicture.h"
 #include "game/custom_controls/PanelPagePoints.h"
+#include "game/custom_controls/PanelVernier.h"
 #include "game/custom_controls/PictureCoin.h"
 #include "game/custom_controls/PictureCountTip.h"
 #include "game/custom_controls/ProgressBarExp.h"
@@ -278,6 +279,22 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
           on<DynamicallyScrollContainer>("scrolled to the third", [](auto& list, auto&) { list.showSelectedChild(2); }),
           on<DynamicallyScrollContainer>("one left",
                                          [](auto& list, auto&) { list.removeAllChildren(), addKeys(list, 1); })}},
+        // The list moves its indicator's slider as it scrolls.
+        {R"(<Panel width="400" height="200"><DynamicallyScrollContainer width="200" height="100"/>
+            <PanelVernier y="110" width="200" height="12" style="ngs_bar_track">
+            <Panel id="m_PanelsliderBlock" height="12" style="ngs_bar_green"/></PanelVernier></Panel>)",
+         {inPanel<DynamicallyScrollContainer>("rows, and an indicator",
+                                              [](auto& list, auto&) {
+                                                  list.setVernier(
+                                                      &dynamic_cast<PanelVernier&>(*list.getParent()->getChild(1)));
+                                                  addKeys(list, 6);
+                                              }),
+          inPanel<DynamicallyScrollContainer>("scrolled to the third",
+                                              [](auto& list, auto&) { list.showSelectedChild(2); }),
+          inPanel<DynamicallyScrollContainer>("past its end",
+                                              [](auto& list, auto&) { list.setScrollPosition(360, 0); }),
+          inPanel<DynamicallyScrollContainer>("one left, with nothing to scroll",
+                                              [](auto& list, auto&) { list.removeAllChildren(), addKeys(list, 1); })}},
         // What it clips sticks out of it on every side.
         {R"(<Panel width="400" height="300"><ClipPanel x="40" y="40" width="120" height="80">
             <Picture x="-30" y="-20" width="180" height="120"><piece_id>icon_key</piece_id><scale_mode>stretch</scale_mode>
