@@ -2674,13 +2674,21 @@ TEST_P(KeptHidden, EachChangeWhileNotShownDrawsAsAFreshFrameWouldOnceShown)
     }
 }
 
-/// Holders that keep what they draw, choose which children they draw or keep which they drew, a page that a tab bar
-/// shows, and one window of a class that draws afresh.
+/// Holders that keep what they draw, choose which children they draw or keep which they drew, a list that chooses them
+/// by a rule of its own, a page that a tab bar shows, the screen of effects, and one window of a class that draws
+/// afresh.
 std::vector<Place> hidingPlaces()
 {
-    const std::set<std::string_view> names = {
-        "InAPanel",     "ThreeLevelsDown",          "InAScrollContainer", "InAList",
-        "InAClipPanel", "InAPanelOnTheModalScreen", "InATabPage",         "OfItsOwnClassInAListThatLeavesTheScreen"};
+    const std::set<std::string_view> names = {"InAPanel",
+                                              "ThreeLevelsDown",
+                                              "InAScrollContainer",
+                                              "InAList",
+                                              "InAFoldedList",
+                                              "InAClipPanel",
+                                              "InAPanelOnTheModalScreen",
+                                              "InATabPage",
+                                              "OnTheParticleScreen",
+                                              "OfItsOwnClassInAListThatLeavesTheScreen"};
     std::vector<Place> places;
     std::ranges::copy_if(kPlaces, std::back_inserter(places),
                          [&](const Place& place) { return names.contains(place.name); });
