@@ -18,6 +18,7 @@ public:
 
 protected:
     bool onInitialized() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogRank>(); }
     void onShow() override;
     void onClose() override;
     bool onKeyPressed(KEY_CODE code) override { return closeOnBackKey(code); }

@@ -13,6 +13,7 @@ public:
 
 protected:
     bool onInitialized() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogRankAward>(); }
 
 private:
     Label* m_LblTitle = nullptr;

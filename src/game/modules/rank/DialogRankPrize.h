@@ -15,6 +15,7 @@ public:
 
 protected:
     bool onInitialized() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogRankPrize>(); }
 
 private:
     void updateList();

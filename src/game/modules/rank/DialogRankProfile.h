@@ -17,6 +17,7 @@ public:
 
 protected:
     bool onInitialized() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogRankProfile>(); }
     void onShow() override { m_PanelMask->setVisible(m_showMask); }
     bool onKeyPressed(KEY_CODE code) override { return closeOnBackKey(code); }
 

@@ -19,6 +19,7 @@ struct PanelCommonRankEvent : IEvent {
 class PanelCommonRank : public Panel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCommonRank>(); }
 
     /// Shows all of the board, from its top.
     void updateLst(int32_t serverType);

@@ -7,6 +7,7 @@
 class PanelCommonRankItem : public PanelCommonRankItemBase {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCommonRankItem>(); }
 
     void setPlayerRankInfo(const HandlerRank::PLAYER_RANK_INFO_tag& row) override;
 

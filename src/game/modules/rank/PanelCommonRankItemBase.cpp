@@ -21,6 +21,7 @@ bool PanelCommonRankItemBase::postAttachedFromXml()
 void PanelCommonRankItemBase::setPlayerRankInfo(const HandlerRank::PLAYER_RANK_INFO_tag& row)
 {
     m_head = {true, row.playerId, row.headId, row.name};
+    invalidateRender();  // the head is set when the row is next drawn
     m_LblSelfRank->setInt(row.rank);
     m_LblName->setText(row.name);
     updateRankData(row.value);

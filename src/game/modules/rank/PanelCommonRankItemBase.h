@@ -11,6 +11,7 @@ class UserImage;
 class PanelCommonRankItemBase : public Panel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCommonRankItemBase>(); }
 
     /// The head is looked up only when the row is next drawn, so a row that nobody scrolls to downloads nothing.
     virtual void setPlayerRankInfo(const HandlerRank::PLAYER_RANK_INFO_tag& row);

@@ -10,6 +10,7 @@
 class PanelRankPrizeItem : public Panel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRankPrizeItem>(); }
 
     /// The interval is that of the current board.
     void setRankPrize(const MsgRankQueryRewardAck::stReward& line, HandlerRank::RANK_DURATION_TYPE duration);

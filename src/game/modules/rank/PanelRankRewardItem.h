@@ -13,6 +13,7 @@ class Picture;
 class PanelRankRewardItem : public Panel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRankRewardItem>(); }
 
     /// An amount of 0 shows nothing.
     void setReward(const MsgRankRewardNotify::stReward& reward);

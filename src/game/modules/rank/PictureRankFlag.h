@@ -8,6 +8,7 @@ class Label;
 /// An arrow that tells whether the player last rose or fell on a board; nothing before the first change.
 class PictureRankFlag : public Picture {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PictureRankFlag>(); }
     /// The label, if any, that shows by how many places.
     void setChangeLbl(Label* label) { m_changeLabel = label; }
     void setRankInfo(const HandlerRank::SELF_RANK_DATA_tag& standing);
