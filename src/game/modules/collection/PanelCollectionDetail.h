@@ -15,6 +15,7 @@ class Picture;
 class PanelCollectionDetail : public Panel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCollectionDetail>(); }
 
     /// The card follows the group from then on.
     void setCollectionGroupInfo(int32_t collectId);

@@ -9,6 +9,7 @@ class Picture;
 class PanelCollectionItem : public Panel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCollectionItem>(); }
 
     /// 0 forgets the item and leaves the look as it is.
     void setItemId(int32_t itemId);

@@ -10,6 +10,7 @@ public:
     enum MODE { MODE_BOOSTS, MODE_COLLECTIONS };
 
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBoostAndCollectionEntry>(); }
 
     /// Raises EVENT_CLICK_ITEM.
     void selectMode(MODE mode);

@@ -7,6 +7,7 @@
 class PanelCollectionList : public Panel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCollectionList>(); }
 
     /// Fills the cards anew and goes back to the first.
     void initCollectionList();

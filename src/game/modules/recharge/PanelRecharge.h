@@ -15,6 +15,7 @@ class PanelRecharge : public Panel, public SharedWindow<PanelRecharge> {
 public:
     bool onCreated();
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRecharge>(); }
 
     void onEnterScreen();
     void onExitScreen();

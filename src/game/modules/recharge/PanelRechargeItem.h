@@ -9,6 +9,7 @@ class Picture;
 class PanelRechargeItem : public Button {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRechargeItem>(); }
 
     /// The place in the list; later offers show more gems.
     void setIndex(int32_t index);
