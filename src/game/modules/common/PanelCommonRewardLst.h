@@ -10,6 +10,7 @@ class ScrollContainer;
 /// item, "m_PanelRewardTemplate", and the place of the second, "m_PanelRewardCoorH".
 class PanelCommonRewardLst : public Panel {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCommonRewardLst>(); }
     bool postAttachedFromXml() override;
 
     void setRewardLst(std::span<const _ST_REWARD> rewards);

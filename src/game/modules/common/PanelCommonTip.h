@@ -10,6 +10,7 @@ class Label;
 /// The tip bubble that opens at the last touch. A tap outside closes it and also reaches what lies there.
 class PanelCommonTip : public Panel, public SharedWindow<PanelCommonTip> {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCommonTip>(); }
     bool onCreated();
     bool postAttachedFromXml() override;
 

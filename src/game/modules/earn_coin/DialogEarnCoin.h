@@ -10,6 +10,7 @@ class BgScrollContainer;
 /// The list of tasks. A task that changes keeps its place until the next opening, so nothing moves under the finger.
 class DialogEarnCoin : public DialogBase, public SharedWindow<DialogEarnCoin> {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogEarnCoin>(); }
     DialogEarnCoin() : DialogBase("ui/huds/1280x720/dialogEarnCoins.xml") {}
 
 protected:

@@ -13,6 +13,7 @@ struct HandlerEarnCoinEvent;
 /// Announces gained achievements over any scene, one after another. Those gained in a bingo round wait for its end.
 class PanelAchievement : public Panel, public SharedWindow<PanelAchievement> {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelAchievement>(); }
     bool onCreated();
     bool postAttachedFromXml() override;
 

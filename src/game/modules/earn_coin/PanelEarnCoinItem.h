@@ -11,6 +11,7 @@ class ProgressBarH;
 /// One task: its title, progress and reward, and a button that leads to where it can be done or claims the reward.
 class PanelEarnCoinItem : public SoundPanel {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelEarnCoinItem>(); }
     bool postAttachedFromXml() override;
 
     void setRewardIncfo(const HandlerEarnCoin::Task& task);

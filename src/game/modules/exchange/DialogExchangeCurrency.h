@@ -9,6 +9,7 @@ class PanelExchangeItem;
 /// Up to three fixed exchanges between gems and coins, those that buy coins first. A refusal leads to the shop.
 class DialogExchangeCurrency : public DialogBase, public SharedWindow<DialogExchangeCurrency> {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogExchangeCurrency>(); }
     DialogExchangeCurrency() : DialogBase("ui/huds/1280x720/dialogExchangeCurrency.xml") {}
 
 protected:

@@ -11,6 +11,7 @@ struct HandlerRoleEvent;
 /// One offer of the currency exchange. Coins that it has bought fly from it into the top bar.
 class PanelExchangeItem : public Panel {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelExchangeItem>(); }
     bool postAttachedFromXml() override;
 
     void setExchangeInfo(ExchangeKind type, int32_t price, int32_t amount);

@@ -14,6 +14,7 @@ struct HandlerBindEvent;
 /// legal pages on another.
 class DialogGameSetting : public DialogBase, public SharedWindow<DialogGameSetting> {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogGameSetting>(); }
     // The subjects of e-mails to the support.
     static constexpr const char* TITLE_PURCHASING_ISSUE = "Purchasing Issue";
     static constexpr const char* TITLE_CONNECTION_ISSUE = "Connection Issue";

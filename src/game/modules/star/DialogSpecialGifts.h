@@ -8,6 +8,7 @@ struct HandlerRechargeEvent;
 /// Advertises the membership's special offer beside the usual one, which is crossed out. A purchase closes it.
 class DialogSpecialGifts : public DialogBase, public SharedWindow<DialogSpecialGifts> {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogSpecialGifts>(); }
     DialogSpecialGifts() : DialogBase("ui/huds/1280x720/dialogSpecialGifts.xml") {}
 
 protected:

@@ -10,6 +10,7 @@ class PanelVernier;
 /// Shows the membership's time and benefits and sells more of it. While a free star waits, it presents that instead.
 class DialogStar : public DialogBase, public SharedWindow<DialogStar> {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogStar>(); }
     enum class STAR_MODE { BUY_STAR = 0, FREE_STAR = 1 };
 
     DialogStar() : DialogBase("ui/huds/1280x720/dialogStar.xml") {}

@@ -8,6 +8,7 @@ class Label;
 /// One offer of membership: its days, the coins that come with it, and a button that buys it.
 class PanelStarBenefit : public SoundPanel {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelStarBenefit>(); }
     bool postAttachedFromXml() override;
 
     /// The button does nothing for an offer without a product id.
