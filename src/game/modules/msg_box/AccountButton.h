@@ -8,6 +8,10 @@ public:
     void setGuest(bool guest) { m_guest = guest; }
     [[nodiscard]] bool isGuest() const { return m_guest; }
 
+protected:
+    /// It draws as a button does: which account it stands for is not drawn.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<AccountButton>(); }
+
 private:
     bool m_guest = false;
 };

@@ -12,6 +12,8 @@ public:
     void setupUi(int64_t playerId);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxAccountFreeze>(); }
     bool onInitialized() override;
     bool onKeyPressed(KEY_CODE code) override { return code == KEY_CODE::BACK; }
 

@@ -20,6 +20,8 @@ public:
     [[nodiscard]] static bool checkShowTimes(const std::string& title, const std::string& content, int64_t endTime);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxAds>(); }
     bool onInitialized() override;
     void onShow() override;
     void onClose() override { m_newDay = false; }

@@ -72,6 +72,8 @@ public:
     [[nodiscard]] virtual bool isAutoPopUp() const { return true; }
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxBase>(); }
     void onBtnCloseClicked() override;
     bool onKeyPressed(KEY_CODE code) override;
 

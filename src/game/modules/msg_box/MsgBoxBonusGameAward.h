@@ -14,6 +14,8 @@ public:
     [[nodiscard]] bool isInStage() const { return m_inStage; }
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxBonusGameAward>(); }
     bool onInitialized() override;
     void onShow() override { m_inStage = true; }
     void onClose() override;

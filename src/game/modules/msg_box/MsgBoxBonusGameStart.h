@@ -14,6 +14,8 @@ public:
     void setupUi(const std::string& welcome, const std::string& description, const std::string& backgroundImage);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxBonusGameStart>(); }
     bool onInitialized() override;
     void onClose() override { destoryBg(); }
     bool onKeyPressed(KEY_CODE code) override { return code == KEY_CODE::BACK; }

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] bool isGuestChosen() const { return m_IsGuestChosen; }
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxChooseAccount>(); }
     bool onInitialized() override;
     void onShow() override;
 

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool isChecked() const;
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxCommon>(); }
     bool onInitialized() override;
     void onBtnCloseClicked() override { finish(MsgBoxEvent::BUTTON::CLOSE); }
 

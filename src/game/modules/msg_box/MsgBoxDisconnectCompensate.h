@@ -14,6 +14,8 @@ public:
     void setupUi(int32_t amount);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxDisconnectCompensate>(); }
     bool onInitialized() override;
 
 private:

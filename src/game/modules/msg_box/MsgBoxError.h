@@ -16,6 +16,8 @@ public:
                  const std::string& buttonText = STR_OK);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxError>(); }
     bool onInitialized() override;
 
 private:

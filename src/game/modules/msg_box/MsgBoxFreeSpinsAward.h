@@ -17,6 +17,8 @@ public:
     [[nodiscard]] bool isInStage() const { return isShow(); }
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxFreeSpinsAward>(); }
     bool onInitialized() override;
     void onShow() override;
 

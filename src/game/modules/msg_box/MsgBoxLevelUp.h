@@ -16,6 +16,8 @@ public:
     void setupUi(int32_t level) { m_pendingLevels.push_back(level); }
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxLevelUp>(); }
     bool onInitialized() override;
     void onShow() override;
     void onClose() override;

@@ -14,6 +14,8 @@ public:
     static void showFor(MONEY_TYPE type);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxOutOfCash>(); }
     bool onInitialized() override;
 
 private:

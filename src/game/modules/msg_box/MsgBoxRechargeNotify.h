@@ -12,6 +12,8 @@ public:
     void setupUi(int64_t amount, int64_t bonus);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxRechargeNotify>(); }
     bool onInitialized() override;
 
 private:

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] bool isAutoPopUp() const override;
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxUnlockTip>(); }
     bool onInitialized() override;
     void onShow() override;
     void onBtnCloseClicked() override;

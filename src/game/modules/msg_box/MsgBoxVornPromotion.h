@@ -27,6 +27,8 @@ public:
     [[nodiscard]] bool isAlreadyShowed() const { return m_alreadyShowed; }
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgBoxVornPromotion>(); }
     bool onInitialized() override;
     void onClose() override;
 

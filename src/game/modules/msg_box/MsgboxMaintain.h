@@ -12,6 +12,8 @@ public:
     void setupUi(const std::string& title, const std::string& message);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<MsgboxMaintain>(); }
     bool onInitialized() override;
     void onClose() override { notifyEvent(MsgBoxEvent::BUTTON::YES); }
 
