@@ -18,6 +18,8 @@ public:
     void switchTip(int index);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogActivityPopup>(); }
     bool onInitialized() override;
     void onShow() override { setupUI(); }
     void onClose() override;

@@ -14,6 +14,8 @@ public:
     void setupUI(int index, const std::string& text);
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogAnnouncement>(); }
     bool onInitialized() override;
 
 private:

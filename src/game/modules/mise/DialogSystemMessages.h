@@ -19,6 +19,8 @@ public:
     void getNextMessage(int index) const;
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogSystemMessages>(); }
     bool onInitialized() override;
 
 private:

@@ -13,6 +13,10 @@ public:
     /// With a go action of 0 the page has no button.
     void setData(const HandlerMise::ACTIVITY_tag& activity, int32_t goAction);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelActivityItem>(); }
+
 private:
     void onBtnGoClicked() const;
 

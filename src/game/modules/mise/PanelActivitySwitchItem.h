@@ -20,6 +20,10 @@ public:
     [[nodiscard]] int32_t getActivityId() const { return m_activityId; }
     [[nodiscard]] TabButton& getButton() const { return *m_TabBtnItem; }
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelActivitySwitchItem>(); }
+
 private:
     TabButton* m_TabBtnItem = nullptr;
     IWindow* m_PicArrow = nullptr;

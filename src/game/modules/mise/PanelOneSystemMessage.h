@@ -15,6 +15,10 @@ public:
     /// Puts the message into the announcement dialog, without opening that.
     void showData() const;
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelOneSystemMessage>(); }
+
 private:
     Label* m_LblMessage = nullptr;
     int m_index = 0;

@@ -20,6 +20,10 @@ public:
     /// Drops the running notice and those that wait.
     void clearSystemNotice();
 
+protected:
+    /// It draws as a clip panel does: what it shows is the running text, which it moves through the text's setter.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelSystemNotice>(); }
+
 private:
     /// The course of the first notice in the queue. Times are seconds.
     struct Run {
