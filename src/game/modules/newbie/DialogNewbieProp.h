@@ -7,6 +7,10 @@ class DialogNewbieProp : public DialogBase, public SharedWindow<DialogNewbieProp
 public:
     DialogNewbieProp() : DialogBase("ui/huds/1280x720/DialogNewbieProp.xml") {}
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogNewbieProp>(); }
+
 private:
     bool onInitialized() override;
     void onShow() override { m_declined = true; }
