@@ -11,6 +11,10 @@ public:
     bool postAttachedFromXml() override;
     void setupUi(const HandlerGame1v1::_ST_MATCH_CFG& tier);
 
+protected:
+    /// It draws as a button does: what it shows is its looks and its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<BtnEnter1v1>(); }
+
 private:
     Label* m_LblReward = nullptr;
     Label* m_LblFee = nullptr;

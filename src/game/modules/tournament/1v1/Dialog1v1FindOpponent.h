@@ -22,6 +22,10 @@ public:
     void foundOpponent(int32_t headId);
     void stopFindOpponent();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<Dialog1v1FindOpponent>(); }
+
 private:
     struct Stake {
         Label* label = nullptr;

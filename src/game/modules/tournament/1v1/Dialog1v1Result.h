@@ -16,6 +16,10 @@ public:
 
     void setupUi();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<Dialog1v1Result>(); }
+
 private:
     bool onInitialized() override;
     void onClose() override;

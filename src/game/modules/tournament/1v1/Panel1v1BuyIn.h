@@ -12,6 +12,10 @@ public:
     bool postAttachedFromXml() override;
     void setupUi();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<Panel1v1BuyIn>(); }
+
 private:
     static void enter(int32_t level);
 

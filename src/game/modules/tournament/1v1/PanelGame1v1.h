@@ -16,6 +16,10 @@ public:
     void updateBingoRank();
     void setOpponentHeadId(int32_t headId);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelGame1v1>(); }
+
 private:
     Picture* m_PicSelf = nullptr;
     Picture* m_PicOpponent = nullptr;

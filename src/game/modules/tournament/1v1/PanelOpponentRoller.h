@@ -18,6 +18,10 @@ public:
     bool postAttachedFromXml() override;
     using IconRoller::getResultIcon;
 
+protected:
+    /// It draws as a panel does: what it shows is its icons, which it moves through their setters.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelOpponentRoller>(); }
+
 private:
     std::unique_ptr<Picture> createIcon() const override;
     void showIcon(Picture& icon, int32_t id) const override;

@@ -15,6 +15,10 @@ public:
     static void open();
     void setupUi();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogBuyPowerIme>(); }
+
 private:
     bool onInitialized() override;
     bool onKeyPressed(KEY_CODE code) override { return closeOnBackKey(code); }

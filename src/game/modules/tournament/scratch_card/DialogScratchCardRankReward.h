@@ -13,6 +13,10 @@ public:
 
     void setupUi();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogScratchCardRankReward>(); }
+
 private:
     bool onInitialized() override;
     bool onKeyPressed(KEY_CODE code) override { return closeOnBackKey(code); }

@@ -14,6 +14,10 @@ public:
 
     void setupUi() { updateLst(); }
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogTnRankScratchCard>(); }
+
 private:
     bool onInitialized() override;
     void bindOwnStanding(IWindow& row);

@@ -24,6 +24,10 @@ public:
     void setupUi();
     void setupInternalUi(PANEL_MODE mode);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelEnterTounamentScratch>(); }
+
 private:
     void bindPlayNowFace();
     void bindRuleFace();

@@ -19,6 +19,10 @@ public:
     /// A place that nobody holds.
     void reset();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelTournamentRankItem>(); }
+
 private:
     UserImage* m_PicHeadIcon = nullptr;
     Picture* m_PicRank = nullptr;
@@ -31,6 +35,10 @@ class PanelTournamentRankItemSearch : public PanelTournamentRankItem {
 public:
     bool postAttachedFromXml() override;
     void setPlayerInfo(const MsgScratchInfo::_ST_RANK_REWARD& row) override;
+
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelTournamentRankItemSearch>(); }
 
 private:
     Label* m_LblRank = nullptr;
