@@ -57,6 +57,8 @@ public:
     bool postAttachedFromXml() override;
 
 protected:
+    /// It draws as a panel does: it opens and closes through the window's own scale and alpha.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogBase>(); }
     /// Binds the layout's children, once. After false the dialog can never be shown.
     virtual bool onInitialized() { return true; }
     /// The dialog is on the screen, and its opening animation is about to start.

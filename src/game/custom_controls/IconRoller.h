@@ -32,6 +32,8 @@ public:
     void setSpeedFactor(float factor) { m_speedFactor = factor; }
 
 protected:
+    /// It draws as a panel does: it moves its icons through their setters.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<IconRoller>(); }
     /// `backSpeed` is in pixels a second, negative for upwards. `blankId` passes by while there is no other.
     IconRoller(float backSpeed, int32_t blankId) : m_backSpeed(backSpeed), m_blankId(blankId) {}
 

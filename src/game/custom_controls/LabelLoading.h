@@ -20,6 +20,10 @@ public:
     void reset();
     void update(const std::string& message, float dt);
 
+protected:
+    /// It draws as a label does: its dots come through the label's text.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<LabelLoading>(); }
+
 private:
     void onUpdate(SystemEvent& event);
 

@@ -27,6 +27,10 @@ public:
     [[nodiscard]] float getTextLength() const { return m_textSize.width; }
     [[nodiscard]] Size getTextSize() const { return m_textSize; }
 
+protected:
+    /// It draws as a clip panel does: it lays out and moves its labels through their setters.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<Marquee>(); }
+
 private:
     struct SplitInfo {
         size_t minLength = 30;

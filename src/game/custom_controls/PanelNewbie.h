@@ -28,6 +28,10 @@ public:
     /// How far the arrow bobs.
     [[nodiscard]] Point getArrowPosOffset() const;
 
+protected:
+    /// It draws as a panel does: the arrow bobs and the bubble changes through their setters.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelNewbie>(); }
+
 private:
     IWindow* m_PanelHint = nullptr;
     Label* m_LblText = nullptr;

@@ -23,6 +23,10 @@ public:
     /// Pops the number and pulses the shine. The first show also unrolls the line.
     void runATL(CONST_DEFINE kind);
 
+protected:
+    /// It draws as a panel does: what it shows is its digits and shine, which it sets through their setters.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelNumber>(); }
+
 private:
     engine::Ref<TimeLine> createNormalATL();
     engine::Ref<TimeLine> createFirstShowATL();

@@ -12,6 +12,10 @@ public:
     void setUnlockLevel(int level);
     [[nodiscard]] int getUnlockLevel() const { return m_unlockLevel; }
 
+protected:
+    /// It draws as a picture does, with its level on a child label.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PictureUnlockFlag>(); }
+
 private:
     Label* m_LblUnlcok = nullptr;
     int m_unlockLevel = 0;

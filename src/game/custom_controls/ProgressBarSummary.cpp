@@ -61,7 +61,7 @@ void ProgressBarSummary::setPicMask(Picture* mask)
 void ProgressBarSummary::onInternalUpdateExp(float shownWidth)
 {
     m_shown = shownWidth;
-    m_percent = calculateProgressPercent(shownWidth, getSize().width);
+    changeRendered(m_percent, calculateProgressPercent(shownWidth, getSize().width));
 }
 
 float ProgressBarSummary::nodeEnd(int node) const

@@ -25,6 +25,8 @@ public:
     void setPicMask(Picture* mask);
 
 protected:
+    /// It draws as a horizontal bar does, from the fill that it moves.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ProgressBarSummary>(); }
     /// Shows the fill this many pixels wide.
     virtual void onInternalUpdateExp(float shownWidth);
 

@@ -16,6 +16,8 @@ public:
     void removeExcludeSubWndId(const std::string& id) { m_excludedIds.erase(id); }
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<SoundPanel>(); }
     /// Gives the sound to the buttons of a subtree.
     void iterateWindow(IWindow& window) const;
 

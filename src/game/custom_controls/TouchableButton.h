@@ -9,6 +9,8 @@ public:
     bool setWindowState(uint32_t bits, bool on) override;
 
 protected:
+    /// It draws as a button does: it shrinks through the window's own scale.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<TouchableButton>(); }
     void onTouchBegin(Point point) override;
     void onTouchMove(Point point) override;
     void onTouchEnd(Point point) override;

@@ -8,6 +8,7 @@
 #include "game/custom_controls/PictureCoin.h"
 #include "game/custom_controls/PictureCountTip.h"
 #include "game/custom_controls/ProgressBarExp.h"
+#include "game/custom_controls/ProgressBarSummary.h"
 #include "game/custom_controls/ProgressHighLightBar.h"
 #include "game/custom_controls/TabControl.h"
 #include "game/custom_controls/ThemeBgPicture.h"
@@ -226,6 +227,13 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
           on<ProgressBarExp>("a new level", [](auto& bar, auto& test) { bar.setProgress(12, 120), test.runFor(0.5f); }),
           after("it fills up and empties", 1), after("it is nearly empty", 0.5f), after("it fills again", 0.5f),
           on<ProgressBarExp>("a jump", [](auto& bar, auto&) { bar.setSpecificProgress(90, 100); })}},
+        {R"(<ProgressBarSummary width="200" height="24"/>)",
+         {on<ProgressBarSummary>("the first value", [](auto& bar, auto&) { bar.setProgress(30, 100); }),
+          after("it glides to it", 0.1f), after("and arrives", 1),
+          on<ProgressBarSummary>("a new level",
+                                 [](auto& bar, auto& test) { bar.setProgress(12, 120), test.runFor(0.2f); }),
+          after("it fills up and starts again", 1),
+          on<ProgressBarSummary>("a jump", [](auto& bar, auto&) { bar.setSpecificProgress(90, 100); })}},
         {R"(<FlipPicture width="80" height="80"><piece_id>icon_key</piece_id></FlipPicture>)",
          {on<FlipPicture>("the back",
                           [](auto& flip, auto& test) { flip.flipFront2Back2Front(0.1f), test.runFor(0.15f); }),

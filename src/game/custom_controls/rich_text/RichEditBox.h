@@ -42,6 +42,8 @@ public:
     [[nodiscard]] std::string getXmlText() const;
 
 protected:
+    /// It draws as a rich label does: what is typed comes through the label's text.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<RichEditBox>(); }
     void onChar(const std::string& text) override;
     void onTouchBegin(Point point) override;
     void onTouchEnd(Point point) override;
