@@ -19,6 +19,8 @@ public:
     void setupMode(RoomType type);
 
 protected:
+    /// It draws as a dialog does: what it shows is its pages.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogRule>(); }
     bool onInitialized() override;
     bool onKeyPressed(KEY_CODE code) override { return closeOnBackKey(code); }
 

@@ -55,6 +55,10 @@ public:
     void onLeaveRoom();
     void setBuyingBlocked(bool blocked);
 
+protected:
+    /// It draws as a panel does: what it shows is its pages.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCardInfoArea>(); }
+
 private:
     template <class Page>
     Page* bindPage(MODE mode, std::string_view id);

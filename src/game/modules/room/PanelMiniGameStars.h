@@ -35,6 +35,10 @@ public:
     Point getStarScreenPosByIndex(int32_t index) const;
     Point getStarScreenCenterPosByIndex(int32_t index) const;
 
+protected:
+    /// It draws as a panel does: it turns over through its own scale and its parts' clips.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelMiniGameStars>(); }
+
 private:
     const Picture& getStar(int32_t index) const;
     engine::Ref<TimeLine> createFlipATL();

@@ -45,6 +45,8 @@ public:
     Point getBuyPropBtnScreenCenterPos() const;
 
 protected:
+    /// It draws as a panel does: its parts slide through their own positions.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRoom>(); }
     bool onKeyPressed(KEY_CODE code) override;
 
 private:

@@ -11,6 +11,10 @@ public:
     void onEnterScreen() override;
     void onExitScreen() override;
 
+protected:
+    /// Nothing of its own: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<SceneRoom>(); }
+
 private:
     bool m_initialized = false;
 };

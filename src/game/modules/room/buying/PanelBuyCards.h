@@ -20,6 +20,10 @@ public:
     /// Null for a count that the layout has no option for.
     PanelCardInfo* findBtnCardInfo(int32_t count) const;
 
+protected:
+    /// It draws as a panel does: its options flash through their own tint.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBuyCards>(); }
+
 private:
     void onOptionClicked(int32_t count);
     void buy(int32_t count);

@@ -16,6 +16,10 @@ public:
 
     void setupUi();
 
+protected:
+    /// It draws as a panel does: the tips come through their label.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBuyResult>(); }
+
 private:
     void startRandomTips(bool on);
     void updateRandomTip();

@@ -15,6 +15,10 @@ public:
     void setCardNum(int32_t count);
     int32_t getCardNum() const { return m_count; }
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCardInfo>(); }
+
 private:
     Label* m_LblCash = nullptr;
     Picture* m_PicCard = nullptr;

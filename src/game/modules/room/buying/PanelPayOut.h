@@ -14,6 +14,10 @@ public:
 
     void updatePayOut();
 
+protected:
+    /// It draws as a panel does: what it shows is its children, the clip included.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelPayOut>(); }
+
 private:
     void updateRule();
 

@@ -20,6 +20,10 @@ public:
     void setupUi();
     void stop() { m_steps.cancel(); }
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBoxResult>(); }
+
 private:
     struct Slot {
         IWindow* panel = nullptr;

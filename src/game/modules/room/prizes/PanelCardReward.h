@@ -26,6 +26,10 @@ public:
     /// For a player who leaves: claims the picks not made, and drops the animations.
     void stop();
 
+protected:
+    /// It draws as a panel does: the cards turn through their parts' scale, matrix and visibility.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCardReward>(); }
+
 private:
     struct Slot {
         Button* back = nullptr;

@@ -16,6 +16,10 @@ public:
     /// Null for an item that is not shown.
     [[nodiscard]] PanelCollectionItem* getItemByItemId(int32_t itemId) const;
 
+protected:
+    /// It draws as a panel does: what it shows is its items.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelCollectionSummary>(); }
+
 private:
     std::array<PanelCollectionItem*, 6> m_items{};
 };

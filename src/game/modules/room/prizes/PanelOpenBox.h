@@ -18,6 +18,10 @@ public:
     /// Closes the chest again; a request that has not gone out yet never does.
     void stop();
 
+protected:
+    /// It draws as a panel does: what it shows is its children, the clip included.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelOpenBox>(); }
+
 private:
     bool canPay() const;
     void updateCoinState();

@@ -20,6 +20,10 @@ public:
     void playBingoBallAnimation(int32_t firstStar);
     void stop();
 
+protected:
+    /// It draws as a panel does: the balls move through their own positions.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingoRankInfo>(); }
+
 private:
     static constexpr int32_t kBalls = 4;
 

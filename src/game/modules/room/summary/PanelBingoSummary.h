@@ -15,6 +15,10 @@ public:
     /// Drops whatever is still to come.
     void stop();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBingoSummary>(); }
+
 private:
     void onStarsCounted();
 

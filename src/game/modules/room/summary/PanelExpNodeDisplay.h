@@ -19,6 +19,10 @@ public:
     /// Counted from 1; a number that names no node is ignored.
     void playNodeAct(int32_t number);
 
+protected:
+    /// It draws as a panel does: what it shows is its bar, its nodes and its labels.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelExpNodeDisplay>(); }
+
 private:
     IWindow* m_PanelPbrCont = nullptr;
     ProgressBarSummary* m_PbrLevelUp = nullptr;

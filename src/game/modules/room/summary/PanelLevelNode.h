@@ -17,6 +17,10 @@ public:
     /// Shakes, sparkles and shows the prize.
     void playTriggerAct();
 
+protected:
+    /// It draws as a panel does: it swells through its children's scale and tint.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelLevelNode>(); }
+
 private:
     void updateNodeState(int32_t reachedNodeId);
     void sparkle();

@@ -21,6 +21,10 @@ public:
     /// Drops whatever is still to come.
     void stop();
 
+protected:
+    /// It draws as a panel does: the gains come through their labels.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRoundSummary>(); }
+
 private:
     struct Gain {
         Picture* icon = nullptr;

@@ -31,6 +31,10 @@ public:
     /// Shows the true totals at once, unless they are on their way already.
     void releaseRewards();
 
+protected:
+    /// It draws as a panel does: the totals come through their labels.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelTotalSummary>(); }
+
 private:
     struct Total {
         Picture* icon = nullptr;

@@ -12,6 +12,10 @@ public:
     bool postAttachedFromXml() override;
     void setRank(int32_t rank);
 
+protected:
+    /// It draws as a picture does, with its rank on child labels.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PictureRankInfoItem>(); }
+
 private:
     Label* m_LblRank = nullptr;
     Label* m_LblRankTail = nullptr;
