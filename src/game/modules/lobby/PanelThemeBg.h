@@ -29,6 +29,7 @@ public:
     /// Only between `initialize` and `terminate`.
     static PanelThemeBg& getInstance() { return *m_sPanelThemeBg; }
 
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelThemeBg>(); }
     bool postAttachedFromXml() override;
 
     /// The window that shows the background. Lend it to a screen: `addChild(getThemeBg(), 0)`.

@@ -10,6 +10,7 @@ class SystemHeadIcon;
 /// dimming the screen, and a tap beside it closes it and still reaches what was tapped.
 class PanelSetHeadIcon : public Panel {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelSetHeadIcon>(); }
     bool postAttachedFromXml() override;
 
     void show();

@@ -7,6 +7,7 @@ class UserImage;
 /// One cell of the avatar picker: a built-in head, or the account's photo.
 class SystemHeadIcon : public Panel {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<SystemHeadIcon>(); }
     bool postAttachedFromXml() override;
 
     void setSystemHeadId(int32_t headId);
