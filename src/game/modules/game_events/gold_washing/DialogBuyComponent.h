@@ -22,6 +22,7 @@ public:
 
 protected:
     bool onInitialized() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogBuyComponent>(); }
     bool onKeyPressed(KEY_CODE code) override { return closeOnBackKey(code); }
 
 private:

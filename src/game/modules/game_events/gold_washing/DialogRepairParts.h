@@ -14,6 +14,7 @@ public:
 
 protected:
     bool onInitialized() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogRepairParts>(); }
     bool onKeyPressed(KEY_CODE code) override { return closeOnBackKey(code); }
 
 private:

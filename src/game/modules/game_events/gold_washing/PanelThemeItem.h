@@ -8,6 +8,7 @@ class Picture;
 /// A bingo room in which something drops, with the way there or the level at which it opens.
 class PanelThemeItem : public Panel {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelThemeItem>(); }
     bool postAttachedFromXml() override;
     void setThemeId(int32_t roomId);
 

@@ -18,6 +18,7 @@ public:
 
 protected:
     bool onInitialized() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogRubyShop>(); }
     void onShow() override;
     bool onKeyPressed(KEY_CODE code) override { return closeOnBackKey(code); }
 
