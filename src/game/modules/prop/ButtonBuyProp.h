@@ -19,6 +19,10 @@ public:
     int64_t getAmount() const { return m_amount; }
     bool isAffordable() const { return HandlerRole::getInstance().checkMoney(m_amount, m_moneyType); }
 
+protected:
+    /// It draws as a button does: which way it pays by is not drawn.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ButtonBuyProp>(); }
+
 private:
     Picture* m_PicPayout = nullptr;
     Label* m_LblPrice = nullptr;

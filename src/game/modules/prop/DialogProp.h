@@ -26,6 +26,9 @@ public:
     PanelPropIcon* getPropIconByPropId(int32_t id) const;
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogProp>(); }
+
     bool onInitialized() override;
     void onShow() override;
     void onClose() override;

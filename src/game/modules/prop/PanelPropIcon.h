@@ -20,6 +20,10 @@ public:
 
     Picture* getPicture() const { return m_PicPropBg; }
 
+protected:
+    /// It draws as a panel does: what it shows is its children, and its own alpha.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelPropIcon>(); }
+
 private:
     Picture* m_PicPropBg = nullptr;
     Label* m_LblCounts = nullptr;

@@ -17,6 +17,10 @@ public:
 
     Picture* getResultPropIcon() const { return getResultIcon(); }
 
+protected:
+    /// It draws as a panel does: what it shows is its icons, which it moves through their setters.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelPropRoller>(); }
+
 private:
     std::unique_ptr<Picture> createIcon() const override;
     void showIcon(Picture& icon, int32_t id) const override;

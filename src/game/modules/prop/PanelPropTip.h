@@ -13,6 +13,10 @@ public:
 
     void setText(std::string_view text);
 
+protected:
+    /// It draws as a panel does: what it shows is its label, and its own size.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelPropTip>(); }
+
 private:
     Label* m_LblTip = nullptr;
     Size m_margins;  ///< How much larger the bubble is than its label.

@@ -24,6 +24,10 @@ public:
     Picture* getIcon() const { return m_PicIcon; }
     ProgressBarH* getBar() const { return m_ProgressBarH; }
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelPropUpgradeItem>(); }
+
 private:
     Picture* m_PicIcon = nullptr;
     Label* m_LblName = nullptr;

@@ -31,6 +31,10 @@ public:
 
     void selectTabByType(Type type);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelRoleInfo>(); }
+
 private:
     void bindTabs();
     void listen();

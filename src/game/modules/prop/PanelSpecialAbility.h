@@ -36,6 +36,10 @@ public:
     /// What the prop's record promises; empty for an unknown prop.
     std::string formatLevelInfoTips(int32_t propId) const;
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelSpecialAbility>(); }
+
 private:
     void bindList();
     void updateLst();
