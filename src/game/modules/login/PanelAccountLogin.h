@@ -46,6 +46,9 @@ public:
     [[nodiscard]] const std::string& getPassword() const;
 
 protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelAccountLogin>(); }
+
     bool onKeyPressed(KEY_CODE code) override;
 
 private:
