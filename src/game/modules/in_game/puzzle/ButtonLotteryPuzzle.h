@@ -10,6 +10,7 @@ public:
         m_LblLetter = requireChild<Label>("m_LblLetter");
         return ButtonLottery::postAttachedFromXml();
     }
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ButtonLotteryPuzzle>(); }
 
     [[nodiscard]] std::unique_ptr<ButtonLottery> clone() const override { return cloneWindow(*this); }
 

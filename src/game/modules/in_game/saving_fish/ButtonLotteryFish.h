@@ -13,6 +13,7 @@ public:
     static constexpr const char* FILE_MC_WATER = "theme805/movie_clip/water.xml";
 
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ButtonLotteryFish>(); }
     [[nodiscard]] std::unique_ptr<ButtonLottery> clone() const override { return cloneWindow(*this); }
     void reset() override;
 

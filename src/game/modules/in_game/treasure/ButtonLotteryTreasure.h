@@ -6,6 +6,7 @@
 class ButtonLotteryTreasure : public ButtonLottery {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<ButtonLotteryTreasure>(); }
     [[nodiscard]] std::unique_ptr<ButtonLottery> clone() const override { return cloneWindow(*this); }
     void reset() override;
 
