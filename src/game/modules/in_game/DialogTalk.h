@@ -27,6 +27,7 @@ public:
 
 protected:
     bool onInitialized() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogTalk>(); }
     void onShow() override;
     bool onKeyPressed(KEY_CODE code) override { return closeOnBackKey(code); }
 

@@ -16,6 +16,7 @@ public:
     static bool initTheme(int32_t roomId);
 
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelBg>(); }
     /// Both are null when the theme's layout lacks them, and die when another theme is loaded.
     [[nodiscard]] Panel* getBackBgTemplate() const { return m_PanelBg.get(); }
     [[nodiscard]] PanelBingo* getBingoTemplate() const { return m_PanelBingo.get(); }

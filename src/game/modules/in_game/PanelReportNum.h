@@ -23,6 +23,7 @@ public:
     static constexpr float MOVE_DURATION = 0.5f;
 
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelReportNum>(); }
 
     /// Hidden, with nothing called.
     void reset();

@@ -23,6 +23,7 @@ public:
 
     bool onCreated();
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelSpecialReward>(); }
     [[nodiscard]] std::unique_ptr<PanelSpecialReward> clone() const { return cloneWindow(*this); }
 
     void setReward(const REWARD_tag& reward);

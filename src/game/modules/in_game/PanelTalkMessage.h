@@ -11,6 +11,7 @@ class UserImage;
 class PanelTalkMessage : public Panel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelTalkMessage>(); }
 
     /// An `own` bubble keeps to the right.
     void setData(const HandlerGame::TALK_MESSAGE_INFO_tag& line, bool own);

@@ -13,6 +13,7 @@ struct PanelToolBarEvent : IEvent {
 class PanelToolBar : public Panel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelToolBar>(); }
 
 private:
     void onBtnRestoreClicked();

@@ -6,6 +6,7 @@
 /// Rays of light that turn behind something. Make more of one with `cloneWindow`.
 class PictureShine : public Picture {
 public:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PictureShine>(); }
     /// One full turn, in place of any that is running.
     void rotate(float seconds);
     /// Whether the shine hides when its turn is over.
