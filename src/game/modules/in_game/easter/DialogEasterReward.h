@@ -19,6 +19,7 @@ public:
 
 protected:
     bool onInitialized() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogEasterReward>(); }
 
 private:
     void onBtnCollectClicked();

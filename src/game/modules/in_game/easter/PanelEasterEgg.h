@@ -11,6 +11,7 @@ class TimeLine;
 class PanelEasterEgg : public Panel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelEasterEgg>(); }
     [[nodiscard]] std::unique_ptr<PanelEasterEgg> clone() const { return cloneWindow(*this); }
 
     /// A whole egg with this picture.

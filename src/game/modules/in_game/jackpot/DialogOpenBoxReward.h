@@ -23,6 +23,7 @@ public:
 
 protected:
     bool onInitialized() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<DialogOpenBoxReward>(); }
 
 private:
     void layOutBoxes(int32_t count);

@@ -11,6 +11,7 @@ class Picture;
 class PanelEnterJackpot : public SoundPanel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelEnterJackpot>(); }
     void setupUi();
 
 private:

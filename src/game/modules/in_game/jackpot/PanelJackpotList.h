@@ -10,6 +10,7 @@ class PanelVernier;
 class PanelJackpotList : public Panel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelJackpotList>(); }
     void setupUi(const std::vector<HandlerJackpot::JACKPOT_RANK_INFO_tag>& winners);
 
 private:

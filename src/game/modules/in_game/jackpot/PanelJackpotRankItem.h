@@ -13,6 +13,7 @@ public:
         m_LblName = requireChild<Label>("m_LblName");
         return true;
     }
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelJackpotRankItem>(); }
 
     void setPlayInfo(const HandlerJackpot::JACKPOT_RANK_INFO_tag& winner)
     {

@@ -9,6 +9,7 @@ class Picture;
 class PanelMarkLetter : public Panel {
 public:
     bool postAttachedFromXml() override;
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelMarkLetter>(); }
     /// Unlit and blank.
     void reset();
 
