@@ -19,6 +19,10 @@ public:
     void playClipAct(float revealTime, float endTime);
     static void removeAction();
 
+protected:
+    /// It draws as a clip panel does: the bolt is uncovered through the clip rectangle.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<AnimationClipClipPanel>(); }
+
 private:
     void reveal(float share);
 

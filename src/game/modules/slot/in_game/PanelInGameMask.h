@@ -54,6 +54,10 @@ public:
     void playBoostChangeIconFlipAnimation(int32_t number);
     void doBoostFlipIconEnd();
 
+protected:
+    /// It draws as a panel does: it fades through its own alpha, and its effects are nodes.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelInGameMask>(); }
+
 private:
     static int32_t getCurrThemeId();
     static int32_t getIconId(int32_t row, int32_t reel);

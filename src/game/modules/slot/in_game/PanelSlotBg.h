@@ -26,6 +26,10 @@ public:
     /// `track` for its particles. Without a backdrop the machine keeps both of its own.
     void dressMachine(Panel*& back, Panel*& front, Panel* track) const;
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelSlotBg>(); }
+
 private:
     int32_t m_themeId = 0;
 };

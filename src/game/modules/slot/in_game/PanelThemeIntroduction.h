@@ -28,6 +28,10 @@ public:
     bool close(bool animated);
     static void removeAllActions();
 
+protected:
+    /// It draws as a panel does: its content slides through its own position.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelThemeIntroduction>(); }
+
 private:
     void runProtected(uint32_t id, ActionPtr action);
     void leave();

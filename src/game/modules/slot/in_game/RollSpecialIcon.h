@@ -29,6 +29,10 @@ public:
     void setNormalIconBrightness(float brightness);
     void setNewIconBrightness(float brightness);
 
+protected:
+    /// It draws as a panel does: its faces flip through their own scale and colour transform.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<RollSpecialIcon>(); }
+
 private:
     void turnOver();
 

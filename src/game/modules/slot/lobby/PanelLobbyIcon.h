@@ -38,6 +38,10 @@ public:
     /// Keeps that hint off an icon that is scaled, since its clipping does not scale.
     void updateBtnMaskSize();
 
+protected:
+    /// It draws as a panel does: the hint slides through its own position, and the light is a node.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelLobbyIcon>(); }
+
 private:
     void showPicture(int32_t resId);
     void showLock(const HandlerSlotLobby::THEME_INFO_SYNTHESIZE_tag& record);

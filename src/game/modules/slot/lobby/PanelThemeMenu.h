@@ -47,6 +47,10 @@ public:
     PanelLobbyIcon* findLobbyIcon(int32_t themeId) const;
     PanelLobbyIcon* findLobbyIconFromShowThemeId(int32_t lobbyThemeId) const;
 
+protected:
+    /// It draws as a panel does: what it shows is its row of icons.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelThemeMenu>(); }
+
 private:
     void listen();
     void setSelectedSprite(PanelLobbyIcon* icon);

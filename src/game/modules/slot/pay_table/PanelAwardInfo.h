@@ -24,6 +24,10 @@ public:
     /// Which of the ten rows, in two runs of five, are left when so many icons pay nothing.
     static std::vector<size_t> findFreeRows(size_t unpaidIcons);
 
+protected:
+    /// It draws as a panel does: what it shows is its icons and their rules.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelAwardInfo>(); }
+
 private:
     void getIconRuleInfoSucc();
 

@@ -13,6 +13,10 @@ public:
     void setIcon(std::string_view piece);
     void setAwardRuleDes(std::string_view text);
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelAwardRule>(); }
+
 private:
     Picture* m_PicIcon = nullptr;
     Label* m_LbDes = nullptr;

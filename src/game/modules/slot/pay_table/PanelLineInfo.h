@@ -16,6 +16,10 @@ public:
     /// Lays the page out for the current theme.
     void updateMaxBetLine();
 
+protected:
+    /// It draws as a panel does: what it shows is its diagrams and their numbers.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelLineInfo>(); }
+
 private:
     struct Grid;
 

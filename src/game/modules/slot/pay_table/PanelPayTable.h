@@ -16,6 +16,8 @@ public:
     void close();
 
 protected:
+    /// It draws as a panel does: the wheel turns through its pages' positions.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelPayTable>(); }
     bool onKeyPressed(KEY_CODE code) override;
     void onPostTouchBegin(Point point, IWindow* target) override;
     void onPostTouchMove(Point point, IWindow* target) override;
