@@ -15,6 +15,10 @@ public:
     /// Starts the logo's entrance. It runs until the loading has ended.
     void playLogoAnim();
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelLoading>(); }
+
 private:
     void bindLogo();
     void onLoadingStarted() override;

@@ -13,6 +13,10 @@ public:
     bool postAttachedFromXml() override;
     void onEnterPanel() override;
 
+protected:
+    /// It draws as a panel does: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelLoading2>(); }
+
 private:
     void onLoadingStarted() override { onEnterPanel(); }
     void updatePercent(float shown, float dt, const std::string& state) override;

@@ -23,6 +23,10 @@ public:
     /// Null for an unknown type, or when the panel's layout could not be read.
     PanelLoadingBase* getLoadingPanel(LOADING_PANEL_TYPE type) const;
 
+protected:
+    /// Nothing of its own: what it shows is its children.
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<SceneLoading>(); }
+
 private:
     template <class LoadingPanel>
     PanelLoadingBase* createPanel(const std::string& layout);
