@@ -40,7 +40,11 @@ void PanelLoading2::onEnterPanel()
 void PanelLoading2::updatePercent(float shown, float /*dt*/, const std::string& state)
 {
     m_LblStatusInfo->setText(state);
-    m_PbrProgress->setProgress(static_cast<int32_t>(shown * kBarSteps), kBarSteps);
+    // The bar would draw itself again for every step given, moved or not.
+    if (const int32_t steps = static_cast<int32_t>(shown * kBarSteps); steps != m_shownSteps) {
+        m_shownSteps = steps;
+        m_PbrProgress->setProgress(steps, kBarSteps);
+    }
 }
 
 void PanelLoading2::onThemeDownloadStart(ThemeResMgrEvent& event)

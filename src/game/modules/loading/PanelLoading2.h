@@ -27,4 +27,5 @@ private:
     Panel* m_PanelParticle = nullptr;
     Picture* m_PicLogo = nullptr;
     bool m_hasGlow = false;
+    int32_t m_shownSteps = -1;  ///< Of the bar, as last given to it.
 };
