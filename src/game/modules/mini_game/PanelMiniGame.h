@@ -11,4 +11,5 @@ public:
         CoordinateUtil::centerWindow(this);
         return true;
     }
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<PanelMiniGame>(); }
 };

@@ -9,6 +9,7 @@ class SceneMiniGame : public IScreen {
 public:
     bool initialize() override { return true; }
     void terminate() override {}
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<SceneMiniGame>(); }
 
     void onEnterScreen() override;
     void onExitScreen() override;
