@@ -1,6 +1,7 @@
 #include "Frames.h"
 
 #include "Allocations.h"
+#include "Callgrind.h"
 #include "Usage.h"
 #include "base/Assert.h"
 #include "engine/Graphics.h"
@@ -13,14 +14,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-// Under callgrind, only the frames' own work is counted, and each frame is a dump of its own (scripts/instructions).
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#define CALLGRIND_DUMP_STATS
-#endif
 
 namespace {
 

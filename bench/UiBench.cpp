@@ -1,4 +1,5 @@
 #include "Allocations.h"
+#include "Callgrind.h"
 #include "engine/Graphics.h"
 #include "support/UiRig.h"
 #include "ui/widgets/Label.h"
@@ -76,10 +77,13 @@ void uiFrame(benchmark::State& state, bool rasterizing, bool changing)
     const uint64_t glyphsBefore = engine::TextRenderer::getInstance().rasterizedGlyphCount();
     const int64_t allocationsBefore = allocationCount();
     for ([[maybe_unused]] auto _ : state) {
+        CALLGRIND_TOGGLE_COLLECT;
         if (changing)
             changeOne();
         rig.step();
         rig.draw();
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS;
         if (rasterizing)
             benchmark::DoNotOptimize(rig.pixel({}));  // Waits for GL to finish.
     }
