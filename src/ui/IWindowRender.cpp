@@ -484,8 +484,15 @@ void IWindow::replayTop(RenderRecord& record, bool patching)
                 const RenderRecord::Range& redrawn = record.getRanges()[i];
                 shift += static_cast<int64_t>(redrawn.tapeEnd) - redrawn.tapeBegin - oldLength;
                 // Drawing may change windows further on, so which ranges are left to draw again is asked only now.
-                if (taping && !hasChangedRange(record, i + 1))
-                    renderer.playRest(record, redrawn.endOp);
+                if (!hasChangedRange(record, i + 1)) {
+                    if (taping)
+                        renderer.playRest(record, redrawn.endOp);
+                    // Nothing is left for this loop to do to the ranges after it: they are drawn as they stand.
+                    if (shift == 0 && !everyRange) {
+                        op = redrawn.endOp;
+                        break;
+                    }
+                }
             } else {
                 range.tapeBegin = renderer.getTapePosition();
                 replayOps(record, range.firstOp, range.endOp);

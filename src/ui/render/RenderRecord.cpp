@@ -256,6 +256,22 @@ void RenderRecord::endRange()
     Range& range = m_ranges.back();
     range.endOp = getEnd();
     range.area += m_area;
+    for (const Op& op : getOps(range.firstOp, range.endOp)) {
+        if (op.kind == Kind::WINDOW || op.kind == Kind::NODES || op.kind == Kind::PUSH_CLIP ||
+            op.kind == Kind::POP_CLIP) {
+            range.plain = false;
+            continue;
+        }
+        if (op.kind != Kind::TRIANGLES)
+            continue;
+        const auto& triangles = static_cast<const TrianglesOp&>(op);
+        if (triangles.vertexCount == 0)
+            continue;
+        ++range.runs;
+        range.vertexCount += triangles.vertexCount;
+        range.batchIndexCount += static_cast<uint32_t>(triangles.getBatchIndexCount());
+        range.bounds.include(triangles.bounds);
+    }
 }
 
 void RenderRecord::splice(size_t index, const RenderRecord& from)

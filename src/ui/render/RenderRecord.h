@@ -153,6 +153,13 @@ public:
         uint32_t tapeBegin = 0;
         uint32_t tapeEnd = 0;
         bool changed = false;  ///< Its window has changed since.
+        /// What its ops give the batches, taken in when it ends, so that a batch tape can be checked against a range as
+        /// a whole: all its triangles lie in `bounds`, and `plain` says that it holds no window, node or clip.
+        bool plain = true;
+        uint32_t runs = 0;  ///< Ops with triangles: a search for a batch each, unless a batch fills up.
+        uint32_t vertexCount = 0;
+        uint32_t batchIndexCount = 0;
+        Bounds bounds;
     };
 
     /// Empties the record for a window's drawing in `context`. A `whole` record holds all that the window drew; any
@@ -236,6 +243,7 @@ public:
         return static_cast<uint32_t>(reinterpret_cast<const std::byte*>(&op) - m_bytes.get());
     }
     [[nodiscard]] std::span<Range> getRanges() { return m_ranges; }
+    [[nodiscard]] std::span<const Range> getRanges() const { return m_ranges; }
 
 private:
     [[nodiscard]] OpIterator at(uint32_t position) const { return OpIterator(m_bytes.get() + position); }

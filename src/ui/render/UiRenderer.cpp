@@ -300,6 +300,75 @@ bool UiRenderer::playRest(const RenderRecord& record, size_t from)
 {
     if (!m_tape || m_tapeMode != TapeMode::PATCH || m_tapeBroken || !m_batchesAsTaped)
         return false;
+    if (!isRestApart(record, static_cast<uint32_t>(from)) && !isRestAsTaped(record, from))
+        return false;
+    m_playingTape = true;
+    return true;
+}
+
+bool UiRenderer::isRestApart(const RenderRecord& record, uint32_t from) const
+{
+    using Kind = RenderRecord::Kind;
+    using Range = RenderRecord::Range;
+    if (m_tapePosition > m_tape->choices.size())
+        return false;
+    // Where the rest opens no batch and fills none up, each op of it with triangles takes one choice, in order, into a
+    // batch that is open now as the tape has it.
+    const std::span<const uint8_t> choices = std::span(m_tape->choices).subspan(m_tapePosition);
+    uint8_t marks = 0;
+    for (const uint8_t choice : choices)
+        marks |= choice;
+    if ((marks & (kOpened | kContinued)) != 0)
+        return false;
+    // Then only triangles under what was drawn afresh into a later batch could go wrong: those of an op, or any of a
+    // range, which lie where it does in a batch before its.
+    const auto apart = [this](const Bounds& bounds, uint8_t earliest) {
+        return std::ranges::none_of(std::span(m_deviations).first(m_deviationCount), [&](const Deviation& deviation) {
+            return deviation.batch > earliest && deviation.bounds.overlaps(bounds);
+        });
+    };
+    size_t position = 0;
+    size_t vertices = 0;
+    size_t indices = 0;
+    // The ranges are taken whole, and the ops between them one by one.
+    const auto takeOps = [&](uint32_t first, uint32_t end) {
+        for (const RenderRecord::Op& op : record.getOps(first, end)) {
+            if (op.kind == Kind::WINDOW || op.kind == Kind::NODES || op.kind == Kind::PUSH_CLIP ||
+                op.kind == Kind::POP_CLIP)
+                return false;
+            if (op.kind != Kind::TRIANGLES)
+                continue;
+            const auto& triangles = static_cast<const RenderRecord::TrianglesOp&>(op);
+            if (triangles.vertexCount == 0)
+                continue;
+            if (position == choices.size() || !apart(triangles.bounds, choices[position++]))
+                return false;
+            vertices += triangles.vertexCount;
+            indices += triangles.getBatchIndexCount();
+        }
+        return true;
+    };
+    const std::span<const Range> ranges = record.getRanges();
+    uint32_t op = from;
+    for (auto later = std::ranges::lower_bound(ranges, from, {}, &Range::firstOp); later != ranges.end(); ++later) {
+        if (!takeOps(op, later->firstOp) || !later->plain || choices.size() - position < later->runs)
+            return false;
+        const auto taken = choices.subspan(position, later->runs);
+        if (!taken.empty() && !apart(later->bounds, std::ranges::min(taken)))
+            return false;
+        position += later->runs;
+        vertices += later->vertexCount;
+        indices += later->batchIndexCount;
+        op = later->endOp;
+    }
+    if (!takeOps(op, record.getEnd()) || position != choices.size())
+        return false;
+    return std::ranges::all_of(std::span(m_batches).first(m_openBatches),
+                               [&](const VertexCache& batch) { return batch.hasRoomFor(vertices, indices); });
+}
+
+bool UiRenderer::isRestAsTaped(const RenderRecord& record, size_t from) const
+{
     using Kind = RenderRecord::Kind;
     const auto rest = record.getOps(static_cast<uint32_t>(from), record.getEnd());
     size_t vertices = 0;
@@ -348,11 +417,8 @@ bool UiRenderer::playRest(const RenderRecord& record, size_t from)
             }))
             return false;
     }
-    if (std::ranges::any_of(std::span(m_tape->choices).subspan(position),
-                            [](uint8_t choice) { return (choice & kContinued) != 0; }))
-        return false;
-    m_playingTape = true;
-    return true;
+    return std::ranges::none_of(std::span(m_tape->choices).subspan(position),
+                                [](uint8_t choice) { return (choice & kContinued) != 0; });
 }
 
 bool UiRenderer::opensAgain(const RenderRecord::TrianglesOp& op,

@@ -214,6 +214,11 @@ private:
     [[nodiscard]] size_t findBatch(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
                                    size_t vertexCount, size_t indexCount);
     /// Whether a batch open now, or one opened since for an op of `openedSince`, paints as `op` does.
+    /// For `playRest`: whether the rest of the run, from position `from` of `record`, goes where the tape says, as a
+    /// quick look at its ranges tells; false may also mean that it cannot tell.
+    [[nodiscard]] bool isRestApart(const RenderRecord& record, uint32_t from) const;
+    /// The same, op by op.
+    [[nodiscard]] bool isRestAsTaped(const RenderRecord& record, size_t from) const;
     [[nodiscard]] bool opensAgain(const RenderRecord::TrianglesOp& op,
                                   std::span<const RenderRecord::TrianglesOp* const> openedSince) const;
     VertexCache& openBatch(engine::Texture& texture, const Matrix& colorMatrix);
