@@ -298,126 +298,111 @@ uint32_t UiRenderer::endRedraw(uint32_t oldLength)
 
 bool UiRenderer::playRest(const RenderRecord& record, size_t from)
 {
-    if (!m_tape || m_tapeMode != TapeMode::PATCH || m_tapeBroken || !m_batchesAsTaped)
-        return false;
-    if (!isRestApart(record, static_cast<uint32_t>(from)) && !isRestAsTaped(record, from))
+    if (!m_tape || m_tapeMode != TapeMode::PATCH || m_tapeBroken || !m_batchesAsTaped ||
+        !isRestAsTaped(record, static_cast<uint32_t>(from)))
         return false;
     m_playingTape = true;
     return true;
 }
 
-bool UiRenderer::isRestApart(const RenderRecord& record, uint32_t from) const
+bool UiRenderer::isRestAsTaped(const RenderRecord& record, uint32_t from) const
 {
     using Kind = RenderRecord::Kind;
     using Range = RenderRecord::Range;
-    if (m_tapePosition > m_tape->choices.size())
-        return false;
-    // Where the rest opens no batch and fills none up, each op of it with triangles takes one choice, in order, into a
-    // batch that is open now as the tape has it.
-    const std::span<const uint8_t> choices = std::span(m_tape->choices).subspan(m_tapePosition);
-    uint8_t marks = 0;
-    for (const uint8_t choice : choices)
-        marks |= choice;
-    if ((marks & (kOpened | kContinued)) != 0)
-        return false;
-    // Then only triangles under what was drawn afresh into a later batch could go wrong: those of an op, or any of a
-    // range, which lie where it does in a batch before its.
-    const auto apart = [this](const Bounds& bounds, uint8_t earliest) {
-        return std::ranges::none_of(std::span(m_deviations).first(m_deviationCount), [&](const Deviation& deviation) {
-            return deviation.batch > earliest && deviation.bounds.overlaps(bounds);
-        });
-    };
-    size_t position = 0;
+    const std::vector<uint8_t>& choices = m_tape->choices;
+    size_t position = m_tapePosition;
+    size_t open = m_openBatches;
+    // What the batches opened from here on are for.
+    std::array<const RenderRecord::TrianglesOp*, std::tuple_size_v<decltype(m_batches)>> opened{};
     size_t vertices = 0;
     size_t indices = 0;
-    // The ranges are taken whole, and the ops between them one by one.
+    // Once a clip comes, the batches are drawn, and with them what was drawn afresh.
+    bool clipped = false;
+    // Triangles that go into a batch before the one that took what was drawn afresh must not lie under it.
+    const auto apart = [this](const Bounds& bounds, size_t index) {
+        return std::ranges::none_of(std::span(m_deviations).first(m_deviationCount), [&](const Deviation& deviation) {
+            return deviation.batch > index && deviation.bounds.overlaps(bounds);
+        });
+    };
     const auto takeOps = [&](uint32_t first, uint32_t end) {
         for (const RenderRecord::Op& op : record.getOps(first, end)) {
-            if (op.kind == Kind::WINDOW || op.kind == Kind::NODES || op.kind == Kind::PUSH_CLIP ||
-                op.kind == Kind::POP_CLIP)
+            if (op.kind == Kind::WINDOW || op.kind == Kind::NODES)
                 return false;
+            if (op.kind == Kind::PUSH_CLIP || op.kind == Kind::POP_CLIP) {
+                clipped = true;
+                return true;
+            }
             if (op.kind != Kind::TRIANGLES)
                 continue;
             const auto& triangles = static_cast<const RenderRecord::TrianglesOp&>(op);
             if (triangles.vertexCount == 0)
                 continue;
-            if (position == choices.size() || !apart(triangles.bounds, choices[position++]))
+            if (position >= choices.size())
+                return false;
+            const uint8_t choice = choices[position++];
+            if ((choice & kContinued) != 0)
+                return false;
+            if ((choice & kOpened) != 0) {
+                // A batch opened then for what an earlier batch of the same texture and colours might take now, since
+                // what lay between may be gone: only a search tells.
+                if (open == m_batches.size() || opensAgain(triangles, std::span(opened).first(open - m_openBatches)))
+                    return false;
+                opened[open - m_openBatches] = &triangles;
+            }
+            if (!apart(triangles.bounds, (choice & kOpened) != 0 ? open++ : choice & kIndex))
                 return false;
             vertices += triangles.vertexCount;
             indices += triangles.getBatchIndexCount();
         }
         return true;
     };
+    // A range that opens no batch and fills none up takes a choice for each op that it has with triangles, and is
+    // taken as a whole: whatever batches they went into, its triangles lie within its bounds. Where no choice left
+    // opens a batch or goes on from a full one, a range is told apart from all that was drawn afresh at a glance.
+    Bounds afresh;
+    for (const Deviation& deviation : std::span(m_deviations).first(m_deviationCount))
+        afresh.include(deviation.bounds);
+    uint8_t marks = 0;
+    for (const uint8_t choice : std::span(choices).subspan(std::min(position, choices.size())))
+        marks |= choice;
+    const bool unmarked = (marks & (kOpened | kContinued)) == 0;
+    const auto takeRange = [&](const Range& range) {
+        if (!range.plain || position > choices.size() || choices.size() - position < range.runs)
+            return takeOps(range.firstOp, range.endOp);
+        const auto taken = std::span(choices).subspan(position, range.runs);
+        if (unmarked && !range.bounds.overlaps(afresh)) {
+            position += taken.size();
+            vertices += range.vertexCount;
+            indices += range.batchIndexCount;
+            return true;
+        }
+        uint8_t rangeMarks = 0;
+        uint8_t earliest = kIndex;
+        for (const uint8_t choice : taken) {
+            rangeMarks |= choice;
+            earliest = std::min<uint8_t>(earliest, choice & kIndex);
+        }
+        if ((rangeMarks & (kOpened | kContinued)) != 0)
+            return takeOps(range.firstOp, range.endOp);
+        position += taken.size();
+        vertices += range.vertexCount;
+        indices += range.batchIndexCount;
+        return taken.empty() || apart(range.bounds, earliest);
+    };
     const std::span<const Range> ranges = record.getRanges();
     uint32_t op = from;
-    for (auto later = std::ranges::lower_bound(ranges, from, {}, &Range::firstOp); later != ranges.end(); ++later) {
-        if (!takeOps(op, later->firstOp) || !later->plain || choices.size() - position < later->runs)
+    for (auto later = std::ranges::lower_bound(ranges, from, {}, &Range::firstOp); later != ranges.end() && !clipped;
+         ++later) {
+        if ((op != later->firstOp && !takeOps(op, later->firstOp)) || (!clipped && !takeRange(*later)))
             return false;
-        const auto taken = choices.subspan(position, later->runs);
-        if (!taken.empty() && !apart(later->bounds, std::ranges::min(taken)))
-            return false;
-        position += later->runs;
-        vertices += later->vertexCount;
-        indices += later->batchIndexCount;
         op = later->endOp;
     }
-    if (!takeOps(op, record.getEnd()) || position != choices.size())
+    if (!clipped && !takeOps(op, record.getEnd()))
         return false;
+    // With room for all that comes before the batches are next drawn, no batch fills up, as none did then.
     return std::ranges::all_of(std::span(m_batches).first(m_openBatches),
-                               [&](const VertexCache& batch) { return batch.hasRoomFor(vertices, indices); });
-}
-
-bool UiRenderer::isRestAsTaped(const RenderRecord& record, size_t from) const
-{
-    using Kind = RenderRecord::Kind;
-    const auto rest = record.getOps(static_cast<uint32_t>(from), record.getEnd());
-    size_t vertices = 0;
-    size_t indices = 0;
-    for (const RenderRecord::Op& op : rest) {
-        if (op.kind == Kind::TRIANGLES) {
-            const auto& triangles = static_cast<const RenderRecord::TrianglesOp&>(op);
-            vertices += triangles.vertexCount;
-            indices += triangles.getBatchIndexCount();
-        }
-    }
-    // With room for all of it, no batch fills up, as none did then, and each run of triangles takes one choice.
-    for (const VertexCache& batch : std::span(m_batches).first(m_openBatches)) {
-        if (!batch.hasRoomFor(vertices, indices))
-            return false;
-    }
-    size_t position = m_tapePosition;
-    size_t open = m_openBatches;
-    // What the batches opened from here on are for.
-    std::array<const RenderRecord::TrianglesOp*, std::tuple_size_v<decltype(m_batches)>> opened{};
-    for (const RenderRecord::Op& op : rest) {
-        if (op.kind == Kind::WINDOW || op.kind == Kind::NODES)
-            return false;
-        if (op.kind == Kind::PUSH_CLIP || op.kind == Kind::POP_CLIP)
-            break;  // What was drawn afresh is drawn then.
-        if (op.kind != Kind::TRIANGLES)
-            continue;
-        const auto& triangles = static_cast<const RenderRecord::TrianglesOp&>(op);
-        if (triangles.vertexCount == 0)
-            continue;
-        if (position >= m_tape->choices.size())
-            return false;
-        const uint8_t choice = m_tape->choices[position++];
-        if ((choice & kContinued) != 0)
-            return false;
-        if ((choice & kOpened) != 0) {
-            // A batch opened then for what an earlier batch of the same texture and colours might take now, since
-            // what lay between may be gone: only a search tells.
-            if (open == m_batches.size() || opensAgain(triangles, std::span(opened).first(open - m_openBatches)))
-                return false;
-            opened[open - m_openBatches] = &triangles;
-        }
-        const size_t index = (choice & kOpened) != 0 ? open++ : choice & kIndex;
-        if (std::ranges::any_of(std::span(m_deviations).first(m_deviationCount), [&](const Deviation& deviation) {
-                return deviation.batch > index && deviation.bounds.overlaps(triangles.bounds);
-            }))
-            return false;
-    }
-    return std::ranges::none_of(std::span(m_tape->choices).subspan(position),
+                               [&](const VertexCache& batch) { return batch.hasRoomFor(vertices, indices); }) &&
+           std::ranges::none_of(std::span(choices).subspan(std::min(position, choices.size())),
                                 [](uint8_t choice) { return (choice & kContinued) != 0; });
 }
 
@@ -595,11 +580,44 @@ bool UiRenderer::drawTriangleList(std::span<const Vertex> vertices, std::span<co
     return true;
 }
 
+VertexCache* UiRenderer::takeAsTaped(size_t vertexCount, size_t indexCount, const Bounds& bounds)
+{
+    // Up to the first window drawn afresh, a patched run is what it was too, and what the batches cover is kept for
+    // what is searched for after it.
+    const bool patching = !m_playingTape && m_tape && m_tapeMode == TapeMode::PATCH && !m_tapeBroken && !m_redrawing &&
+                          !m_anyRedrawn;
+    if ((!m_playingTape && !patching) || m_tapePosition >= m_tape->choices.size())
+        return nullptr;
+    const uint8_t choice = m_tape->choices[m_tapePosition];
+    const size_t index = choice & kIndex;
+    if ((choice & (kOpened | kContinued)) != 0 || index >= m_openBatches ||
+        !m_batches[index].hasRoomFor(vertexCount, indexCount))
+        return nullptr;
+    ++m_tapePosition;
+    if (patching)
+        useBatch(index, bounds);
+    return &m_batches[index];
+}
+
 void UiRenderer::replayTriangles(const RenderRecord::TrianglesOp& op)
 {
     const std::span<const Vertex> vertices = op.getVertices();
     if (vertices.empty())
         return;
+    // Most triangles go where the tape says, into a batch that has room for all of them: no batch is sought, and the
+    // colour matrix is needed only to open one.
+    if (VertexCache* batch = takeAsTaped(vertices.size(), op.getBatchIndexCount(), op.bounds)) {
+        if (kWatchingFrames && m_watcher) {
+            Matrix scratch;
+            m_watcher->queued(*op.texture, op.getMatrix(scratch), vertices,
+                              op.holdsQuads() ? std::span<const uint16_t>() : op.getIndices());
+        }
+        if (op.holdsQuads())
+            batch->addQuads(vertices);
+        else
+            batch->addVerts(vertices, op.getIndices());
+        return;
+    }
     Matrix scratch;
     const Matrix& matrix = op.getMatrix(scratch);
     if (kWatchingFrames && m_watcher)

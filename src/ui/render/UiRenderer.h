@@ -208,17 +208,18 @@ private:
     void addVerts(VertexCache& batch, std::span<const Vertex> vertices, std::span<const uint16_t> indices);
 
     VertexCache* takeFromTape(engine::Texture& texture, const Matrix& colorMatrix);
+    /// For a replayed op of that many vertices and batch indices: the batch that the tape puts it in, while the run is
+    /// as taped, when the choice opens none and the batch has room for all of it; else null, and nothing is taken.
+    VertexCache* takeAsTaped(size_t vertexCount, size_t indexCount, const Bounds& bounds);
     VertexCache* takeCheckedFromTape(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
                                      size_t vertexCount, size_t indexCount, bool continued);
     /// The batch that a search gives for triangles, or the count of open ones when it would open one.
     [[nodiscard]] size_t findBatch(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
                                    size_t vertexCount, size_t indexCount);
     /// Whether a batch open now, or one opened since for an op of `openedSince`, paints as `op` does.
-    /// For `playRest`: whether the rest of the run, from position `from` of `record`, goes where the tape says, as a
-    /// quick look at its ranges tells; false may also mean that it cannot tell.
-    [[nodiscard]] bool isRestApart(const RenderRecord& record, uint32_t from) const;
-    /// The same, op by op.
-    [[nodiscard]] bool isRestAsTaped(const RenderRecord& record, size_t from) const;
+    /// For `playRest`: whether the rest of the run, the ops of `record` from position `from` on, can go where the tape
+    /// says with no check; false also where that cannot be told.
+    [[nodiscard]] bool isRestAsTaped(const RenderRecord& record, uint32_t from) const;
     [[nodiscard]] bool opensAgain(const RenderRecord::TrianglesOp& op,
                                   std::span<const RenderRecord::TrianglesOp* const> openedSince) const;
     VertexCache& openBatch(engine::Texture& texture, const Matrix& colorMatrix);
