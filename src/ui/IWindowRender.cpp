@@ -383,6 +383,7 @@ void IWindow::replayOps(const RenderRecord& record, uint32_t from, uint32_t to)
         case Kind::COLOR_TRANSFORM:
             renderer.setColorTransform(static_cast<const RenderRecord::ColorTransformOp&>(op).getTransform());
             break;
+        case Kind::GAP: break;
         }
     }
     --g_replayDepth;

@@ -1148,6 +1148,25 @@ TEST_F(KeptBoard, ANumberThatChangesInEveryFrameShowsEachChange)
     EXPECT_FALSE(screenshot() == before);
 }
 
+TEST_F(KeptBoard, NumbersThatLoseDigitsAndGainThemBackDrawAsAFreshFrameWouldInEveryFrame)
+{
+    // The screen keeps the room of a square whose drawing shrinks, which later drawing may fill again or outgrow. The
+    // frame check compares each frame with one drawn afresh that leaves what was kept as it is, so that the screen
+    // goes on patching what it keeps from change to change.
+    ASSERT_TRUE(UiRenderer::canWatch());
+    KeptFrameCheck check;
+    drawKept(10);
+    for (const char* text : {"888", "", "88", "8", "8888", "", "88888", "8"}) {
+        SCOPED_TRACE(text);
+        labels[5]->setText(text);
+        labels[31]->setText(text);
+        drawKept();
+    }
+    EXPECT_THAT(check.takeFindings(), testing::IsEmpty());
+    EXPECT_GE(check.getFramesCompared(), 24);
+    expectAsDrawnAfresh();
+}
+
 TEST_F(KeptDrawing, WhatChangesWhileAScreenIsTooSmallToKeepItsBatchChoicesShowsWhenItGrows)
 {
     std::vector<IWindow*> squares;

@@ -18,6 +18,8 @@ constexpr size_t kAlignment = 8;
 /// What a record takes when it first keeps anything: a quad of triangles and more, or a few windows. Growing by small
 /// steps would cost an allocation each.
 constexpr size_t kFirstRoom = 256;
+// Every op is a multiple of this long, so that any room left between ops holds an op that says how long it is.
+static_assert(sizeof(RenderRecord::Op) == kAlignment);
 // A colour matrix that an op keeps whole is read where it lies, after the op.
 static_assert(alignof(Matrix) <= kAlignment && sizeof(RenderRecord::TrianglesOp) % alignof(Matrix) == 0);
 
@@ -295,21 +297,32 @@ void RenderRecord::splice(size_t index, const RenderRecord& from)
     m_unsealed += from.m_unsealed;
     m_afresh += from.m_afresh;
 
+    // A range that comes to hold less keeps its room, so that what follows it stays where it lies: a number that
+    // loses a digit and gains it back moves nothing.
     const size_t oldSize = old.endOp - old.firstOp;
-    const size_t newSize = from.m_size;
+    const size_t gap = from.m_size < oldSize ? oldSize - from.m_size : 0;
+    const size_t newSize = from.m_size + gap;
     if (newSize > oldSize && m_size + newSize - oldSize > m_capacity)
         grow(newSize - oldSize);
-    if (m_size > old.endOp)
+    if (newSize != oldSize && m_size > old.endOp)
         std::memmove(m_bytes.get() + old.firstOp + newSize, m_bytes.get() + old.endOp, m_size - old.endOp);
-    if (newSize > 0)
-        std::memcpy(m_bytes.get() + old.firstOp, from.m_bytes.get(), newSize);
+    if (from.m_size > 0)
+        std::memcpy(m_bytes.get() + old.firstOp, from.m_bytes.get(), from.m_size);
+    if (gap > 0) {
+        Op room;
+        room.kind = Kind::GAP;
+        room.size = static_cast<uint32_t>(gap);
+        std::memcpy(m_bytes.get() + old.firstOp + from.m_size, &room, sizeof(room));
+        ++m_opCount;
+    }
     m_size = static_cast<uint32_t>(m_size + newSize - oldSize);
     m_lastTriangles = kNoOp;
 
-    const auto grown = static_cast<int64_t>(newSize) - static_cast<int64_t>(oldSize);
-    for (Range& later : std::span(m_ranges).subspan(index + 1)) {
-        later.firstOp = static_cast<uint32_t>(later.firstOp + grown);
-        later.endOp = static_cast<uint32_t>(later.endOp + grown);
+    if (const auto grown = static_cast<int64_t>(newSize) - static_cast<int64_t>(oldSize); grown != 0) {
+        for (Range& later : std::span(m_ranges).subspan(index + 1)) {
+            later.firstOp = static_cast<uint32_t>(later.firstOp + grown);
+            later.endOp = static_cast<uint32_t>(later.endOp + grown);
+        }
     }
     const Range& fresh = from.m_ranges.front();
     Range& range = m_ranges[index];

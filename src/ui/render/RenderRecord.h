@@ -41,7 +41,8 @@ public:
         bool operator==(const Context&) const = default;
     };
 
-    enum class Kind : uint8_t { TRIANGLES, WINDOW, PUSH_CLIP, POP_CLIP, TINT, COLOR_TRANSFORM, NODES };
+    /// `GAP` draws nothing: it is room that a range keeps after what it holds now.
+    enum class Kind : uint8_t { TRIANGLES, WINDOW, PUSH_CLIP, POP_CLIP, TINT, COLOR_TRANSFORM, NODES, GAP };
 
     /// How every op begins; `kind` tells which of those below it is.
     struct Op {

@@ -584,8 +584,8 @@ VertexCache* UiRenderer::takeAsTaped(size_t vertexCount, size_t indexCount, cons
 {
     // Up to the first window drawn afresh, a patched run is what it was too, and what the batches cover is kept for
     // what is searched for after it.
-    const bool patching = !m_playingTape && m_tape && m_tapeMode == TapeMode::PATCH && !m_tapeBroken && !m_redrawing &&
-                          !m_anyRedrawn;
+    const bool patching =
+        !m_playingTape && m_tape && m_tapeMode == TapeMode::PATCH && !m_tapeBroken && !m_redrawing && !m_anyRedrawn;
     if ((!m_playingTape && !patching) || m_tapePosition >= m_tape->choices.size())
         return nullptr;
     const uint8_t choice = m_tape->choices[m_tapePosition];
