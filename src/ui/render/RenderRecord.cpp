@@ -18,7 +18,8 @@ constexpr size_t kAlignment = 8;
 /// What a record takes when it first keeps anything: a quad of triangles and more, or a few windows. Growing by small
 /// steps would cost an allocation each.
 constexpr size_t kFirstRoom = 256;
-// Every op is a multiple of this long, so that any room left between ops holds an op that says how long it is.
+// Every op is a multiple of this long, and none is shorter than the head that all have: any room left between ops
+// holds an op that says how long it is.
 static_assert(sizeof(RenderRecord::Op) == kAlignment);
 // A colour matrix that an op keeps whole is read where it lies, after the op.
 static_assert(alignof(Matrix) <= kAlignment && sizeof(RenderRecord::TrianglesOp) % alignof(Matrix) == 0);

@@ -216,10 +216,10 @@ private:
     /// The batch that a search gives for triangles, or the count of open ones when it would open one.
     [[nodiscard]] size_t findBatch(engine::Texture& texture, const Matrix& colorMatrix, const Bounds& bounds,
                                    size_t vertexCount, size_t indexCount);
-    /// Whether a batch open now, or one opened since for an op of `openedSince`, paints as `op` does.
     /// For `playRest`: whether the rest of the run, the ops of `record` from position `from` on, can go where the tape
     /// says with no check; false also where that cannot be told.
     [[nodiscard]] bool isRestAsTaped(const RenderRecord& record, uint32_t from) const;
+    /// Whether a batch open now, or one opened since for an op of `openedSince`, paints as `op` does.
     [[nodiscard]] bool opensAgain(const RenderRecord::TrianglesOp& op,
                                   std::span<const RenderRecord::TrianglesOp* const> openedSince) const;
     VertexCache& openBatch(engine::Texture& texture, const Matrix& colorMatrix);
