@@ -1017,6 +1017,23 @@ TEST_F(KeptBoard, AChangeBelowAKeptScreenDrawsAsAFreshFrameWould)
     expectEachAsDrawnAfresh(changes);
 }
 
+TEST_F(KeptBoard, AChangeOnAScreenWithNoClipAfterItDrawsAsAFreshFrameWould)
+{
+    // The list's clip ends what has to be checked after a change. Without it, the batches of every square after the
+    // changed one are checked against what was drawn again, most squares at a glance.
+    screen->removeChild(list);
+    list = nullptr;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a number gains digits", [&] { labels[5]->setText("888"); }},
+        {"a text grows over the squares drawn after it",
+         [&] {
+             labels[25]->setSize(150, 50);
+             labels[25]->setText("8888");
+         }},
+    };
+    expectEachAsDrawnAfresh(changes);
+}
+
 TEST_F(KeptBoard, AChangeBesideAWindowThatDrawsAfreshDrawsAsAFreshFrameWould)
 {
     // A clip panel draws afresh in every frame, yet what it holds keeps its drawing.
