@@ -1153,6 +1153,40 @@ TEST_F(KeptDrawing, ARecordGivesBackEachColourMatrixBitForBitWithTheTrianglesAft
     }
 }
 
+TEST_F(KeptDrawing, AChildPartOfAScreenThatComesToHoldNothingGivesItsRoomBack)
+{
+    // A row of a long list that leaves sight draws nothing from then on: were its room kept, every frame of the screen
+    // would step over the room of every row that ever drew.
+    engine::Texture texture(engine::Image(1, 1));
+    const std::array<RenderRecord::Vertex, 4> quad{
+        {{{1, 2}, {0, 0}}, {{3, 4}, {1, 0}}, {{5, 6}, {0, 1}}, {{7, 8}, {1, 1}}}};
+    const auto addPart = [&](RenderRecord& record, int quads) {
+        record.beginRange(*screen, {}, IStyle::STATE::NORMAL);
+        if (quads > 0)
+            record.addTriangles(texture, Matrix(1), {{1, 2}, {7, 8}});
+        for (int i = 0; i < quads; ++i)
+            record.addPrimitive(quad, VertexCache::kQuadIndices);
+        record.endRange();
+    };
+    RenderRecord record;
+    record.begin({}, false, true);
+    for (int part = 0; part < 3; ++part)
+        addPart(record, 2);
+    const uint32_t end = record.getEnd();
+    const uint32_t partSize = record.getRanges()[1].endOp - record.getRanges()[1].firstOp;
+
+    RenderRecord drawn;
+    drawn.begin({}, false, true);
+    addPart(drawn, 1);
+    record.splice(1, drawn);
+    EXPECT_EQ(record.getEnd(), end) << "a part that holds less keeps its room";
+    drawn.begin({}, false, true);
+    addPart(drawn, 0);
+    record.splice(1, drawn);
+    EXPECT_EQ(record.getEnd(), end - partSize);
+    EXPECT_EQ(record.getOpCount(), 2u);
+}
+
 TEST_F(KeptBoard, ANumberThatChangesInEveryFrameShowsEachChange)
 {
     drawKept(10);

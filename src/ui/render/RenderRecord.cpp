@@ -299,9 +299,11 @@ void RenderRecord::splice(size_t index, const RenderRecord& from)
     m_afresh += from.m_afresh;
 
     // A range that comes to hold less keeps its room, so that what follows it stays where it lies: a number that
-    // loses a digit and gains it back moves nothing.
+    // loses a digit and gains it back moves nothing. One that comes to hold nothing, as a window does once it lies out
+    // of sight, gives its room back: a long list would otherwise keep the room of every row that ever drew, and every
+    // frame would step over it.
     const size_t oldSize = old.endOp - old.firstOp;
-    const size_t gap = from.m_size < oldSize ? oldSize - from.m_size : 0;
+    const size_t gap = from.m_size > 0 && from.m_size < oldSize ? oldSize - from.m_size : 0;
     const size_t newSize = from.m_size + gap;
     if (newSize > oldSize && m_size + newSize - oldSize > m_capacity)
         grow(newSize - oldSize);
