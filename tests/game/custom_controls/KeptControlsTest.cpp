@@ -46,18 +46,26 @@ struct LatePiece : PieceInfo {
 
 struct KeptControls : ControlsTest {
     /// Lets the control keep what it draws, changes it, and compares the next frame, drawn from what was kept, with the
-    /// same frame drawn afresh.
+    /// same frame drawn afresh; then again once what the change drew is kept in its turn.
     void expectAsDrawnAfresh(const std::function<void()>& change)
     {
         for (int frame = 0; frame < 3; ++frame)
             draw();
         change();
         draw();
+        expectKeptAsAfresh("in the frame of the change");
+        for (int frame = 0; frame < 3; ++frame)
+            draw();
+        expectKeptAsAfresh("once it is kept");
+    }
+    /// Compares the last frame drawn with the same frame drawn afresh.
+    void expectKeptAsAfresh(const char* moment)
+    {
         const engine::Image kept = screenshot();
         UiRenderer::getInstance().setKeeping(false);
         draw();
         UiRenderer::getInstance().setKeeping(true);
-        EXPECT_TRUE(screenshot() == kept);
+        EXPECT_TRUE(screenshot() == kept) << moment;
     }
 
     /// A downloaded photo, which tells the pictures that show it when it comes and goes.
