@@ -54,6 +54,9 @@ public:
     static constexpr uint32_t NODE_LAYER_NO_RESET_POSITION = 8;  ///< `addNode` leaves it where it is.
     static constexpr uint32_t NODE_LAYER_LISTEN_UPDATE = 16;     ///< The window calls its `update` every frame...
     static constexpr uint32_t NODE_LAYER_ZERO_DT = 32;           ///< ...with a time step of 0.
+    /// Drawn where the window's own drawing has `renderNodes` draw it, and changed only by that drawing. Unlike the
+    /// others it does not move on while drawn, so it is not drawn inside a clip that shows nothing.
+    static constexpr uint32_t NODE_LAYER_FLAG_CONTENT = 64;
 
     /// The index that puts a child above all its siblings.
     static constexpr size_t kOnTop = SIZE_MAX;
@@ -306,6 +309,14 @@ protected:
     virtual void systemRenderChildren(Point origin, IStyle::STATE state);
     virtual void postRender(Point origin, IStyle::STATE state);
 
+    /// Attaches `node` as the one node of the window's own content (NODE_LAYER_FLAG_CONTENT), in place of the one
+    /// before, or takes that one away for null. It tells no change: the window draws it with `renderNodes` as it draws
+    /// itself, and says itself when that changes.
+    void setContentNode(engine::Node* node);
+    /// Draws the attached nodes of one layer, each after a flush of the renderer. A record that is being made keeps the
+    /// place, and draws them there again as they are then.
+    void renderNodes(Point origin, uint32_t layer);
+
     /// The origin that this window's children are drawn with.
     [[nodiscard]] Point getChildOrigin(Point origin) const { return origin + m_position + m_offset - m_scroll; }
     /// Draws the children that `wanted(const IWindow&)` accepts.
@@ -441,7 +452,6 @@ private:
     void renderContent(Point origin, IStyle::STATE state);
 
     NODE_INFO_tag* findNodeInfo(const engine::Node* node);
-    void renderNodes(Point origin, uint32_t layer);
     /// Whether drawing its nodes of `layer` draws any.
     [[nodiscard]] bool drawsNodes(uint32_t layer) const;
     void removeNodesIf(const std::function<bool(const NODE_INFO_tag&)>& matches);

@@ -7,6 +7,7 @@
 #include "ui/render/UiRenderer.h"
 
 #include <algorithm>
+#include <optional>
 
 bool IWindow::addNode(engine::Node* node, uint32_t flags, uint32_t tag, Point offset)
 {
@@ -96,26 +97,51 @@ bool IWindow::drawsNodes(uint32_t layer) const
                                [layer](const NODE_INFO_tag& info) { return drawsIn(*info.node, info.flags, layer); });
 }
 
+void IWindow::setContentNode(engine::Node* node)
+{
+    const auto content = std::ranges::find_if(
+        m_nodes, [](const NODE_INFO_tag& info) { return info.flags.has(NODE_LAYER_FLAG_CONTENT); });
+    if (content == m_nodes.end() && node)
+        m_nodes.push_back({node, {}, {}, BitFlags(NODE_LAYER_FLAG_CONTENT), 0});
+    else if (content != m_nodes.end() && node)
+        content->node = node;
+    else if (content != m_nodes.end())
+        m_nodes.erase(content);
+}
+
 void IWindow::renderNodes(Point origin, uint32_t layer)
 {
+    // A window draws the nodes of a layer that none of them is in, nor ever will be without a change of its own.
+    const auto concerns = [layer](const NODE_INFO_tag& info) {
+        return info.flags.has(layer) || info.flags.has(NODE_LAYER_UPDATE_POSITION);
+    };
+    if (std::ranges::none_of(m_nodes, concerns))
+        return;
     // What a node draws is never kept: a record keeps the place where the nodes are drawn, and draws them again there
     // as they are then.
     UiRenderer& renderer = UiRenderer::getInstance();
     RenderRecord* const recording = renderer.setRecording(nullptr);
     if (recording)
         recording->addNodes(*this, origin, layer);
-    const Point center = CoordinateUtil::uiPosition2ScenePosition(getChildOrigin(origin) + halfOf(m_size));
+    std::optional<Point> center;
     bool drew = false;
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const NODE_INFO_tag& info = m_nodes[i];
         const engine::Ref<engine::Node> node = info.node;
-        if (info.flags.has(NODE_LAYER_UPDATE_POSITION))
-            node->setPosition(center + info.offset);
+        if (info.flags.has(NODE_LAYER_UPDATE_POSITION)) {
+            if (!center)
+                center = CoordinateUtil::uiPosition2ScenePosition(getChildOrigin(origin) + halfOf(m_size));
+            node->setPosition(*center + info.offset);
+        }
         if (drawsIn(*node, info.flags, layer)) {
-            ++s_nodesDrawn;
             renderer.flushBatches();
-            node->visit();
             drew = true;
+            // A node of the window's own drawing does not move on while drawn: inside a clip that shows nothing it is
+            // left out.
+            if (info.flags.has(NODE_LAYER_FLAG_CONTENT) && renderer.isClipShut())
+                continue;
+            ++s_nodesDrawn;
+            node->visit();
         }
     }
     renderer.noteNodes(*this, layer, drew);

@@ -29,6 +29,7 @@ void LabelBMFont::updateText()
     m_node = engine::BitmapTextNode::create(getText(), m_fontName, lineWidth, align);
     if (m_node)
         m_node->setAnchor({0, 1});
+    setContentNode(m_node.get());
 }
 
 void LabelBMFont::renderText(Point origin, IStyle::STATE)
@@ -36,10 +37,8 @@ void LabelBMFont::renderText(Point origin, IStyle::STATE)
     validateText();
     if (!m_node)
         return;
-    UiRenderer& renderer = UiRenderer::getInstance();
-    renderer.flush();
     const Point topLeft = origin + getPosition() + getAlignmentOffset(m_node->size());
     m_node->setPosition(CoordinateUtil::uiPosition2ScenePosition(topLeft));
-    m_node->setOpacity(static_cast<uint8_t>(std::clamp(renderer.getTintColor().a, 0.f, 1.f) * 255));
-    m_node->visit();
+    m_node->setOpacity(static_cast<uint8_t>(std::clamp(UiRenderer::getInstance().getTintColor().a, 0.f, 1.f) * 255));
+    renderNodes(origin, NODE_LAYER_FLAG_CONTENT);
 }

@@ -13,10 +13,13 @@ public:
     Size getTextSize() override;
 
 protected:
+    [[nodiscard]] bool retainsDrawing() const override { return isExactly<LabelBMFont>(); }
     void updateText() override;
     void renderText(Point origin, IStyle::STATE state) override;
 
 private:
     std::string m_fontName = "fonts/myriad_pro_30.fnt";
-    engine::Ref<engine::BitmapTextNode> m_node;  ///< Null when the font is missing.
+    /// The node of its content, which what the label keeps draws in its place as it is then. Null when the font is
+    /// missing.
+    engine::Ref<engine::BitmapTextNode> m_node;
 };

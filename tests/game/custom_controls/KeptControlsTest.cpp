@@ -1,7 +1,9 @@
+#include "engine/Graphics.h"
 #include "engine/TextureCache.h"
 #include "game/custom_controls/ClipPanel.h"
 #include "game/custom_controls/DynamicallyScrollContainer.h"
 #include "game/custom_controls/FlipPicture.h"
+#include "game/custom_controls/LabelBMFont.h"
 #include "game/custom_controls/LoadingPicture.h"
 #include "game/custom_controls/PanelPagePoints.h"
 #include "game/custom_controls/PanelVernier.h"
@@ -121,6 +123,16 @@ void addKeys(DynamicallyScrollContainer& list, int count)
         picture->setSize(80, 80);
         picture->setPieceInfo("icon_key");
         list.addChildToContainer(std::move(picture));
+    }
+}
+
+void addAmounts(DynamicallyScrollContainer& list, int count)
+{
+    for (int row = 0; row < count; ++row) {
+        auto label = std::make_unique<LabelBMFont>();
+        label->setSize(90, 40);
+        label->setInt(1000 * (row + 1));
+        list.addChildToContainer(std::move(label));
     }
 }
 
@@ -460,6 +472,61 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
                   [](ScrollContainer&, KeptControls& test) { test.tabs->selectTabByIndex(0, true); }),
           inStrip("the strip scrolled back",
                   [](ScrollContainer& strip, KeptControls&) { strip.setScrollPosition(0, 0); })}},
+        // A picture drawn after the label shows what the label leaves behind in the renderer.
+        {R"(<Panel x="100" y="100" width="400" height="200"><LabelBMFont x="20" y="30" width="200" height="60">
+            <text>12,345</text></LabelBMFont><Picture x="60" y="20" width="40" height="40"><piece_id>icon_key</piece_id>
+            <scale_mode>stretch</scale_mode></Picture></Panel>)",
+         {inPanel<LabelBMFont>("another text", [](auto& label, auto&) { label.setText("-6,789"); }),
+          inPanel<LabelBMFont>("moved, between pixels", [](auto& label, auto&) { label.setPosition(35.5f, 40.25f); }),
+          onPanel("its parent moved", [](auto& panel) { panel.setPosition(130.75f, 90); }),
+          onPanel("its parent scrolled", [](auto& panel) { panel.setScrollPosition(10, 5.5f); }),
+          inPanel<LabelBMFont>("centred",
+                               [](auto& label, auto&) { label.setLabelState(Label::LABEL_STATE_CENTER, true); }),
+          inPanel<LabelBMFont>("at the bottom right",
+                               [](auto& label, auto&) {
+                                   label.setLabelState(Label::LABEL_STATE_CENTER | Label::LABEL_STATE_MIDDLE, false);
+                                   label.setLabelState(Label::LABEL_STATE_RIGHT | Label::LABEL_STATE_BOTTOM, true);
+                               }),
+          inPanel<LabelBMFont>("wrapped",
+                               [](auto& label, auto&) {
+                                   label.setText("12,345 +6,789 -10");
+                                   label.setLabelState(Label::LABEL_STATE_WORD_WRAP, true);
+                               }),
+          inPanel<LabelBMFont>("narrower",
+                               [](auto& label, auto&) {
+                                   label.setSize(120, 100);
+                                   label.setLabelState(Label::LABEL_STATE_INVALIDATE, true);
+                               }),
+          inPanel<LabelBMFont>("another font", [](auto& label, auto&) { label.setFontName("fonts/blue.fnt"); }),
+          onPanel("its parent faded", [](auto& panel) { panel.setAlpha(0.5f); }),
+          onPanel("its parent tinted and recoloured",
+                  [](auto& panel) {
+                      panel.setTintColor({1, 0.5f, 0.5f, 0.8f});
+                      panel.setColorTransform(Matrix(0.5f));
+                  }),
+          inPanel<LabelBMFont>("faded itself", [](auto& label, auto&) { label.setAlpha(0.3f); }),
+          inPanel<LabelBMFont>("disabled", [](auto& label, auto&) { label.setEnable(false); }),
+          inPanel<LabelBMFont>("hidden", [](auto& label, auto&) { label.setVisible(false); }),
+          inPanel<LabelBMFont>("shown", [](auto& label, auto&) { label.setVisible(true); }),
+          onPanel("under a clip that cuts it", [](auto& panel) { panel.setClipRect(Rect{0, 0, 100, 100}); }),
+          onPanel("under a clip that shows nothing", [](auto& panel) { panel.setClipRect(Rect{0, 0, 0, 100}); }),
+          inPanel<LabelBMFont>("another text there", [](auto& label, auto&) { label.setText("45"); }),
+          onPanel("no clip", [](auto& panel) { panel.setClipRect(std::nullopt); }),
+          inPanel<LabelBMFont>("scaled", [](auto& label, auto&) { label.setScale(1.3f); }),
+          inPanel<LabelBMFont>("turned too", [](auto& label, auto&) { label.setRotation(0.2f); }),
+          inPanel<LabelBMFont>("another text, turned", [](auto& label, auto&) { label.setText("1"); }),
+          inPanel<LabelBMFont>("upright again", [](auto& label, auto&) { label.setScale(1), label.setRotation(0); }),
+          onPanel("under a matrix", [](auto& panel) { panel.setScale(1.5f), panel.setRotation(0.3f); }),
+          onPanel("turned further", [](auto& panel) { panel.setRotation(0.45f); }),
+          inPanel<LabelBMFont>("another text there", [](auto& label, auto&) { label.setText("78"); }),
+          onPanel("no matrix", [](auto& panel) { panel.setScale(1), panel.setRotation(0); }),
+          inPanel<LabelBMFont>("opaque again", [](auto& label, auto&) { label.setAlpha(1); })}},
+        {R"(<DynamicallyScrollContainer width="200" height="40"/>)",
+         {on<DynamicallyScrollContainer>("rows of amounts", [](auto& list, auto&) { addAmounts(list, 4); }),
+          on<DynamicallyScrollContainer>("scrolled to the third", [](auto& list, auto&) { list.showSelectedChild(2); }),
+          on<DynamicallyScrollContainer>(
+              "a row's amount", [](auto& list, auto&) { dynamic_cast<Label&>(*list.getItems()[2]).setInt(7); }),
+          on<DynamicallyScrollContainer>("back to the first", [](auto& list, auto&) { list.showSelectedChild(0); })}},
         // The last backdrop stands in for the one still to come.
         {R"(<Panel width="400" height="300"><ThemeBgPicture width="400" height="300"/></Panel>)",
          waitingForArt({inPanel<ThemeBgPicture>("a backdrop", [](auto& bg, auto&) { bg.setPieceInfo("head1"); })})},
@@ -476,6 +543,82 @@ TEST_F(KeptControls, EachControlDrawsFromWhatItKeptAsAfreshThroughItsChanges)
         }
         control.removeFromParent();
     }
+}
+
+/// Counts how often one window draws itself afresh, and tells all it hears to the watcher that was there before.
+class AfreshCount final : public UiRenderer::Watcher {
+public:
+    explicit AfreshCount(const IWindow& window) : m_window(window) { UiRenderer::getInstance().setWatcher(this); }
+    ~AfreshCount() override { UiRenderer::getInstance().setWatcher(m_next); }
+    AfreshCount(const AfreshCount&) = delete;
+    AfreshCount& operator=(const AfreshCount&) = delete;
+
+    void beginWindow(const IWindow& window) override
+    {
+        count += &window == &m_window ? 1 : 0;
+        if (m_next)
+            m_next->beginWindow(window);
+    }
+    void endWindow() override
+    {
+        if (m_next)
+            m_next->endWindow();
+    }
+    void changed(const IWindow& window) override
+    {
+        if (m_next)
+            m_next->changed(window);
+    }
+    void queued(const engine::Texture& texture, const Matrix& colorMatrix, std::span<const UiRenderer::Vertex> vertices,
+                std::span<const uint16_t> indices) override
+    {
+        if (m_next)
+            m_next->queued(texture, colorMatrix, vertices, indices);
+    }
+
+    int count = 0;
+
+private:
+    const IWindow& m_window;
+    UiRenderer::Watcher* m_next = UiRenderer::getInstance().getWatcher();
+};
+
+TEST_F(KeptControls, ABitmapFontLabelThatStandsStillDrawsFromWhatItKept)
+{
+    ASSERT_TRUE(UiRenderer::canWatch());
+    UiRenderer::getInstance().setKeeping(true);
+    // In a list too, which keeps a place for each row.
+    IWindow& panel = *load(R"(<Panel width="400" height="200"><LabelBMFont x="20" y="30" width="200" height="60">
+        <text>12,345</text></LabelBMFont><DynamicallyScrollContainer y="100" width="200" height="40"/></Panel>)");
+    auto& list = dynamic_cast<DynamicallyScrollContainer&>(*panel.getChild(1));
+    addAmounts(list, 3);
+    for (int frame = 0; frame < 3; ++frame)
+        draw();
+    const engine::Image drawn = screenshot();
+    for (IWindow* label : {panel.getChild(0), list.getItems()[0]}) {
+        AfreshCount afresh(*label);
+        for (int frame = 0; frame < 3; ++frame)
+            draw();
+        EXPECT_EQ(afresh.count, 0);
+    }
+    EXPECT_TRUE(screenshot() == drawn);
+}
+
+TEST_F(KeptControls, ABitmapFontLabelInAClipThatShowsNothingDrawsNothing)
+{
+    UiRenderer::getInstance().setKeeping(true);
+    IWindow& clip = *load(R"(<Panel width="200" height="100"><LabelBMFont width="200" height="60"><text>12,345</text>
+        </LabelBMFont></Panel>)");
+    clip.setClipRect(Rect{0, 0, 0, 100});
+    // Once the screen has stood still, as it then draws all it kept in one go.
+    const auto callsOnceStill = [this] {
+        for (int frame = 0; frame < 5; ++frame)
+            draw();
+        return engine::Graphics::getInstance().drawCallCount();
+    };
+    const uint32_t shown = callsOnceStill();
+    clip.getChild(0)->setVisible(false);
+    EXPECT_EQ(callsOnceStill(), shown);
 }
 
 }  // namespace

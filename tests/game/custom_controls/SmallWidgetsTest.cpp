@@ -1,4 +1,6 @@
+#include "engine/BitmapTextNode.h"
 #include "game/custom_controls/FlipPicture.h"
+#include "game/custom_controls/LabelBMFont.h"
 #include "game/custom_controls/LoadingPicture.h"
 #include "game/custom_controls/PanelNumber.h"
 #include "game/custom_controls/PictureCoin.h"
@@ -6,6 +8,7 @@
 #include "game/custom_controls/PictureMirror.h"
 #include "game/custom_controls/TouchableButton.h"
 #include "support/ControlsTest.h"
+#include "ui/CoordinateUtil.h"
 #include "ui/resources/PieceInfo.h"
 #include "ui/resources/UiResMgr.h"
 
@@ -84,6 +87,41 @@ TEST_F(ControlsTest, AMirrorPictureIsSymmetrical)
     for (float x = 10; x < width; x += 10) {
         const engine::Rgba8 left = pixel({x, 40});
         EXPECT_THAT(pixel({2 * width - 1 - x, 40}), IsColor(left.r, left.g, left.b));
+    }
+}
+
+TEST_F(ControlsTest, ABitmapFontLabelShowsItsTextAsTheFontsNodeDoesFadedOnlyByItsAlpha)
+{
+    std::vector<WindowLook> looks = colourChangingLooks();
+    looks.push_back({"disabled", [](IWindow& w) { w.setEnable(false); }});
+    looks.push_back({"none", [](IWindow&) {}});
+    // The picture drawn after the label, beside its text, shows what the label leaves of the renderer's colours.
+    for (const auto& [name, apply] : looks) {
+        SCOPED_TRACE(name);
+        auto* panel = load(R"(<Panel x="40" y="40" width="400" height="200">
+            <Picture width="400" height="200"><piece_id>icon_key</piece_id><scale_mode>stretch</scale_mode></Picture>
+            <LabelBMFont x="20.5" y="30.25" width="300" height="80"><text>9</text></LabelBMFont>
+            <Picture x="320" y="120" width="60" height="60"><piece_id>head1</piece_id><scale_mode>stretch</scale_mode>
+            </Picture></Panel>)");
+        auto& label = dynamic_cast<LabelBMFont&>(*panel->getChild(1));
+        label.setLabelState(Label::LABEL_STATE_MIDDLE, false);
+        apply(*panel);
+        draw();
+        // What it showed before goes.
+        label.setText("12,345 +6");
+        for (int frame = 0; frame < 3; ++frame)
+            draw();
+        const engine::Image drawn = screenshot();
+
+        const auto node = engine::BitmapTextNode::create(label.getText(), label.getFontName());
+        node->setAnchor({0, 1});
+        node->setPosition(CoordinateUtil::uiPosition2ScenePosition(label.getScreenPosition()));
+        node->setOpacity(static_cast<uint8_t>(panel->getAlpha() * 255));
+        label.setVisible(false);
+        draw();
+        node->visit();
+        EXPECT_TRUE(screenshot() == drawn);
+        panel->removeFromParent();
     }
 }
 
