@@ -42,10 +42,14 @@ void IWindow::removeAllNodesWithTag(uint32_t tag)
 
 void IWindow::removeNodesIf(const std::function<bool(const NODE_INFO_tag&)>& matches)
 {
+    // The node of the window's own content is its drawing's, which alone takes it away.
+    const auto attached = [&matches](const NODE_INFO_tag& info) {
+        return !info.flags.has(NODE_LAYER_FLAG_CONTENT) && matches(info);
+    };
     // The records leave before any callback runs, so a callback may change the list or destroy this window.
     std::vector<NODE_INFO_tag> removed;
-    std::ranges::copy_if(m_nodes, std::back_inserter(removed), matches);
-    if (std::erase_if(m_nodes, matches) > 0)
+    std::ranges::copy_if(m_nodes, std::back_inserter(removed), attached);
+    if (std::erase_if(m_nodes, attached) > 0)
         invalidateRender();
     for (const NODE_INFO_tag& info : removed) {
         if (info.onRemoved)
@@ -55,7 +59,9 @@ void IWindow::removeNodesIf(const std::function<bool(const NODE_INFO_tag&)>& mat
 
 bool IWindow::findNode(const engine::Node* node) const
 {
-    return std::ranges::any_of(m_nodes, [node](const NODE_INFO_tag& info) { return info.node == node; });
+    return std::ranges::any_of(m_nodes, [node](const NODE_INFO_tag& info) {
+        return info.node == node && !info.flags.has(NODE_LAYER_FLAG_CONTENT);
+    });
 }
 
 IWindow::NODE_INFO_tag* IWindow::findNodeInfo(const engine::Node* node)

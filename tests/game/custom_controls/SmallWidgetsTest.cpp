@@ -125,6 +125,24 @@ TEST_F(ControlsTest, ABitmapFontLabelShowsItsTextAsTheFontsNodeDoesFadedOnlyByIt
     }
 }
 
+TEST_F(ControlsTest, ABitmapFontLabelKeepsItsTextWhenTheNodesAttachedToItAreTakenAway)
+{
+    auto& label = *load<LabelBMFont>(R"(<LabelBMFont x="20" y="30" width="300" height="80"><text>12,345</text>
+        </LabelBMFont>)");
+    draw();
+    const engine::Image drawn = screenshot();
+    const auto spark = engine::makeRef<engine::Node>();
+    label.addNode(spark.get(), IWindow::NODE_LAYER_FLAG_FRONT);
+    label.removeAllNodesWithTag(0);
+    draw();
+    EXPECT_TRUE(screenshot() == drawn);
+    label.addNode(spark.get(), IWindow::NODE_LAYER_FLAG_FRONT);
+    label.removeAllNodes();
+    draw();
+    EXPECT_TRUE(screenshot() == drawn);
+    EXPECT_FALSE(label.findNode(spark.get()));
+}
+
 TEST_F(ControlsTest, ALoadingPictureSpinsUntilItsTextureIsThere)
 {
     struct LatePiece : PieceInfo {
